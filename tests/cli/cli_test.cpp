@@ -1,0 +1,359 @@
+// almanix-cli as scripts see it: each test runs the built program and reads what it prints.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Result {
+    int Code = -1;
+    QString Out, Err;
+};
+
+Result Cli(const QStringList& Args) {
+    QProcess process;
+    process.start(QStringLiteral(ALMANIX_CLI), Args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList Split(const QString& Args) { return Args.split(' ', Qt::SkipEmptyParts); }
+
+// The JSON records of a command, one per line.
+std::vector<QJsonObject> Records(const QString& Args) {
+    const Result r = Cli(Split(Args + QStringLiteral(" --format json")));
+    EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+    std::vector<QJsonObject> records;
+    for (const QString& line : r.Out.split('\n', Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        records.push_back(doc.object());
+    }
+    return records;
+}
+
+double At(const QJsonObject& O, const QString& Path) {
+    QJsonValue v = O;
+    for (const QString& key : Path.split('.')) v = v.toObject().value(key);
+    return v.toDouble();
+}
+QString Text(const QJsonObject& O, const QString& Path) {
+    QJsonValue v = O;
+    for (const QString& key : Path.split('.')) v = v.toObject().value(key);
+    return v.toString();
+}
+
+const QString DayHeader = QStringLiteral(
+    "date,tdatetime,julian_day,reformed.year,reformed.month,reformed.day,jewish.year,jewish.month,jewish.day,"
+    "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
+    "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem,errors.jewish,errors.chinese\n");
+
+// Outputs with no floating-point digits beyond what the calendars fix exactly.
+TEST(CliGolden, CalendarCommandsInEveryFormat) {
+    struct Case {
+        const char* Args;
+        QString Out;
+    };
+    const Case cases[] = {
+        {"day 2002-02-12 --format csv",
+         DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,false,1,Horse,Ren,,\n"},
+        {"from-jewish 5763 7 1 --format csv",
+         DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,1,Horse,Ren,,\n"},
+        // The leap fourth month of 2001; keys come out in alphabetical order.
+        {"from-chinese 78 18 4 29 --leap --format json",
+         "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,\"stem\":\"Xin\","
+         "\"year_count\":4638,\"year_of_cycle\":18,\"zodiac\":\"Snake\"},\"date\":\"2001-06-20\",\"jewish\":{\"day\":29,"
+         "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,\"reformed\":{\"day\":20,"
+         "\"month\":6,\"year\":2001},\"tdatetime\":37062}\n"},
+        // Before 359 the Jewish part is null and says why; the rest is still there.
+        {"day 0200-01-01 --format json",
+         "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":11,\"stem\":\"Ji\","
+         "\"year_count\":2836,\"year_of_cycle\":16,\"zodiac\":\"Rabbit\"},\"date\":\"0200-01-01\",\"errors\":{\"jewish\":"
+         "\"Out of range of the algorithm\"},\"jewish\":null,\"julian_day\":1794108.5,\"reformed\":{\"day\":2,\"month\":1,"
+         "\"year\":200},\"tdatetime\":-620910}\n"},
+        // Across the calendar reform: the reformed date jumps from 4 to 15 October.
+        {"day 1582-10-14 --to 1582-10-15",
+         "Date        Julian day  Reformed    Jewish          Chinese\n"
+         "1582-10-14   2299159.5  1582-10-04  18 Tishri 5343  cycle 71 year 19, month 9, day 18 (Ren Horse)\n"
+         "1582-10-15   2299160.5  1582-10-15  19 Tishri 5343  cycle 71 year 19, month 9, day 19 (Ren Horse)\n"},
+        {"feasts 2002 --format json",
+         "{\"all_saints\":\"2002-11-01\",\"chinese_new_year\":\"2002-02-12\",\"christmas\":\"2002-12-25\",\"easter\":"
+         "\"2002-03-31\",\"jewish_new_year\":\"2002-09-07\",\"new_year\":\"2002-01-01\",\"palm_sunday\":\"2002-03-24\","
+         "\"pesach\":\"2002-03-28\",\"whitsun\":\"2002-05-19\",\"year\":2002}\n"},
+        // Julian Easter 19 April 1500 is 29 April in the proleptic Gregorian calendar.
+        {"feasts 1500",
+         "Year  New Year    Easter Sunday  Palm Sunday  Whitsun     All Saints' Day  Christmas   Jewish New Year  "
+         "Pesach      Chinese New Year\n"
+         "1500  1500-01-01  1500-04-29     1500-04-22   1500-06-17  1500-11-01       1500-12-25  1500-09-04       "
+         "1500-03-25  1500-02-09\n"},
+        {"feasts 2400 --format csv",
+         "year,new_year,easter,palm_sunday,whitsun,all_saints,christmas,jewish_new_year,pesach,chinese_new_year,"
+         "errors.easter,errors.palm_sunday,errors.whitsun,errors.jewish_new_year,errors.pesach,errors.chinese_new_year\n"
+         "2400,2400-01-01,,,,2400-11-01,2400-12-25,2400-09-21,2400-04-11,2400-01-27,Out of range of the algorithm,"
+         "Out of range of the algorithm,Out of range of the algorithm,,,\n"},
+        {"month 2002 2",
+         "February 2002\n"
+         "Week  Mo  Tu  We  Th  Fr  Sa  Su\n"
+         "   5                   1   2   3\n"
+         "   6   4   5   6   7   8   9  10\n"
+         "   7  11  12  13  14  15  16  17\n"
+         "   8  18  19  20  21  22  23  24\n"
+         "   9  25  26  27  28\n"
+         "2002 is not a leap year\n"},
+        // Week 53 of 2004 opens January 2005; 1500 is a Julian leap year though February shows 28 days.
+        {"month 2005 1 --format csv",
+         "year,month,week,monday,tuesday,wednesday,thursday,friday,saturday,sunday,leap_year,leap_line\n"
+         "2005,1,53,,,,,,1,2,false,2005 is not a leap year\n"
+         "2005,1,1,3,4,5,6,7,8,9,false,2005 is not a leap year\n"
+         "2005,1,2,10,11,12,13,14,15,16,false,2005 is not a leap year\n"
+         "2005,1,3,17,18,19,20,21,22,23,false,2005 is not a leap year\n"
+         "2005,1,4,24,25,26,27,28,29,30,false,2005 is not a leap year\n"
+         "2005,1,5,31,,,,,,,false,2005 is not a leap year\n"},
+        {"month 1500 2 --format json",
+         "{\"friday\":2,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":null,\"month\":2,"
+         "\"saturday\":3,\"sunday\":4,\"thursday\":1,\"tuesday\":null,\"wednesday\":null,\"week\":5,\"year\":1500}\n"
+         "{\"friday\":9,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":5,\"month\":2,"
+         "\"saturday\":10,\"sunday\":11,\"thursday\":8,\"tuesday\":6,\"wednesday\":7,\"week\":6,\"year\":1500}\n"
+         "{\"friday\":16,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":12,\"month\":2,"
+         "\"saturday\":17,\"sunday\":18,\"thursday\":15,\"tuesday\":13,\"wednesday\":14,\"week\":7,\"year\":1500}\n"
+         "{\"friday\":23,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":19,\"month\":2,"
+         "\"saturday\":24,\"sunday\":25,\"thursday\":22,\"tuesday\":20,\"wednesday\":21,\"week\":8,\"year\":1500}\n"
+         "{\"friday\":null,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":26,\"month\":2,"
+         "\"saturday\":null,\"sunday\":null,\"thursday\":null,\"tuesday\":27,\"wednesday\":28,\"week\":9,\"year\":1500}\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, 0) << c.Args << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Out.toStdString(), c.Out.toStdString()) << c.Args;
+    }
+}
+
+// The Moon window's fields against the worked values of the lunar routines.
+TEST(CliGolden, MoonShowsTheWindowsFields) {
+    const QJsonObject april = Records("moon 1992-04-12").at(0);
+    EXPECT_EQ(Text(april, "instant.iso"), "1992-04-12T00:00:00");
+    EXPECT_EQ(At(april, "instant.tdatetime"), 33706.0);
+    EXPECT_NEAR(At(april, "phase_angle"), 69.0756, 1e-4);
+    EXPECT_NEAR(At(april, "illumination"), 0.67857, 1e-5);
+    EXPECT_NEAR(At(april, "distance_km"), 368409.68, 0.01);
+    EXPECT_NEAR(At(april, "diameter_arcsec"), 1946.06, 0.01);
+    EXPECT_EQ(Text(april, "next_full_moon.eclipse"), "None");
+
+    const QJsonObject january = Records("moon 2000-01-10 --time 00:00").at(0);
+    EXPECT_EQ(At(january, "lunation"), 953);
+    EXPECT_EQ(Text(january, "next_full_moon.iso"), "2000-01-21T04:45:02");
+    EXPECT_EQ(Text(january, "next_full_moon.eclipse"), "Total");
+    EXPECT_EQ(Text(january, "next_blue_moon.iso").left(10), "2001-11-30");
+    EXPECT_EQ(Text(january, "seasons.spring.iso").left(16), "2000-03-20T07:36");
+    EXPECT_EQ(Text(january, "seasons.winter.iso").left(7), "2000-12");  // the December of the date's year
+
+    // The time of day moves the instant; the text listing and CSV carry the same numbers.
+    const QJsonObject evening = Records("moon 2000-01-10 --time 18:30:15").at(0);
+    EXPECT_EQ(Text(evening, "instant.iso"), "2000-01-10T18:30:15");
+    const Result text = Cli(Split("moon 2000-01-10"));
+    EXPECT_TRUE(text.Out.contains(QRegularExpression("\nnext_full_moon\\.eclipse +Total\n"))) << text.Out.toStdString();
+    const QStringList csv = Cli(Split("moon 2000-01-10 --format csv")).Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), 2);
+    const QStringList header = csv[0].split(','), row = csv[1].split(',');
+    ASSERT_EQ(header.size(), row.size());
+    EXPECT_EQ(row[header.indexOf("lunation")], "953");
+    EXPECT_EQ(row[header.indexOf("seasons.winter.tdatetime")].toDouble(), At(january, "seasons.winter.tdatetime"));
+}
+
+TEST(CliGolden, PhasesTermsAndEclipses) {
+    const auto phases = Records("phases 2000-01-01 2000-02-01");
+    ASSERT_EQ(phases.size(), 4u);
+    const char* order[] = {"new_moon", "first_quarter", "full_moon", "last_quarter"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(phases[i], "phase"), order[i]);
+    EXPECT_EQ(Text(phases[2], "iso").left(16), "2000-01-21T04:41");
+    // [FROM, TO): a range ending at the full moon's day still holds it, one starting after it not.
+    EXPECT_EQ(Records("phases 2000-01-21 2000-01-22").size(), 1u);
+    EXPECT_EQ(Records("phases 2000-01-22 2000-01-28").size(), 0u);
+
+    const auto terms = Records("terms 2000");
+    ASSERT_EQ(terms.size(), 24u);
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(At(terms[k], "index"), k);
+        EXPECT_EQ(At(terms[k], "longitude"), 15 * k);
+    }
+    const QJsonObject moon = Records("moon 2000-06-01").at(0);
+    EXPECT_EQ(At(terms[0], "tdatetime"), At(moon, "seasons.spring.tdatetime"));
+    EXPECT_EQ(At(terms[18], "tdatetime"), At(moon, "seasons.winter.tdatetime"));
+    EXPECT_EQ(Text(terms[19], "iso").left(7), "2000-01");
+
+    const auto lunar = Records("eclipses 2000-01-01 2001-01-01");
+    ASSERT_EQ(lunar.size(), 2u);
+    EXPECT_EQ(Text(lunar[0], "iso"), "2000-01-21T04:45:02");
+    EXPECT_EQ(Text(lunar[1], "iso").left(10), "2000-07-16");
+    const auto solar = Records("eclipses 2000-01-01 2001-01-01 --solar");
+    ASSERT_EQ(solar.size(), 4u);
+    for (const QJsonObject& e : solar) EXPECT_EQ(Text(e, "kind"), "Partial");
+}
+
+// The day a record names converts back to the same record through from-chinese and from-jewish,
+// here across the leap fourth month of 2001 and a Chinese New Year.
+TEST(CliRoundTrip, DayThroughChineseAndJewish) {
+    for (const char* range : {"day 2001-05-21 --to 2001-05-24", "day 2001-06-19 --to 2001-06-22",
+                              "day 2002-02-11 --to 2002-02-12"}) {
+        for (const QJsonObject& day : Records(range)) {
+            const QJsonObject c = day["chinese"].toObject();
+            QString args = QStringLiteral("from-chinese %1 %2 %3 %4")
+                               .arg(c["cycle"].toInt()).arg(c["year_of_cycle"].toInt())
+                               .arg(c["month"].toInt()).arg(c["day"].toInt());
+            if (c["leap_month"].toBool()) args += QStringLiteral(" --leap");
+            EXPECT_EQ(Records(args).at(0), day) << args.toStdString();
+            const QJsonObject j = day["jewish"].toObject();
+            const QString jewish = QStringLiteral("from-jewish %1 %2 %3")
+                                       .arg(j["year"].toInt()).arg(j["month"].toInt()).arg(j["day"].toInt());
+            EXPECT_EQ(Records(jewish).at(0), day) << jewish.toStdString();
+        }
+    }
+}
+
+TEST(CliErrors, ExitCodesAndMessages) {
+    struct Case {
+        const char* Args;
+        int Code;
+        const char* Err;  // the start of standard error
+    };
+    const Case cases[] = {
+        {"from-chinese 78 18 4 30 --leap", 1, "Invalid chinese date\n"},
+        {"from-chinese 78 19 1 1 --leap", 1, "Invalid chinese date\n"},
+        {"from-jewish 5762 6 30", 1, "Invalid day\n"},
+        {"from-jewish 5762 13 1", 1, "Invalid month\n"},
+        {"from-jewish 300 1 1", 1, "Out of range of the algorithm\n"},
+        {"day 2002-02-30", 1, "'2002-02-30' is not a valid date"},
+        {"day 0000-01-01", 1, "'0000-01-01' is not a valid date"},
+        {"day 2002-02-12 --to 2002-02-11", 1, "The end date lies before the start date"},
+        {"moon 2002-01-01 --time 24:00", 1, "'24:00' is not a valid time"},
+        {"feasts 10000", 1, "Year 10000 is outside 1 to 9999"},
+        {"month 2002 13", 1, "Month 13 is outside 1 to 12"},
+        {"terms two", 1, "'two' is not a valid integer value"},
+        {"", 2, "almanix-cli: no command given"},
+        {"dya", 2, "almanix-cli: unknown command 'dya'"},
+        {"day --bogus", 2, "almanix-cli: Unknown option 'bogus'"},
+        {"day 2002-01-01 2002-01-02", 2, "almanix-cli: day takes [DATE]"},
+        {"phases 2000-01-01", 2, "almanix-cli: phases takes FROM TO"},
+        {"day --format xml", 2, "almanix-cli: --format takes text|json|csv"},
+        {"picture 2000-01-01", 2, "almanix-cli: picture needs --output"},
+        {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, c.Code) << c.Args;
+        EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Args << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << c.Args;  // one line
+        EXPECT_TRUE(r.Out.isEmpty()) << c.Args;
+    }
+    for (const char* help : {"--help", "day --help", "picture --help"}) {
+        const Result r = Cli(Split(help));
+        EXPECT_EQ(r.Code, 0) << help;
+        EXPECT_TRUE(r.Out.contains("almanix-cli")) << help;
+    }
+}
+
+// RFC 5545: CRLF line ends, lines of at most 75 octets folded with a leading blank, the
+// required properties, unique UIDs, and an instant with its time scale in the summary.
+TEST(CliIcs, FileFollowsRfc5545) {
+    const Result r = Cli(Split("ics 2000"));
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    const QByteArray bytes = r.Out.toUtf8();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> physical = bytes.chopped(1).split('\n');
+    QStringList lines;  // unfolded
+    for (const QByteArray& raw : physical) {
+        ASSERT_TRUE(raw.endsWith('\r')) << raw.toStdString();
+        const QByteArray line = raw.chopped(1);
+        EXPECT_LE(line.size(), 75) << line.toStdString();
+        EXPECT_FALSE(line.contains('\r'));
+        if (line.startsWith(' ')) {
+            ASSERT_FALSE(lines.isEmpty());
+            lines.last() += QString::fromUtf8(line.mid(1));
+        } else {
+            lines << QString::fromUtf8(line);
+        }
+    }
+    EXPECT_TRUE(std::any_of(physical.begin(), physical.end(), [](const QByteArray& l) { return l.startsWith(' '); }))
+        << "no folded line to check";
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.first(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(lines.last(), "END:VCALENDAR");
+    EXPECT_TRUE(lines.contains("VERSION:2.0"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("PRODID:"); }));
+
+    QSet<QString> uids;
+    int events = 0;
+    QStringList event;
+    bool fullMoonOn21st = false;
+    for (const QString& line : lines) {
+        if (line == "BEGIN:VEVENT") {
+            event.clear();
+            continue;
+        }
+        if (line != "END:VEVENT") {
+            event << line;
+            continue;
+        }
+        ++events;
+        auto property = [&event](const QString& name) {
+            for (const QString& l : event)
+                if (l.startsWith(name + ':') || l.startsWith(name + ';')) return l;
+            return QString();
+        };
+        EXPECT_TRUE(property("DTSTAMP").contains(QRegularExpression("^DTSTAMP:\\d{8}T\\d{6}Z$")));
+        EXPECT_TRUE(property("DTSTART").contains(QRegularExpression("^DTSTART;VALUE=DATE:\\d{8}$")));
+        const QString uid = property("UID");
+        EXPECT_FALSE(uid.isEmpty());
+        EXPECT_FALSE(uids.contains(uid)) << uid.toStdString();
+        uids.insert(uid);
+        if (property("SUMMARY") == "SUMMARY:Full moon 04:41 TT")
+            fullMoonOn21st = property("DTSTART") == "DTSTART;VALUE=DATE:20000121";
+    }
+    // 2000: 49 or so principal phases, 4 seasons, 9 feasts, 2 lunar and 4 solar eclipses.
+    EXPECT_EQ(events, static_cast<int>(uids.size()));
+    EXPECT_EQ(Cli(Split("ics 2000 --eclipses")).Out.count("BEGIN:VEVENT"), 6);
+    EXPECT_EQ(Cli(Split("ics 2000 --feasts --seasons")).Out.count("BEGIN:VEVENT"), 13);
+    EXPECT_GT(events, 60);
+    EXPECT_TRUE(fullMoonOn21st);
+}
+
+// The picture has the asked size and turns as asked: a half turn is the unturned picture
+// turned by 180 degrees.
+TEST(CliPicture, SizesAndRotation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* size : {"64", "32", "16"}) {
+        const QString file = dir.filePath(QStringLiteral("moon%1.png").arg(size));
+        const Result r = Cli({"picture", "1992-04-12", "--size", size, "--output", file});
+        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty());
+        const QImage image(file);
+        EXPECT_EQ(image.width(), QString(size).toInt());
+        EXPECT_EQ(image.height(), QString(size).toInt());
+    }
+    const QString plain = dir.filePath("plain.png"), turned = dir.filePath("turned.png");
+    ASSERT_EQ(Cli({"picture", "2000-01-14", "--time", "12:00", "--output", plain}).Code, 0);
+    ASSERT_EQ(Cli({"picture", "2000-01-14", "--time", "12:00", "--rotation", "180", "--output", turned}).Code, 0);
+    const QImage a = QImage(plain).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(turned).convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.transformed(QTransform().rotate(180)).convertToFormat(QImage::Format_RGB32), b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
