@@ -8,7 +8,7 @@
 
 #include "astro/angles.h"
 #include "astro/phases.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 
 namespace almanix {

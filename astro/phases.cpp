@@ -7,7 +7,7 @@
 
 #include "astro/angles.h"
 #include "astro/positions.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 

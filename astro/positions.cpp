@@ -5,7 +5,7 @@
 #include "astro/fast_trig.h"
 #include "astro/positions_tables.h"
 #include "astro/vsop87.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix {
 

@@ -15,7 +15,7 @@
 #include "astro/angles.h"
 #include "astro/fast_trig.h"
 #include "astro/vsop87_tables.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 
 namespace almanix {

@@ -3,7 +3,7 @@
 
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

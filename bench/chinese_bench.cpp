@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calendar/chinese.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

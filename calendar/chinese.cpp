@@ -21,7 +21,7 @@
 #include "astro/phases.h"
 #include "astro/positions.h"
 #include "astro/solar_terms.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 

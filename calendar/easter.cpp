@@ -2,7 +2,7 @@
 // computus in Gauss's form; Meeus, Astronomical Algorithms, 2nd ed., ch. 8.
 #include "calendar/easter.h"
 
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix {
 

@@ -2,7 +2,7 @@
 // Osterfestes", 1802), with the year length taken from two consecutive Pesach dates.
 #include "calendar/jewish.h"
 
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 

@@ -1,6 +1,6 @@
 // The Jewish (Hebrew) calendar, anchored on the civil date of Pesach (15 Nisan) from Gauss's
 // Pesach formula; 1 Tishri is always 163 days after the preceding 15 Nisan. Civil dates are
-// those of the reformed calendar (calendar/reformed.h).
+// those of the reformed calendar (time/reformed.h).
 //
 // Years are anno mundi: Jewish year Y begins on 1 Tishri in the autumn of civil year Y - 3761.
 // Months are numbered from Nisan (1) to Adar 2 (13); a year runs 7, 8, ..., 13, 1, ..., 6,

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "calendar/almanac.h"
+#include "almanac/almanac.h"
 #include "ui/vcl/url_label.h"
 
 namespace almanix {

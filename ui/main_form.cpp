@@ -19,7 +19,7 @@
 
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"

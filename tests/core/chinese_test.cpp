@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "astro/solar_terms.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "tests/core/civil_date.h"
 

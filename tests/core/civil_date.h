@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix::testing_support {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "astro/phases.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "tests/core/civil_date.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/exceptions.h"
 
 namespace almanix {

@@ -1,5 +1,5 @@
 // Julian days and the reformed calendar.
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 #include "astro/angles.h"
 #include "astro/positions.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 

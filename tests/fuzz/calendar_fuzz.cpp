@@ -10,7 +10,7 @@
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "tests/fuzz/fuzz_input.h"
 
 using namespace almanix;

@@ -1,6 +1,6 @@
 // Decoding of Julian days into the Julian, Gregorian and reformed calendars.
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (calendar date from the Julian day).
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 
 #include "rtl/rounding.h"
 

@@ -1,11 +1,11 @@
-#include "calendar/almanac.h"
+#include "almanac/almanac.h"
 
 #include <algorithm>
 
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "calendar/reformed.h"
+#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 
