@@ -18,7 +18,7 @@
 
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
-#include "ui/vcl/message_box.h"
+#include "ui/controls/message_box.h"
 
 namespace almanix {
 

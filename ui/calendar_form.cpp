@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "almanac/almanac.h"
-#include "ui/vcl/url_label.h"
+#include "ui/controls/url_label.h"
 
 namespace almanix {
 

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 #include "ui/image_list.h"
-#include "ui/vcl/shell_open.h"
-#include "ui/vcl/url_label.h"
+#include "ui/controls/shell_open.h"
+#include "ui/controls/url_label.h"
 
 namespace almanix {
 

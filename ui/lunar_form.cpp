@@ -19,8 +19,8 @@
 #include "rtl/number_format.h"
 #include "ui/image_list.h"
 #include "ui/lunar_fields.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 
 namespace almanix {
 

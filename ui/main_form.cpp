@@ -29,12 +29,12 @@
 #include "ui/calendar_form.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
-#include "ui/vcl/drop_down_list.h"
-#include "ui/vcl/group_box.h"
-#include "ui/vcl/locale_settings.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/rich_edit.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/drop_down_list.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/locale_settings.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/rich_edit.h"
+#include "ui/controls/spin_edit.h"
 
 namespace almanix {
 

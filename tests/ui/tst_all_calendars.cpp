@@ -15,8 +15,8 @@
 #include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
 #include "ui/main_form.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

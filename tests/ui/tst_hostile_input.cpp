@@ -15,8 +15,8 @@
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
 #include "ui/tool_windows.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

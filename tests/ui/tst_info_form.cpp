@@ -8,8 +8,8 @@
 #include <QUrl>
 
 #include "ui/info_form.h"
-#include "ui/vcl/shell_open.h"
-#include "ui/vcl/url_label.h"
+#include "ui/controls/shell_open.h"
+#include "ui/controls/url_label.h"
 
 using namespace almanix;
 

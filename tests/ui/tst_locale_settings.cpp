@@ -6,7 +6,7 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
-#include "ui/vcl/locale_settings.h"
+#include "ui/controls/locale_settings.h"
 
 using namespace almanix;
 

@@ -13,8 +13,8 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/lunar_form.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

@@ -19,11 +19,11 @@
 #include "ui/intro_form.h"
 #include "ui/main_form.h"
 #include "ui/tool_windows.h"
-#include "ui/vcl/drop_down_list.h"
-#include "ui/vcl/group_box.h"
-#include "ui/vcl/message_box.h"
-#include "ui/vcl/shell_open.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/drop_down_list.h"
+#include "ui/controls/group_box.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/shell_open.h"
+#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

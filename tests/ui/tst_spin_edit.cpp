@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "rtl/format_settings.h"
-#include "ui/vcl/drop_down_list.h"
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/drop_down_list.h"
+#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

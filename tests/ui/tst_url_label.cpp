@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QUrl>
 
-#include "ui/vcl/shell_open.h"
-#include "ui/vcl/url_label.h"
+#include "ui/controls/shell_open.h"
+#include "ui/controls/url_label.h"
 
 using namespace almanix;
 

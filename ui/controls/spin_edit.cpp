@@ -1,4 +1,4 @@
-#include "ui/vcl/spin_edit.h"
+#include "ui/controls/spin_edit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

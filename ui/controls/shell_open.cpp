@@ -1,4 +1,4 @@
-#include "ui/vcl/shell_open.h"
+#include "ui/controls/shell_open.h"
 
 #include <QDesktopServices>
 #include <utility>

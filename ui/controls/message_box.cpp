@@ -1,4 +1,4 @@
-#include "ui/vcl/message_box.h"
+#include "ui/controls/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/vcl/locale_settings.h"
+#include "ui/controls/locale_settings.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ui/vcl/group_box.h"
+#include "ui/controls/group_box.h"
 
 #include <QChildEvent>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
-#include "ui/vcl/url_label.h"
+#include "ui/controls/url_label.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QUrl>
 
-#include "ui/vcl/shell_open.h"
+#include "ui/controls/shell_open.h"
 
 // The resources of ui/info.qrc live in a static library: the linker keeps them only when
 // something refers to their initialiser.

@@ -1,4 +1,4 @@
-#include "ui/vcl/rich_edit.h"
+#include "ui/controls/rich_edit.h"
 
 #include <QMimeData>
 

@@ -1,4 +1,4 @@
-#include "ui/vcl/drop_down_list.h"
+#include "ui/controls/drop_down_list.h"
 
 namespace almanix {
 
