@@ -14,7 +14,9 @@ namespace almanix {
 namespace {
 
 // The Jewish year whose 1 Tishri falls in the autumn of Gregorian year Year.
-std::uint16_t JewishYearBeginningIn(int Year) { return static_cast<std::uint16_t>(Year + 3761); }
+std::uint16_t JewishYearBeginningIn(int Year) {
+    return static_cast<std::uint16_t>(Year + JewishEraOffset);
+}
 
 }  // namespace
 
@@ -71,11 +73,6 @@ std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool So
         x = instant + 1.0;
     }
     return events;
-}
-
-std::string EclipseKindName(TEclipseKind Kind) {
-    const std::string text = EclipseKindText(Kind);  // " (Name)"
-    return text.size() > 3 ? text.substr(2, text.size() - 3) : text;
 }
 
 }  // namespace almanix

@@ -65,7 +65,4 @@ struct TEclipseEvent {
 // in the eclipse search" should the search ever stand still.
 std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool Solar);
 
-// The kind's display text without the blank and parentheses: "None", "Partial", ...
-std::string EclipseKindName(TEclipseKind Kind);
-
 }  // namespace almanix

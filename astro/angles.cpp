@@ -61,7 +61,7 @@ Extended ArcSinDeg(Extended x) { return ToDegrees(ArcSinRad(x)); }
 std::int32_t OneBasedMod(std::int32_t a, std::int32_t b) {
     if (b == 0) throw EDivByZero();
     // A negative modulus would never bring the remainder up to 1.
-    if (b < 0) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+    if (b < 0) RaiseOutOfAlgorithmRange();
     std::int32_t r = a % b;  // sign of a, |r| < b
     while (r < 1) r += b;    // at most twice
     return r;

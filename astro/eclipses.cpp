@@ -4,9 +4,12 @@
 // the eclipse.
 #include "astro/eclipses.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/phases.h"
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
@@ -15,9 +18,31 @@ namespace almanix {
 
 namespace {
 
-constexpr Extended kLunationsPerCentury = 1236.85L;
-constexpr TDateTime kScanStep = 28.0;
-constexpr int kMaxProbes = 100;  // a full moon needs two probes, a new moon three
+constexpr int MaxProbes = 100;  // a full moon needs two probes, a new moon three
+
+constexpr std::array<std::string_view, ekHalfShadow + 1> KindNames = {
+    "None", "Partial", "Non Central", "Circular", "Circular Total", "Total", "Half Shadow"};
+
+// " (" + name + ")" for every kind, built from KindNames at compile time.
+struct KindTexts {
+    static constexpr std::size_t Size = 20;  // longest: " (Circular Total)" and its 0
+    char text[KindNames.size()][Size];
+};
+
+constexpr KindTexts MakeKindTexts() {
+    KindTexts t{};
+    for (std::size_t k = 0; k < KindNames.size(); ++k) {
+        std::size_t n = 0;
+        t.text[k][n++] = ' ';
+        t.text[k][n++] = '(';
+        for (const char c : KindNames[k]) t.text[k][n++] = c;
+        t.text[k][n++] = ')';
+        t.text[k][n] = '\0';
+    }
+    return t;
+}
+
+constexpr KindTexts Texts = MakeKindTexts();
 
 TEclipseKind SolarKind(Extended gamma, Extended u) {
     const Extended g = std::fabs(gamma);
@@ -40,17 +65,18 @@ TEclipseKind LunarKind(Extended gamma, Extended u) {
 
 }  // namespace
 
+const char* EclipseKindName(TEclipseKind Kind) {
+    return Kind <= ekHalfShadow ? KindNames[Kind].data() : "";
+}
+
 const char* EclipseKindText(TEclipseKind Kind) {
-    static const char* const kTexts[] = {" (None)",   " (Partial)",         " (Non Central)",
-                                         " (Circular)", " (Circular Total)", " (Total)",
-                                         " (Half Shadow)"};
-    return Kind <= ekHalfShadow ? kTexts[Kind] : "";
+    return Kind <= ekHalfShadow ? Texts.text[Kind] : "";
 }
 
 TEclipseKind SyzygyEclipse(TDateTime& Instant, bool Solar) {
     Extended JDE, K, M, MPrime, F, Omega, E;
     MeanPhase(Solar ? mpNewMoon : mpFullMoon, Instant, JDE, K, M, MPrime, F, Omega, E);
-    const Extended T = K / kLunationsPerCentury;
+    const Extended T = K / LunationsPerCentury;
     if (std::fabs(SinDeg(F)) > 0.36L) {
         Instant = JulianDayToDate(JDE);
         return ekNone;
@@ -104,9 +130,9 @@ TEclipseKind SyzygyEclipse(TDateTime& Instant, bool Solar) {
 }
 
 TEclipseKind NextSyzygyEclipse(TDateTime& Instant, bool Solar) {
-    TDateTime probe = Instant - 2 * kScanStep;
-    for (int n = 0; n < kMaxProbes; ++n) {
-        probe += kScanStep;
+    TDateTime probe = Instant - 2 * PhaseScanStep;
+    for (int n = 0; n < MaxProbes; ++n) {
+        probe += PhaseScanStep;
         TDateTime found = probe;
         const TEclipseKind kind = SyzygyEclipse(found, Solar);
         if (!(found < Instant)) {

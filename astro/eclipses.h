@@ -20,7 +20,12 @@ enum TEclipseKind : std::uint8_t {
     ekHalfShadow = 6,    // lunar only: penumbral
 };
 
-// Display text appended to an instant: " (None)", " (Partial)", ... " (Half Shadow)".
+// Name of a kind: "None", "Partial", "Non Central", "Circular", "Circular Total", "Total",
+// "Half Shadow"; "" for a value past ekHalfShadow.
+const char* EclipseKindName(TEclipseKind Kind);
+
+// Display text the Moon and seasons window appends to an instant: the name in parentheses
+// after a blank, " (None)" ... " (Half Shadow)"; "" for a value past ekHalfShadow.
 const char* EclipseKindText(TEclipseKind Kind);
 
 // Examines the new moon (Solar) or full moon of the lunation MeanPhase selects for Instant,

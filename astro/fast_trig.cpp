@@ -3,14 +3,29 @@
 
 #include "astro/angles.h"
 
-#if ALMANIX_X87_KERNELS && defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#define ALMANIX_AVX2_DEGREES 1
+#define ALMANIX_AVX2_KERNELS 1
 #else
-#define ALMANIX_AVX2_DEGREES 0
+#define ALMANIX_AVX2_KERNELS 0
 #endif
 
+// The degree kernel splits extended arguments into double pairs, which needs the x87 format.
+#define ALMANIX_AVX2_DEGREES (ALMANIX_AVX2_KERNELS && ALMANIX_X87_KERNELS)
+
 namespace almanix::trig {
+
+namespace {
+
+// Coefficient(k) rounded to double for k = First..Last, entry k - First.
+template <Extended (*Coefficient)(int), int First, int Last>
+constexpr std::array<double, Last - First + 1> DoubleCoefficients = [] {
+    std::array<double, Last - First + 1> c{};
+    for (int k = First; k <= Last; ++k) c[k - First] = static_cast<double>(Coefficient(k));
+    return c;
+}();
+
+}  // namespace
 
 #if ALMANIX_X87_KERNELS
 
@@ -27,6 +42,17 @@ constexpr double TwoOverPiDouble = 0x145f306dc9c883p-53;
 // Four doubles: one AVX register, two SSE2 registers, or four scalars, as the target allows.
 typedef double Double4 __attribute__((vector_size(32)));
 
+// sum over k = First..Last of Coefficient(k) x^(k - First) by Horner's rule, the coefficients
+// rounded to double: c(First) + x (c(First + 1) + x (... + x c(Last))).
+// (References rather than values: a 32-byte vector passed by value would change the ABI
+// between the AVX2 and default clones.)
+template <Extended (*Coefficient)(int), int First, int Last>
+__attribute__((always_inline)) inline void Series(const Double4& x, Double4& p) {
+    constexpr auto c = DoubleCoefficients<Coefficient, First, Last>;
+    p = c[Last - 1 - First] + x * c[Last - First];
+    for (int k = Last - First - 2; k >= 0; --k) p = c[k] + x * p;
+}
+
 // cos(r) lane by lane for |r| <= pi + a little, in double precision: r = j pi/2 + t with
 // |t| <= pi/4, then cos r = cos t, -sin t, -cos t, sin t for j = 0, 1, 2 (or -2), -1.
 #if defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
@@ -39,27 +65,13 @@ void CosineOfReducedImpl(const double* r, double* out, int count) {
         const Double4 jf = (x * TwoOverPiDouble + RoundMagicDouble) - RoundMagicDouble;
         const Double4 t = (x - jf * PiHalfHiDouble) - jf * PiHalfLoDouble;
         const Double4 t2 = t * t;
-        const Double4 sinT =
-            t + t * (t2 * (-0.166666666666666666666666666667 +
-                    t2 * (0.00833333333333333333333333333333 +
-                    t2 * (-0.000198412698412698412698412698413 +
-                    t2 * (0.00000275573192239858906525573192240 +
-                    t2 * (-2.50521083854417187750521083854E-8 +
-                    t2 * (1.60590438368216145993923771702E-10 +
-                    t2 * (-7.64716373181981647590113198579E-13 +
-                    t2 * 2.81145725434552076319894558301E-15))))))));
-        const Double4 cosT =
-            (1.0 - 0.5 * t2) +
-            t2 * t2 * (0.0416666666666666666666666666667 +
-                       t2 * (-0.00138888888888888888888888888889 +
-                       t2 * (0.0000248015873015873015873015873016 +
-                       t2 * (-2.75573192239858906525573192240E-7 +
-                       t2 * (2.08767569878680989792100903212E-9 +
-                       t2 * (-1.14707455977297247138516979787E-11 +
-                       t2 * (4.77947733238738529743820749112E-14 +
-                       t2 * -1.56192069685862264622163643501E-16)))))));
+        Double4 sinSeries, cosSeries;
+        Series<SinCoefficient, 1, 8>(t2, sinSeries);
+        Series<CosCoefficient, 2, 9>(t2, cosSeries);
+        const Double4 sinT = t + t * (t2 * sinSeries);
+        const Double4 cosT = (1.0 - 0.5 * t2) + t2 * t2 * cosSeries;
         const Double4 j2 = jf * jf;
-        const Double4 v = j2 == 1.0 ? sinT : cosT;             // odd j takes the sine
+        const Double4 v = j2 == 1.0 ? sinT : cosT;            // odd j takes the sine
         const Double4 y = (jf == 1.0 || j2 == 4.0) ? -v : v;  // j = 1, 2, -2 negate
         __builtin_memcpy(result, &y, sizeof y);
     };
@@ -90,9 +102,116 @@ void CosineOfReduced(const double* r, double* out, int count) {
 
 namespace {
 
+#if ALMANIX_AVX2_KERNELS
+
+// a + b = s + e exactly (two-sum), lane by lane.
+__attribute__((target("avx2,fma"), always_inline)) inline __m256d TwoSum(__m256d a, __m256d b,
+                                                                         __m256d& e) {
+    const __m256d s = _mm256_add_pd(a, b);
+    const __m256d bv = _mm256_sub_pd(s, a);
+    e = _mm256_add_pd(_mm256_sub_pd(a, _mm256_sub_pd(s, bv)), _mm256_sub_pd(b, bv));
+    return s;
+}
+
+// sum over k = First..Last of Coefficient(k) x^(k - First) by Horner's rule with fused
+// multiply-adds, the coefficients rounded to double.
+template <Extended (*Coefficient)(int), int First, int Last>
+__attribute__((target("avx2,fma"), always_inline)) inline __m256d SeriesAvx2(__m256d x) {
+    constexpr auto c = DoubleCoefficients<Coefficient, First, Last>;
+    __m256d p = _mm256_set1_pd(c[Last - First]);
+    for (int k = Last - First - 1; k >= 0; --k) p = _mm256_fmadd_pd(p, x, _mm256_set1_pd(c[k]));
+    return p;
+}
+
+// SumCosineBlocks on the Avx2 path, to well beyond extended precision apart from the cosines,
+// which are good to about 1e-19:
+// - The phase B + C tau is formed as a double-double: C tau exactly from the split C and tau,
+//   B in its two parts.
+// - It is reduced by pi/2 (three-part pi/2, exact first step) to t_hi + t_lo, |t| <= pi/4,
+//   with the quadrant k mod 4 selecting +-cos t or +-sin t.
+// - A times the cosine is formed exactly for A's high part; the products are summed in four
+//   double-double lanes, added up in extended precision at the end.
+// tau = tauHi + tauLo exactly.
+__attribute__((target("avx2,fma"))) Extended SumBlocksAvx2(const TCosineBlock* blocks,
+                                                           std::int32_t count, double tauHi,
+                                                           double tauLo) {
+    // pi/2 in two doubles (the third part times k stays below 1e-27), 2/pi rounded.
+    const __m256d piHalfHi = _mm256_set1_pd(0x1.921fb54442d18p+0);
+    const __m256d piHalfMid = _mm256_set1_pd(0x1.1a62633145c07p-54);
+    const __m256d twoOverPi = _mm256_set1_pd(0x1.45f306dc9c883p-1);
+    const __m256d th = _mm256_set1_pd(tauHi);
+    const __m256d tl = _mm256_set1_pd(tauLo);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d two = _mm256_set1_pd(2.0);
+    const __m256d three = _mm256_set1_pd(3.0);
+    const __m256d quarter = _mm256_set1_pd(0.25);
+    const __m256d four = _mm256_set1_pd(4.0);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+    __m256d sumHi = _mm256_setzero_pd();
+    __m256d sumLo = _mm256_setzero_pd();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TCosineBlock& b = blocks[i];
+        const __m256d cHi = _mm256_load_pd(b.CHi);
+        const __m256d cLo = _mm256_load_pd(b.CLo);
+        const __m256d bHi = _mm256_load_pd(b.BHi);
+        const __m256d bLo = _mm256_load_pd(b.BLo);
+        // C tau = p + pe exactly, plus the cross terms (C_lo tau_lo is below 1e-28 relative).
+        const __m256d p = _mm256_mul_pd(cHi, th);
+        const __m256d pe = _mm256_fmsub_pd(cHi, th, p);
+        const __m256d cross = _mm256_fmadd_pd(cHi, tl, _mm256_mul_pd(cLo, th));
+        __m256d se;
+        const __m256d s = TwoSum(p, bHi, se);  // p + B_hi
+        // k = round(s / (pi/2)); s - k pi/2_hi is exact, the rest joins the small tail.
+        const __m256d k = _mm256_round_pd(_mm256_mul_pd(s, twoOverPi),
+                                          _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+        const __m256d r = _mm256_fnmadd_pd(k, piHalfHi, s);
+        const __m256d m = _mm256_mul_pd(k, piHalfMid);
+        const __m256d me = _mm256_fmsub_pd(k, piHalfMid, m);
+        const __m256d tail = _mm256_sub_pd(
+            _mm256_sub_pd(_mm256_add_pd(_mm256_add_pd(_mm256_add_pd(pe, se), cross), bLo), m), me);
+        const __m256d t = _mm256_add_pd(r, tail);
+        const __m256d tLo = _mm256_sub_pd(tail, _mm256_sub_pd(t, r));
+        // sin(t_hi + t_lo) and cos(t_hi + t_lo) by Taylor series to t^17 and t^18 (truncation
+        // below 1e-19 for |t| <= pi/4), with the first-order t_lo corrections.
+        const __m256d t2 = _mm256_mul_pd(t, t);
+        const __m256d sp = SeriesAvx2<SinCoefficient, 1, 8>(t2);
+        const __m256d sinT = _mm256_add_pd(t, _mm256_fmadd_pd(_mm256_mul_pd(t, t2), sp, tLo));
+        const __m256d cp = SeriesAvx2<CosCoefficient, 2, 9>(t2);
+        const __m256d cosT =
+            _mm256_add_pd(_mm256_fnmadd_pd(_mm256_set1_pd(0.5), t2, one),
+                          _mm256_fnmadd_pd(t, tLo, _mm256_mul_pd(_mm256_mul_pd(t2, t2), cp)));
+        // cos(k pi/2 + t) = cos t, -sin t, -cos t, sin t for k mod 4 = 0, 1, 2, 3.
+        const __m256d q = _mm256_fnmadd_pd(four, _mm256_floor_pd(_mm256_mul_pd(k, quarter)), k);
+        const __m256d odd =
+            _mm256_or_pd(_mm256_cmp_pd(q, one, _CMP_EQ_OQ), _mm256_cmp_pd(q, three, _CMP_EQ_OQ));
+        const __m256d negative =
+            _mm256_or_pd(_mm256_cmp_pd(q, one, _CMP_EQ_OQ), _mm256_cmp_pd(q, two, _CMP_EQ_OQ));
+        const __m256d cosine =
+            _mm256_xor_pd(_mm256_blendv_pd(cosT, sinT, odd), _mm256_and_pd(negative, signBit));
+        // A cos = v + ve (A_hi cos exactly, A_lo cos rounded), added to the lane sums.
+        const __m256d aHi = _mm256_load_pd(b.AHi);
+        const __m256d v = _mm256_mul_pd(aHi, cosine);
+        const __m256d ve =
+            _mm256_fmadd_pd(_mm256_load_pd(b.ALo), cosine, _mm256_fmsub_pd(aHi, cosine, v));
+        __m256d sumError;
+        const __m256d sum = TwoSum(sumHi, v, sumError);
+        sumLo = _mm256_add_pd(sumLo, _mm256_add_pd(sumError, ve));
+        sumHi = sum;
+    }
+    alignas(32) double hi[4], lo[4];
+    _mm256_store_pd(hi, sumHi);
+    _mm256_store_pd(lo, sumLo);
+    Extended total = 0.0L;
+    for (int lane = 0; lane < 4; ++lane) total += static_cast<Extended>(hi[lane]);
+    for (int lane = 0; lane < 4; ++lane) total += static_cast<Extended>(lo[lane]);
+    return total;
+}
+
+#endif
+
 // SinCosDegrees one angle at a time through SinCosDeg.
-void SinCosDegreesScalar(const Extended* x, int count, double* sinHi, double* sinLo,
-                         double* cosHi, double* cosLo) {
+void SinCosDegreesScalar(const Extended* x, int count, double* sinHi, double* sinLo, double* cosHi,
+                         double* cosLo) {
     for (int i = 0; i < count; ++i) {
         Extended s, c;
         SinCosDeg(x[i], s, c);
@@ -125,21 +244,13 @@ constexpr SineTableDD MakeSineTableDD() {
 
 alignas(32) constexpr SineTableDD SinesDD = MakeSineTableDD();
 
-// a + b = s + e exactly (two-sum), lane by lane.
-__attribute__((target("avx2,fma"))) inline __m256d TwoSum(__m256d a, __m256d b, __m256d& e) {
-    const __m256d s = _mm256_add_pd(a, b);
-    const __m256d bv = _mm256_sub_pd(s, a);
-    e = _mm256_add_pd(_mm256_sub_pd(a, _mm256_sub_pd(s, bv)), _mm256_sub_pd(b, bv));
-    return s;
-}
-
 // Four angles: x = xHi + xLo degrees exactly. x = k 5.625 + t (exact, |t| <= 2.8125 + a
 // little); t in radians as a double pair; sin t and 1 - cos t by their Taylor series (the
 // leading terms in double pairs, the rest in doubles, below 1e-21 relative); then
 // sin x = S (1 - u) + C sin t and cos x = C (1 - u) - S sin t with S, C = sin, cos(k 5.625).
 __attribute__((target("avx2,fma"))) void SinCosDegrees4(const double* xHiIn, const double* xLoIn,
-                                                         double* sinHi, double* sinLo,
-                                                         double* cosHi, double* cosLo) {
+                                                        double* sinHi, double* sinLo, double* cosHi,
+                                                        double* cosLo) {
     const __m256d xHi = _mm256_loadu_pd(xHiIn);
     const __m256d xLo = _mm256_loadu_pd(xLoIn);
     const __m256d k = _mm256_round_pd(_mm256_mul_pd(xHi, _mm256_set1_pd(1.0 / 5.625)),
@@ -150,29 +261,20 @@ __attribute__((target("avx2,fma"))) void SinCosDegrees4(const double* xHiIn, con
     const __m256d radHi = _mm256_set1_pd(0x1.1df46a2529d39p-6);
     const __m256d radLo = _mm256_set1_pd(0x1.5c1d8becdd291p-62);
     const __m256d t = _mm256_mul_pd(tdHi, radHi);
-    const __m256d tLo = _mm256_fmadd_pd(
-        tdLo, radHi, _mm256_fmadd_pd(tdHi, radLo, _mm256_fmsub_pd(tdHi, radHi, t)));
+    const __m256d tLo =
+        _mm256_fmadd_pd(tdLo, radHi, _mm256_fmadd_pd(tdHi, radLo, _mm256_fmsub_pd(tdHi, radHi, t)));
     const __m256d t2 = _mm256_mul_pd(t, t);
     // sin t = t + sLo; 1 - cos t = uHi + uLo.
-    __m256d sp = _mm256_set1_pd(-2.50521083854417187750521083854E-8);
-    sp = _mm256_fmadd_pd(sp, t2, _mm256_set1_pd(0.00000275573192239858906525573192240));
-    sp = _mm256_fmadd_pd(sp, t2, _mm256_set1_pd(-0.000198412698412698412698412698413));
-    sp = _mm256_fmadd_pd(sp, t2, _mm256_set1_pd(0.00833333333333333333333333333333));
-    sp = _mm256_fmadd_pd(sp, t2, _mm256_set1_pd(-0.166666666666666666666666666667));
+    const __m256d sp = SeriesAvx2<SinCoefficient, 1, 5>(t2);
     const __m256d sLo = _mm256_fmadd_pd(_mm256_mul_pd(t, t2), sp, tLo);
-    __m256d cp = _mm256_set1_pd(2.08767569878680989792100903212E-9);
-    cp = _mm256_fmadd_pd(cp, t2, _mm256_set1_pd(-2.75573192239858906525573192240E-7));
-    cp = _mm256_fmadd_pd(cp, t2, _mm256_set1_pd(0.0000248015873015873015873015873016));
-    cp = _mm256_fmadd_pd(cp, t2, _mm256_set1_pd(-0.00138888888888888888888888888889));
-    cp = _mm256_fmadd_pd(cp, t2, _mm256_set1_pd(0.0416666666666666666666666666667));
+    const __m256d cp = SeriesAvx2<CosCoefficient, 2, 6>(t2);
     const __m256d half = _mm256_set1_pd(0.5);
     const __m256d uHi = _mm256_mul_pd(half, t2);  // exact
     const __m256d t2Err = _mm256_fmadd_pd(_mm256_add_pd(t, t), tLo, _mm256_fmsub_pd(t, t, t2));
     const __m256d uLo = _mm256_fmsub_pd(half, t2Err, _mm256_mul_pd(_mm256_mul_pd(t2, t2), cp));
     // S and C of the multiple k mod 64.
     const __m256d kMod = _mm256_fnmadd_pd(
-        _mm256_set1_pd(64.0),
-        _mm256_floor_pd(_mm256_mul_pd(k, _mm256_set1_pd(1.0 / 64.0))), k);
+        _mm256_set1_pd(64.0), _mm256_floor_pd(_mm256_mul_pd(k, _mm256_set1_pd(1.0 / 64.0))), k);
     const __m128i j = _mm256_cvtpd_epi32(kMod);
     const __m128i jc = _mm_and_si128(_mm_add_epi32(j, _mm_set1_epi32(16)), _mm_set1_epi32(63));
     const __m256d zero = _mm256_setzero_pd();
@@ -182,11 +284,11 @@ __attribute__((target("avx2,fma"))) void SinCosDegrees4(const double* xHiIn, con
     const __m256d CHi = _mm256_mask_i32gather_pd(zero, SinesDD.hi, jc, all, 8);
     const __m256d CLo = _mm256_mask_i32gather_pd(zero, SinesDD.lo, jc, all, 8);
     // a (1 - u) + b sin t with a, b = S, C for the sine and C, -S for the cosine.
-    const auto combine = [&](__m256d aHi, __m256d aLo, __m256d bHi, __m256d bLo,
-                             double* outHi, double* outLo) __attribute__((target("avx2,fma"))) {
+    const auto combine = [&](__m256d aHi, __m256d aLo, __m256d bHi, __m256d bLo, double* outHi,
+                             double* outLo) __attribute__((target("avx2,fma"))) {
         const __m256d au = _mm256_mul_pd(aHi, uHi);  // a u, exact with its error term
         const __m256d auErr = _mm256_fmsub_pd(aHi, uHi, au);
-        const __m256d bt = _mm256_mul_pd(bHi, t);    // b t, exact with its error term
+        const __m256d bt = _mm256_mul_pd(bHi, t);  // b t, exact with its error term
         const __m256d btErr = _mm256_fmsub_pd(bHi, t, bt);
         __m256d e1, e2;
         const __m256d s1 = TwoSum(aHi, bt, e1);
@@ -247,6 +349,70 @@ void SinCosDegrees(const Extended* x, int count, double* sinHi, double* sinLo, d
     }
 #endif
     SinCosDegreesScalar(x, count, sinHi, sinLo, cosHi, cosLo);
+}
+
+namespace {
+
+// The terms of a block as extended values: Hi + Lo is exact.
+Extended Join(const double* hi, const double* lo, int lane) {
+    return static_cast<Extended>(hi[lane]) + static_cast<Extended>(lo[lane]);
+}
+
+// SumCosineBlocks term by term: the cosines of each block's reduced arguments as one batch
+// of CosineOfReduced (X87), or std::cos of the extended argument (Library).
+Extended SumBlocksScalar(const TCosineBlock* blocks, std::int32_t count, Extended tau,
+                         bool library) {
+    Extended sum = 0.0L;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TCosineBlock& b = blocks[i];
+        Extended phases[4];
+        for (int lane = 0; lane < 4; ++lane)
+            phases[lane] = Join(b.BHi, b.BLo, lane) + Join(b.CHi, b.CLo, lane) * tau;
+        if (library) {
+            for (int lane = 0; lane < 4; ++lane)
+                sum += Join(b.AHi, b.ALo, lane) * std::cos(phases[lane]);
+            continue;
+        }
+        double reduced[4], cosines[4];
+        for (int lane = 0; lane < 4; ++lane) reduced[lane] = ReduceTwoPi(phases[lane]);
+        CosineOfReduced(reduced, cosines, 4);
+        for (int lane = 0; lane < 4; ++lane)
+            sum += Join(b.AHi, b.ALo, lane) * static_cast<Extended>(cosines[lane]);
+    }
+    return sum;
+}
+
+}  // namespace
+
+bool PathAvailable(TTrigPath Path) {
+    switch (Path) {
+        case TTrigPath::Avx2:
+            return ALMANIX_AVX2_KERNELS && HasAvx2Fma();
+        case TTrigPath::X87:
+            return ALMANIX_X87_KERNELS;
+        case TTrigPath::Library:
+            return true;
+    }
+    return false;
+}
+
+TTrigPath FastestPath() {
+    static const TTrigPath path = PathAvailable(TTrigPath::Avx2)  ? TTrigPath::Avx2
+                                  : PathAvailable(TTrigPath::X87) ? TTrigPath::X87
+                                                                  : TTrigPath::Library;
+    return path;
+}
+
+Extended SumCosineBlocks(const TCosineBlock* Blocks, std::int32_t Count, Extended Tau,
+                         TTrigPath Path) {
+#if ALMANIX_AVX2_KERNELS
+    if (Path == TTrigPath::Avx2 && HasAvx2Fma()) {
+        const double tauHi = static_cast<double>(Tau);
+        const double tauLo = static_cast<double>(Tau - static_cast<Extended>(tauHi));
+        return SumBlocksAvx2(Blocks, Count, tauHi, tauLo);
+    }
+#endif
+    return SumBlocksScalar(Blocks, Count, Tau, Path == TTrigPath::Library);
 }
 
 }  // namespace almanix::trig

@@ -1,16 +1,21 @@
-// Private trigonometric kernels of the astronomy routines. They replace the C library's
-// long double sine and cosine (about 160 ns a call) on the hot paths:
-// - SinCosReduced: sine and cosine of an angle in [0, 2 pi] radians, to the full 64-bit
-//   mantissa of the x87 format (error about 1 ulp), for SinDeg and CosDeg.
-// - ReduceTwoPi and CosineOfReduced: the cosines of a batch of extended-precision arguments,
-//   each reduced by 2 pi in extended precision and evaluated four at a time in double
-//   precision (error below 2e-16), for the VSOP87 series, where a term's amplitude times that
-//   error stays far below the last bit of the sum.
-// - SinCosDegrees: the sines and cosines of a batch of degree arguments to about 1e-20, for
-//   the nutation and Moon series.
-// Where long double is not the x87 format, all fall back on the C library.
+// Trigonometric kernels of the astronomy routines, all in one place. They replace the C
+// library's long double sine and cosine (about 160 ns a call) on the hot paths. Three paths:
+//
+// - AVX2 blocks (x86-64 processors with AVX2 and FMA, chosen at run time): the VSOP87 series
+//   summed four terms at a time in double-double arithmetic (SumCosineBlocks), and the
+//   degree sines and cosines of the nutation and Moon series four at a time to about 1e-20
+//   (SinCosDegrees).
+// - x87 batch (long double is the x87 format): every argument reduced by 2 pi in extended
+//   precision and its cosine taken four at a time in double precision, error below 2e-16
+//   (ReduceTwoPi, CosineOfReduced); the degree functions by a table of sin(k pi/32) and short
+//   Taylor series to about one unit in the last place of the x87 format (SinCosReduced).
+// - C library: std::sin and std::cos of long double, where neither of the above applies
+//   (a build where long double is plain double, or a processor without AVX2 for the blocks).
+//
+// Every Taylor coefficient is 1/n! from one table computed at compile time (InverseFactorial).
 #pragma once
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -29,19 +34,87 @@
 
 namespace almanix::trig {
 
+// ---- Coefficients ----
+
+inline constexpr int FactorialCount = 21;  // 20! still fits the 64-bit mantissa exactly
+
+// 1/n! for n = 0..20 in extended precision, each from an exact n! and one division, so
+// correctly rounded; their doubles are the correctly rounded doubles of 1/n!.
+inline constexpr std::array<Extended, FactorialCount> InverseFactorial = [] {
+    std::array<Extended, FactorialCount> table{};
+    Extended factorial = 1.0L;
+    for (int n = 0; n < FactorialCount; ++n) {
+        if (n > 1) factorial *= static_cast<Extended>(n);
+        table[static_cast<std::size_t>(n)] = 1.0L / factorial;
+    }
+    return table;
+}();
+
+// The Taylor coefficients of sin t = sum SinCoefficient(k) t^(2k+1) and of
+// cos t = sum CosCoefficient(k) t^(2k): (-1)^k / (2k+1)! and (-1)^k / (2k)!.
+constexpr Extended SinCoefficient(int k) {
+    const Extended c = InverseFactorial[static_cast<std::size_t>(2 * k + 1)];
+    return k % 2 ? -c : c;
+}
+constexpr Extended CosCoefficient(int k) {
+    const Extended c = InverseFactorial[static_cast<std::size_t>(2 * k)];
+    return k % 2 ? -c : c;
+}
+
+// ---- Paths ----
+
+enum class TTrigPath : std::uint8_t {
+    Avx2,     // AVX2 and FMA, double-double blocks
+    X87,      // x87 extended reduction, double-precision cosines in batches
+    Library,  // the C library's long double sine and cosine
+};
+
+// True where the processor has AVX2 and FMA (checked once).
+bool HasAvx2Fma();
+
+// Whether Path can run on this build and processor (Library always can).
+bool PathAvailable(TTrigPath Path);
+
+// The fastest available path: Avx2, else X87, else Library.
+TTrigPath FastestPath();
+
+// ---- VSOP87-style sums ----
+
+// Four terms A cos(B + C tau) side by side, each extended value split into two doubles whose
+// sum is that value exactly (Hi = the double nearest, Lo = the remainder). Zero terms pad.
+struct alignas(32) TCosineBlock {
+    double AHi[4], ALo[4], BHi[4], BLo[4], CHi[4], CLo[4];
+};
+
+constexpr double Hi(Extended x) {
+    return static_cast<double>(x);
+}
+constexpr double Lo(Extended x) {
+    return static_cast<double>(x - static_cast<double>(x));
+}
+
+// Sum of A cos(B + C tau) over the terms of Count blocks, in their order, on Path (which must
+// be available). Avx2: the phase as a double-double, reduced by pi/2 and summed in four
+// double-double lanes, cosines good to about 1e-19; X87 and Library: term by term as
+// ReduceTwoPi and CosineOfReduced (or std::cos) would give it.
+Extended SumCosineBlocks(const TCosineBlock* Blocks, std::int32_t Count, Extended Tau,
+                         TTrigPath Path);
+
+// ---- Batches of cosines of radian arguments ----
+
 // cos(r[i]) for i < count and |r[i]| <= pi (+ a little), in double precision (error below
-// 2e-16). Vectorised; AVX2 where the processor has it.
+// 2e-16). Vectorised; AVX2 where the processor has it. Without the x87 format, std::cos.
 void CosineOfReduced(const double* r, double* out, int count);
+
+// ---- Degree sines and cosines ----
 
 // Sine and cosine of x[i] degrees for i < count, as in SinCosDeg (any argument NormalizeAngle
 // accepts; its errors are raised the same way), each result as the unevaluated sum of two
 // doubles: sin x[i] = sinHi[i] + sinLo[i]. The reduction is exact and the error about 1e-20,
-// below the last place of the extended value. Vectorised where the processor has AVX2 and FMA.
+// below the last place of the extended value. On the Avx2 path for arguments below 2^40
+// degrees, otherwise one at a time through SinCosDeg.
 void SinCosDegrees(const Extended* x, int count, double* sinHi, double* sinLo, double* cosHi,
                    double* cosLo);
-
-// True where the processor has AVX2 and FMA, for the vectorised kernels (checked once).
-bool HasAvx2Fma();
 
 #if ALMANIX_X87_KERNELS
 
@@ -64,6 +137,8 @@ struct SineTable {
     Extended v[81];
 };
 
+// The table's own series: each term from the one before (t^n / n! by the ratio of
+// consecutive terms), summed at compile time.
 constexpr Extended TaylorSin(Extended a) {
     Extended term = a, sum = a;
     for (int n = 1; n < 20; ++n) {
@@ -86,8 +161,9 @@ constexpr Extended SinOfMultiple(int j) {  // sin(j pi / 32), j >= 0
     j %= 64;
     if (j >= 32) return -SinOfMultiple(j - 32);
     if (j > 16) j = 32 - j;
-    const auto angle = [](int i) { return static_cast<Extended>(i) * PiOver32Hi +
-                                          static_cast<Extended>(i) * PiOver32Lo; };
+    const auto angle = [](int i) {
+        return static_cast<Extended>(i) * PiOver32Hi + static_cast<Extended>(i) * PiOver32Lo;
+    };
     return j > 8 ? TaylorCos(angle(16 - j)) : TaylorSin(angle(j));
 }
 
@@ -103,22 +179,19 @@ inline constexpr SineTable Sines = MakeSineTable();
 // (the first omitted terms are below 1e-24 relative). Past the leading coefficient of each,
 // double coefficients change the result by less than 1e-22 relative and load faster.
 inline Extended SinMinusArg(Extended t, Extended t2) {
-    return t * t2 *
-           (-0.166666666666666666666666666667L +
-            t2 * (0.00833333333333333333333333333333 +
-            t2 * (-0.000198412698412698412698412698413 +
-            t2 * 0.00000275573192239858906525573192240)));
+    constexpr double s5 = static_cast<double>(SinCoefficient(2));
+    constexpr double s7 = static_cast<double>(SinCoefficient(3));
+    constexpr double s9 = static_cast<double>(SinCoefficient(4));
+    return t * t2 * (SinCoefficient(1) + t2 * (s5 + t2 * (s7 + t2 * s9)));
 }
 
 inline Extended OneMinusCos(Extended t2) {
-    return t2 * (0.5L +
-           t2 * (-0.0416666666666666666666666666667 +
-           t2 * (0.00138888888888888888888888888889 +
-           t2 * (-0.0000248015873015873015873015873016 +
-           t2 * 2.75573192239858906525573192240E-7))));
+    constexpr double c4 = static_cast<double>(-CosCoefficient(2));
+    constexpr double c6 = static_cast<double>(-CosCoefficient(3));
+    constexpr double c8 = static_cast<double>(-CosCoefficient(4));
+    constexpr double c10 = static_cast<double>(-CosCoefficient(5));
+    return t2 * (-CosCoefficient(1) + t2 * (c4 + t2 * (c6 + t2 * (c8 + t2 * c10))));
 }
-
-
 
 }  // namespace detail
 
@@ -128,7 +201,7 @@ inline void SinCosReduced(Extended x, Extended& s, Extended& c) {
     // x = k pi/32 + t: sin x = S + (C sin t - S (1 - cos t)), cos x = C - (S sin t + C (1 - cos t))
     // with S = sin(k pi/32), C = cos(k pi/32) from the table.
     const Extended kf = (x * detail::ThirtyTwoOverPi + RoundMagic) - RoundMagic;  // 0..64
-    const Extended t = (x - kf * detail::PiOver32Hi) - kf * detail::PiOver32Lo;           // |t| <= pi/64
+    const Extended t = (x - kf * detail::PiOver32Hi) - kf * detail::PiOver32Lo;   // |t| <= pi/64
     // 0..64 (64 only for x near 2 pi, where S and C of index 0 serve as well); the mask keeps
     // the index inside the table even where the unit runs with a shorter mantissa.
     const int k = static_cast<int>(static_cast<double>(kf)) & 63;  // via double: no fldcw
@@ -160,7 +233,9 @@ inline void SinCosReduced(Extended x, Extended& s, Extended& c) {
 }
 
 // Without the x87 format CosineOfReduced is the C library's cosine, which reduces by itself.
-inline double ReduceTwoPi(Extended x) { return static_cast<double>(x); }
+inline double ReduceTwoPi(Extended x) {
+    return static_cast<double>(x);
+}
 
 #endif
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/positions.h"
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
@@ -15,19 +16,15 @@ namespace almanix {
 
 namespace {
 
-constexpr Extended kPhaseSeriesMonth = 29.530588853L;  // mean synodic month of the series
-constexpr Extended kSynodicMonth = 29.530589L;         // ages, intermediate phases, counts
-constexpr Extended kHalfSynodicMonth = 14.7652945L;
-constexpr Extended kLunationsPerCentury = 1236.85L;
-constexpr Extended kPhaseEpochJDE = 2451550.09765L;
-constexpr TDateTime kScanStep = 28.0;
-constexpr Extended kAgeTolerance = 1e-7L;
-constexpr Extended kMaxCenturies = 200.0L;  // the mean phases serve 20000 years around 2000
+constexpr Extended HalfSynodicMonth = 14.7652945L;
+constexpr Extended PhaseEpochJDE = 2451550.09765L;  // JDE of the mean new moon of K = 0 (49.1)
+constexpr Extended AgeTolerance = 1e-7L;            // days
+constexpr Extended MaxCenturies = 200.0L;  // the mean phases serve 20000 years around 2000
 
 // Bounds of the searches; each is far above what the search needs in practice.
-constexpr int kMaxAgeSteps = 100;     // IntermediatePhaseInstant converges in about 15
-constexpr int kMaxScanProbes = 100;   // the phase scans need two or three probes
-constexpr int kMaxFullMoons = 200;    // blue moons of years 1 to 9999 lie at most 44 apart
+constexpr int MaxAgeSteps = 100;    // IntermediatePhaseInstant converges in about 15
+constexpr int MaxScanProbes = 100;  // the phase scans need two or three probes
+constexpr int MaxFullMoons = 200;   // blue moons of years 1 to 9999 lie at most 44 apart
 
 // One periodic term of the phase corrections: coefficient (days) x factor x sin(argument),
 // the argument being MPrime x mp + M x m + F x f, or Omega where om is 1.
@@ -37,7 +34,7 @@ struct PhaseTerm {
     int mp, m, f, om;
 };
 
-constexpr PhaseTerm kNewMoonTerms[] = {
+constexpr PhaseTerm NewMoonTerms[] = {
     {-0.40720L, 0, 1, 0, 0, 0},  {+0.17241L, 1, 0, 1, 0, 0},  {+0.01608L, 0, 2, 0, 0, 0},
     {+0.01039L, 0, 0, 0, 2, 0},  {+0.00739L, 1, 1, -1, 0, 0}, {-0.00514L, 1, 1, 1, 0, 0},
     {+0.00208L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0}, {-0.00057L, 0, 1, 0, 2, 0},
@@ -49,7 +46,7 @@ constexpr PhaseTerm kNewMoonTerms[] = {
     {+0.00002L, 0, 4, 0, 0, 0},
 };
 
-constexpr PhaseTerm kFullMoonTerms[] = {
+constexpr PhaseTerm FullMoonTerms[] = {
     {-0.40614L, 0, 1, 0, 0, 0},  {+0.17302L, 1, 0, 1, 0, 0},  {+0.01614L, 0, 2, 0, 0, 0},
     {+0.01043L, 0, 0, 0, 2, 0},  {+0.00734L, 1, 1, -1, 0, 0}, {-0.00515L, 1, 1, 1, 0, 0},
     {+0.00209L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0}, {-0.00057L, 0, 1, 0, 2, 0},
@@ -61,7 +58,7 @@ constexpr PhaseTerm kFullMoonTerms[] = {
     {+0.00002L, 0, 4, 0, 0, 0},
 };
 
-constexpr PhaseTerm kQuarterTerms[] = {
+constexpr PhaseTerm QuarterTerms[] = {
     {-0.62801L, 0, 1, 0, 0, 0},  {+0.17172L, 1, 0, 1, 0, 0},   {-0.01183L, 1, 1, 1, 0, 0},
     {+0.00862L, 0, 2, 0, 0, 0},  {+0.00804L, 0, 0, 0, 2, 0},   {+0.00454L, 1, 1, -1, 0, 0},
     {+0.00204L, 2, 0, 2, 0, 0},  {-0.00180L, 0, 1, 0, -2, 0},  {-0.00070L, 0, 1, 0, 2, 0},
@@ -78,7 +75,7 @@ struct PlanetaryTerm {
     Extended Base, Rate, Quadratic, Coefficient;
 };
 
-constexpr PlanetaryTerm kPlanetaryTerms[] = {
+constexpr PlanetaryTerm PlanetaryTerms[] = {
     {299.77L, 0.107408L, 0.009173L, 0.000325L},
     {251.88L, 0.016321L, 0.0L, 0.000165L},
     {251.83L, 26.651886L, 0.0L, 0.000164L},
@@ -155,22 +152,22 @@ Extended PeriodicCorrection(const PhaseTerm (&terms)[N], const LunationAngles& a
 
 Extended PlanetaryCorrection(Extended K, Extended T) {
     Extended sum = 0.0L;
-    for (const PlanetaryTerm& p : kPlanetaryTerms)
+    for (const PlanetaryTerm& p : PlanetaryTerms)
         sum += p.Coefficient * SinDeg(p.Base + p.Rate * K - p.Quadratic * T * T);
     return sum;
 }
 
 [[noreturn]] void RaiseNoDateTime() { throw E_OutOfAlgorithmRange("No TDateTime possible"); }
 
-// The instant is finite and within kMaxCenturies of 2000; returns its Julian centuries from
-// 2000. Beyond the limit the T^2 to T^4 terms of the mean phase and of the Moon's mean
+// The instant is finite and within MaxCenturies of 2000; returns its Julian centuries from
+// 1 January 2000, 00:00 (ReferenceDate2000, the origin of the lunation count; not J2000.0). Beyond the limit the T^2 to T^4 terms of the mean phase and of the Moon's mean
 // elements move the phases by more than the scans' step of 28 days (7.7 days at the limit,
 // 22 days at 300 centuries), and the phases found are no longer the ones next to the instant.
 Extended RequireSeriesRange(TDateTime t, const char* what) {
     if (!std::isfinite(t))
         throw E_OutOfAlgorithmRange(std::string(what) + ": instant is not a finite number");
-    const Extended T0 = (static_cast<Extended>(t) - ReferenceDate2000) / 36525.0L;
-    if (!(std::fabs(T0) <= kMaxCenturies))
+    const Extended T0 = (static_cast<Extended>(t) - ReferenceDate2000) / DaysPerJulianCentury;
+    if (!(std::fabs(T0) <= MaxCenturies))
         throw E_OutOfAlgorithmRange(std::string(what) + ": instant beyond the range of the phase series");
     return T0;
 }
@@ -180,11 +177,11 @@ Extended RequireSeriesRange(TDateTime t, const char* what) {
 void MeanPhase(TMoonPhase Phase, TDateTime Instant, Extended& JDE, Extended& K, Extended& M,
                Extended& MPrime, Extended& F, Extended& Omega, Extended& E) {
     const Extended T0 = RequireSeriesRange(Instant, "MeanPhase");
-    const auto n = static_cast<std::int32_t>(Round(T0 * kLunationsPerCentury));
+    const auto n = static_cast<std::int32_t>(Round(T0 * LunationsPerCentury));
     K = n + static_cast<std::int8_t>(Phase) / 8.0L;
-    const Extended T = K / kLunationsPerCentury;
+    const Extended T = K / LunationsPerCentury;
     const Extended T2 = T * T;
-    JDE = kPhaseEpochJDE + kPhaseSeriesMonth * K +
+    JDE = PhaseEpochJDE + PhaseSeriesSynodicMonth * K +
           T2 * (0.0001337L - 0.00000015L * T + 0.00000000073L * T2);
     M = 2.5534L + 29.10535669L * K - T2 * (0.0000218L + 0.00000011L * T);
     MPrime = 201.5643L + 385.81693528L * K + T2 * (0.1017438L + 0.00001239L * T - 0.000000058L * T2);
@@ -199,16 +196,16 @@ TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant) {
         throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
     Extended JDE, K, M, MPrime, F, Omega, E;
     MeanPhase(Phase, Instant, JDE, K, M, MPrime, F, Omega, E);
-    const Extended T = K / kLunationsPerCentury;
+    const Extended T = K / LunationsPerCentury;
 
     const LunationAngles angles(M, MPrime, F, Omega);
     Extended C;
     if (Phase == mpNewMoon) {
-        C = PeriodicCorrection(kNewMoonTerms, angles, E);
+        C = PeriodicCorrection(NewMoonTerms, angles, E);
     } else if (Phase == mpFullMoon) {
-        C = PeriodicCorrection(kFullMoonTerms, angles, E);
+        C = PeriodicCorrection(FullMoonTerms, angles, E);
     } else {
-        C = PeriodicCorrection(kQuarterTerms, angles, E);
+        C = PeriodicCorrection(QuarterTerms, angles, E);
         const Extended W = 0.00306L - 0.00038L * E * angles.Of(0, 1, 0).c +
                            0.00026L * angles.Of(1, 0, 0).c - 0.00002L * angles.Of(1, -1, 0).c +
                            0.00002L * angles.Of(1, 1, 0).c + 0.00002L * angles.Of(0, 0, 2).c;
@@ -222,18 +219,18 @@ Extended MoonAge(TDateTime Instant) {
     TSkyPosition sun, moon;
     SunPosition(Instant, sun);
     MoonPosition(Instant, moon);
-    return NormalizeAngle(moon.Longitude - sun.Longitude) / 360.0L * kSynodicMonth;
+    return NormalizeAngle(moon.Longitude - sun.Longitude) / 360.0L * SynodicMonth;
 }
 
 TDateTime IntermediatePhaseInstant(TMoonPhase Phase, TDateTime Instant) {
-    const Extended target = static_cast<int>(Phase) * kSynodicMonth / 8.0L;
+    const Extended target = static_cast<int>(Phase) * SynodicMonth / 8.0L;
     TDateTime t = Instant;
-    for (int step = 0; step < kMaxAgeSteps; ++step) {
+    for (int step = 0; step < MaxAgeSteps; ++step) {
         RequireSeriesRange(t, "IntermediatePhaseInstant");
         Extended d = MoonAge(t) - target;
-        if (d > kHalfSynodicMonth) d -= kSynodicMonth;
+        if (d > HalfSynodicMonth) d -= SynodicMonth;
         t = static_cast<TDateTime>(t - d);
-        if (std::fabs(d) < kAgeTolerance) return t;
+        if (std::fabs(d) < AgeTolerance) return t;
     }
     throw E_OutOfAlgorithmRange("IntermediatePhaseInstant: the Moon's age did not converge");
 }
@@ -247,30 +244,30 @@ TDateTime PhaseInstantNear(TMoonPhase Phase, TDateTime Instant) {
 // Both scans probe at least once (the first probe lies 28 days on the far side of Instant),
 // so a non-finite Instant reaches MeanPhase and raises there.
 TDateTime NextPhaseAfter(TMoonPhase Phase, TDateTime Instant) {
-    TDateTime t = Instant - kScanStep;
-    for (int probe = 0; probe < kMaxScanProbes; ++probe) {
+    TDateTime t = Instant - PhaseScanStep;
+    for (int probe = 0; probe < MaxScanProbes; ++probe) {
         const TDateTime r = PhaseInstantNear(Phase, t);
         if (r == 0.0) RaiseNoDateTime();
         if (!(r < Instant)) return r;
-        t += kScanStep;
+        t += PhaseScanStep;
     }
     throw E_OutOfAlgorithmRange("NextPhaseAfter: no phase found after the instant");
 }
 
 TDateTime LastPhaseBefore(TMoonPhase Phase, TDateTime Instant) {
-    TDateTime t = Instant + kScanStep;
-    for (int probe = 0; probe < kMaxScanProbes; ++probe) {
+    TDateTime t = Instant + PhaseScanStep;
+    for (int probe = 0; probe < MaxScanProbes; ++probe) {
         const TDateTime r = PhaseInstantNear(Phase, t);
         if (r == 0.0) RaiseNoDateTime();
         if (!(r > Instant)) return r;
-        t -= kScanStep;
+        t -= PhaseScanStep;
     }
     throw E_OutOfAlgorithmRange("LastPhaseBefore: no phase found before the instant");
 }
 
 TDateTime NextBlueMoonWithOffset(TDateTime Instant, Extended Offset) {
     TDateTime t = static_cast<TDateTime>(static_cast<Extended>(Instant) - 1 + Offset);
-    for (int fullMoon = 0; fullMoon < kMaxFullMoons; ++fullMoon) {
+    for (int fullMoon = 0; fullMoon < MaxFullMoons; ++fullMoon) {
         t = NextPhaseAfter(mpFullMoon, t + 1);
         std::uint16_t year, m1, d1;
         DecodeReformedDate(static_cast<TDateTime>(t - Offset), year, m1, d1);
@@ -288,7 +285,7 @@ TDateTime NextBlueMoon(TDateTime Instant) { return NextBlueMoonWithOffset(Instan
 
 std::int32_t LunationNumber(TDateTime Instant) {
     const TDateTime newMoon = LastPhaseBefore(mpNewMoon, Instant);
-    return static_cast<std::int32_t>(Round((newMoon - ReferenceDate1923) / kSynodicMonth) + 1);
+    return static_cast<std::int32_t>(Round((newMoon - ReferenceDate1923) / SynodicMonth) + 1);
 }
 
 }  // namespace almanix

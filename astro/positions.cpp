@@ -2,6 +2,7 @@
 #include "astro/positions.h"
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/fast_trig.h"
 #include "astro/positions_tables.h"
 #include "astro/vsop87.h"
@@ -15,16 +16,8 @@ using positions::MoonLatitudeTable;
 using positions::MoonLongitudeDistanceTable;
 using positions::NutationTable;
 
-// Julian centuries from J2000.0 (JD 2451545.0) of an instant.
-Extended JulianCenturies(TDateTime Instant) {
-    return (DateToJulianDay(Instant) - 2451545.0L) / 36525.0L;
-}
-
 // Constant of aberration, 20.4898", in degrees.
 constexpr Extended SunAberration = 20.4898L / 3600.0L;
-
-// Kilometres per astronomical unit as this program uses it.
-constexpr Extended KilometresPerAU = 149597869.0L;
 
 // The factor of a lunar term for the eccentricity of the Earth's orbit: E^|M multiplier|.
 Extended EccentricityFactor(std::int8_t mulM, Extended E, Extended E2) {

@@ -1,5 +1,5 @@
 // Periodic-term tables of the Moon and of the nutation, generated at build time from
-// astro/data/*.csv by tools/gen_vsop87_tables.cpp. Private to the position routines and their
+// astro/data/*.csv by tools/gen_series_tables.cpp. Private to the position routines and their
 // tests.
 #pragma once
 

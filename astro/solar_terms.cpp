@@ -16,12 +16,12 @@ namespace almanix {
 
 namespace {
 
-constexpr Extended kDaysPerTerm = 365.24219L / 24;   // spacing of the start guesses
-constexpr TDateTime kYearLimit = 365.0;              // a guess beyond it counts from year - 1
-constexpr Extended kCorrectionDays = 58.0L;          // days per unit of sin(difference)
-constexpr Extended kTolerance = 3e-10L;              // degrees
-constexpr int kMaxRefinements = 100;                 // the refinement needs about eight
-constexpr int kMaxMonths = 24;                       // the major-term searches need two
+constexpr Extended DaysPerTerm = 365.24219L / 24;   // spacing of the start guesses
+constexpr TDateTime YearLimit = 365.0;              // a guess beyond it counts from year - 1
+constexpr Extended CorrectionDays = 58.0L;          // days per unit of sin(difference)
+constexpr Extended Tolerance = 3e-10L;              // degrees
+constexpr int MaxRefinements = 100;                 // the refinement needs about eight
+constexpr int MaxMonths = 24;                       // the major-term searches need two
 
 // TDateTime of 1 January of Year, 00:00, in the proleptic Gregorian calendar. A year that
 // does not fit 16 bits is passed as 0, so that EncodeDate rejects it instead of a wrapped
@@ -46,22 +46,22 @@ Extended SunLongitude(TDateTime t) {
 }  // namespace
 
 std::uint8_t SeasonTermIndex(TSeason Season) {
-    constexpr std::uint8_t kIndex[4] = {18, 0, 6, 12};
-    return kIndex[Season & 3];
+    constexpr std::uint8_t termIndex[4] = {18, 0, 6, 12};
+    return termIndex[Season & 3];
 }
 
 TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex) {
     const Extended A = 15 * TermIndex;
     // Start guess: 21 March (31 + 28 + 21 days after 1 January) plus TermIndex terms.
-    const auto g = static_cast<TDateTime>(TermIndex * kDaysPerTerm + 31 + 28 + 21);
-    TDateTime t = ProlepticNewYear(g > kYearLimit ? Year - 1 : Year) + g;
+    const auto g = static_cast<TDateTime>(TermIndex * DaysPerTerm + 31 + 28 + 21);
+    TDateTime t = ProlepticNewYear(g > YearLimit ? Year - 1 : Year) + g;
     Extended L = SunLongitude(t);
-    for (int step = 0; std::fabs(SignedDifference(A, L)) > kTolerance; ++step) {
-        if (step == kMaxRefinements || !std::isfinite(t))
+    for (int step = 0; std::fabs(SignedDifference(A, L)) > Tolerance; ++step) {
+        if (step == MaxRefinements || !std::isfinite(t))
             throw E_OutOfAlgorithmRange("SolarTermInstant: no convergence for term " +
                                         std::to_string(TermIndex) + " of year " +
                                         std::to_string(Year));
-        t = static_cast<TDateTime>(t + kCorrectionDays * SinDeg(A - L));
+        t = static_cast<TDateTime>(t + CorrectionDays * SinDeg(A - L));
         L = SunLongitude(t);
     }
     return t;
@@ -78,7 +78,7 @@ std::uint8_t MajorTermOfMonth(std::uint16_t Month) {
 TDateTime NextMajorTerm(TDateTime x) {
     std::uint16_t Y, M, D;
     DecodeReformedDate(x, Y, M, D);
-    for (int month = 0; month < kMaxMonths; ++month) {
+    for (int month = 0; month < MaxMonths; ++month) {
         const TDateTime t = SolarTermInstant(Y, MajorTermOfMonth(M));
         if (++M > 12) {
             ++Y;
@@ -92,7 +92,7 @@ TDateTime NextMajorTerm(TDateTime x) {
 TDateTime PreviousMajorTerm(TDateTime x) {
     std::uint16_t Y, M, D;
     DecodeReformedDate(x, Y, M, D);
-    for (int month = 0; month < kMaxMonths; ++month) {
+    for (int month = 0; month < MaxMonths; ++month) {
         const TDateTime t = SolarTermInstant(Y, MajorTermOfMonth(M));
         if (--M < 1) {
             --Y;

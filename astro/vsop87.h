@@ -14,6 +14,10 @@
 
 namespace almanix {
 
+namespace vsop87 {
+struct TSeriesBlocks;
+}
+
 // One periodic term: A * cos(B + C * tau), tau in Julian millennia from J2000.0.
 struct TVSOPTerm {
     Extended A;  // amplitude, 1e-8 radian (L, B) or 1e-8 AU (R)
@@ -58,6 +62,12 @@ public:
     void ToFK5(Extended& L, Extended& B) const;
 
     TDateTime EvalDate = 0.0;  // instant of evaluation
+
+private:
+    // The tables behind Accessor laid out in blocks of four terms (vsop87_tables.h), one entry
+    // per power, where SumSeries may sum them directly; nullptr (the default) sums through
+    // the accessor.
+    virtual const vsop87::TSeriesBlocks* SeriesBlocks(TTermAccessor Accessor) const;
 };
 
 // The Earth: the VSOP87D tables (L 1080, B 348, R 997 terms; A scaled by 1e8).
@@ -76,6 +86,12 @@ template <class Planet>
 std::unique_ptr<TVSOP> VSOPClass() {
     return std::make_unique<Planet>();
 }
+
+// The Earth's class reference makes a TVSOPEarth whose series are summed from the block layout
+// of its tables (vsop87.cpp): the same terms in the same order, vectorised where the processor
+// allows.
+template <>
+std::unique_ptr<TVSOP> VSOPClass<TVSOPEarth>();
 
 // Heliocentric FK5 position of a planet at Instant (TDateTime, dynamical time): L in degrees
 // in [0, 360), B in degrees, R in astronomical units. The evaluator object lives for this call

@@ -42,16 +42,16 @@ constexpr Extended MeanSynodicMonth = 29.530589L;
 constexpr std::uint8_t WinterSolsticeTerm = 18;
 constexpr Extended WinterSolsticeLongitude = 270;
 
+// YearCount = G + CivilToYearCount, plus 1 once the Chinese year has begun in the civil year
+// G: the civil year in which a Chinese year begins plus 2637 (year 1 of cycle 1, 2637 BC).
+constexpr std::int32_t CivilToYearCount = 2636;
+
 // A solstice year has at most 13 months; the solstice month is found within three.
 constexpr int MaxMonthsInSpan = 26;
 constexpr int MaxSolsticeMonthSteps = 3;
 
-[[noreturn]] void RaiseOutOfRange() {
-    throw E_OutOfAlgorithmRange("Out of range of the algorithm");
-}
-
 void CheckYear(int Y) {
-    if (Y < 1 || Y > 9999) throw EConvertError("Invalid year");
+    if (Y < 1 || Y > 9999) RaiseInvalidYear();
 }
 
 Extended OffsetFor(TDateTime value) {
@@ -124,7 +124,7 @@ public:
         std::size_t count = 0;
         starts[count++] = q;
         while (q > p) {
-            if (count == starts.size()) RaiseOutOfRange();
+            if (count == starts.size()) RaiseOutOfAlgorithmRange();
             q = NewMoonDayOnOrBefore(q - 1);
             starts[count++] = q;
         }
@@ -135,7 +135,7 @@ public:
 
     TChineseDate DateToChinese(TDateTime Date) {
         // Past 9999 the decoded civil year wraps around into the supported years.
-        if (Date >= EncodeReformedDate(9999, 12, 31) + 1) throw EConvertError("Invalid year");
+        if (Date >= EncodeReformedDate(9999, 12, 31) + 1) RaiseInvalidYear();
         std::uint16_t civilYear, civilMonth, civilDay;
         DecodeReformedDate(Date, civilYear, civilMonth, civilDay);
         const int G = civilYear;
@@ -168,7 +168,7 @@ public:
 
         // Months 11 and 12 early in a civil year belong to the year that began before it.
         const bool yearBegunInG = r.Month <= 10 || X > EncodeReformedDate(civilYear, 7, 1);
-        r.YearCount = G + 2636 + (yearBegunInG ? 1 : 0);
+        r.YearCount = G + CivilToYearCount + (yearBegunInG ? 1 : 0);
         r.Cycle = (r.YearCount - 1) / 60 + 1;
         r.YearOfCycle = OneBasedMod(r.YearCount, 60);
         r.YearZodiac = static_cast<std::uint8_t>((r.YearOfCycle - 1) % 12);
@@ -193,9 +193,9 @@ public:
             C.YearOfCycle > 60)
             RaiseInvalidDate();
         const std::int64_t Y0 =
-            (static_cast<std::int64_t>(C.Cycle) - 1) * 60 + (C.YearOfCycle - 1) - 2636;
+            (static_cast<std::int64_t>(C.Cycle) - 1) * 60 + (C.YearOfCycle - 1) - CivilToYearCount;
         // Its new year needs the solstices of Y0 - 1 and Y0, civil years 1 to 9999.
-        if (Y0 < 2 || Y0 > 9999) throw EConvertError("Invalid year");
+        if (Y0 < 2 || Y0 > 9999) RaiseInvalidYear();
 
         const TDateTime NY = ChineseNewYear(static_cast<int>(Y0));
         // The month that 29 days per month reach, or the one after it (a leap month, or a
@@ -253,7 +253,7 @@ private:
             if (SunLongitudeAt(next) > WinterSolsticeLongitude) return m;
             m = next;
         }
-        RaiseOutOfRange();
+        RaiseOutOfAlgorithmRange();
     }
 
     Memo<NewMoonKey, TDateTime, 64> newMoons_;
@@ -277,10 +277,6 @@ TDateTime FromChinaTime(TDateTime x) { return static_cast<TDateTime>(x - OffsetF
 TDateTime NewMoonDayOnOrBefore(TDateTime x) { return Reckoner().NewMoonDayOnOrBefore(x); }
 
 TDateTime NewMoonDayOnOrAfter(TDateTime x) { return Reckoner().NewMoonDayOnOrAfter(x); }
-
-TDateTime MajorTermDayOnOrAfter(TDateTime x) {
-    return DayOf(ToChinaTime(NextMajorTerm(FromChinaTime(x))));
-}
 
 TDateTime MajorTermDayBefore(TDateTime x) {
     return DayOf(ToChinaTime(PreviousMajorTerm(FromChinaTime(x))));

@@ -69,9 +69,8 @@ TDateTime FromChinaTime(TDateTime x);
 TDateTime NewMoonDayOnOrBefore(TDateTime x);
 TDateTime NewMoonDayOnOrAfter(TDateTime x);
 
-// Day of the first major solar term (solar longitude a multiple of 30 deg) at or after 00:00
-// China time of day x / of the last one strictly before it.
-TDateTime MajorTermDayOnOrAfter(TDateTime x);
+// Day of the last major solar term (solar longitude a multiple of 30 deg) strictly before
+// 00:00 China time of day x.
 TDateTime MajorTermDayBefore(TDateTime x);
 
 // Day of the December solstice (solar longitude 270 deg) of the civil year Y itself, 1..9999,

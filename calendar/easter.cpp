@@ -16,7 +16,7 @@ struct CenturyConstants {
 };
 
 // Gauss's table of (M, N) for the Gregorian calendar.
-constexpr CenturyConstants kCenturyConstants[] = {
+constexpr CenturyConstants GaussCenturyConstants[] = {
     {1583, 1699, 22, 2}, {1700, 1799, 23, 3}, {1800, 1899, 23, 4}, {1900, 2099, 24, 5},
     {2100, 2199, 24, 6}, {2200, 2299, 25, 0}, {2300, 2399, 26, 1},
 };
@@ -25,9 +25,9 @@ constexpr CenturyConstants kCenturyConstants[] = {
 
 TDateTime GregorianEaster(std::int32_t Year) {
     const CenturyConstants* constants = nullptr;
-    for (const CenturyConstants& row : kCenturyConstants)
+    for (const CenturyConstants& row : GaussCenturyConstants)
         if (Year >= row.firstYear && Year <= row.lastYear) constants = &row;
-    if (constants == nullptr) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+    if (constants == nullptr) RaiseOutOfAlgorithmRange();
 
     const std::int32_t a = Year % 19;
     const std::int32_t b = Year % 4;
@@ -50,7 +50,7 @@ TDateTime GregorianEaster(std::int32_t Year) {
 
 TDateTime JulianEaster(std::int32_t Year) {
     // Outside 1..9999 there is no date; the low 16 bits of such a year may name another one.
-    if (Year < 1 || Year > 9999) detail::RaiseInvalidYear();
+    if (Year < 1 || Year > 9999) RaiseInvalidYear();
     // Remainders truncate toward zero, as C++ does; for years up to 0 they may be negative.
     const std::int32_t a = Year % 4;
     const std::int32_t b = Year % 7;

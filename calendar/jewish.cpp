@@ -10,22 +10,28 @@ namespace almanix {
 
 namespace {
 
-constexpr int kTishriAfterPesach = 163;  // days from 15 Nisan to the next 1 Tishri
-constexpr TDateTime kLastCivilDay = EncodeReformedDate(9999, 12, 31);
+constexpr int TishriAfterPesachDays = 163;  // days from 15 Nisan to the next 1 Tishri
+constexpr TDateTime LastCivilDay = EncodeReformedDate(9999, 12, 31);
 
 std::uint16_t MonthLength(std::uint16_t Month, int Type) {
     return JewishMonthLengths[Month - 1][static_cast<std::size_t>(Type)];
 }
 
-// 1 Tishri of Jewish year CivilYear + 3761.
+// 1 Tishri of Jewish year CivilYear + JewishEraOffset.
 TDateTime TishriAfterPesach(std::int32_t CivilYear) {
-    return PesachDate(CivilYear) + kTishriAfterPesach;
+    return PesachDate(CivilYear) + TishriAfterPesachDays;
 }
 
 }  // namespace
 
+int detail::YearTypeOfLength(std::int64_t Days) {
+    for (int type = 0; type < static_cast<int>(JewishYearLengths.size()); ++type)
+        if (JewishYearLengths[static_cast<std::size_t>(type)] == Days) return type;
+    RaiseOutOfAlgorithmRange();
+}
+
 TDateTime PesachDate(std::int32_t Year) {
-    if (Year < 359) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+    if (Year < 359) RaiseOutOfAlgorithmRange();
     const std::int64_t A = Year;
     const std::int64_t S = A >= 1583 ? (3 * (A / 100) - 5) / 4 : 0;  // Gregorian correction
     const std::int64_t a = (12 * A + 12) % 19;                       // [0, 18]
@@ -51,12 +57,9 @@ TDateTime PesachDate(std::int32_t Year) {
 }
 
 int JewishYearType(std::uint16_t Year) {
-    const TDateTime next = PesachDate(Year - 3760);
-    const TDateTime current = PesachDate(Year - 3761);
-    const std::int64_t length = Round(next - current);
-    for (int type = 0; type < static_cast<int>(JewishYearLengths.size()); ++type)
-        if (JewishYearLengths[static_cast<std::size_t>(type)] == length) return type;
-    return 0;
+    const TDateTime next = PesachDate(Year - JewishEraOffset + 1);
+    const TDateTime current = PesachDate(Year - JewishEraOffset);
+    return detail::YearTypeOfLength(Round(next - current));
 }
 
 TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
@@ -70,22 +73,22 @@ TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Da
     const int monthsBefore = (Month + 6) % 13;  // [0, 12]
     for (int k = 1; k <= monthsBefore; ++k)
         offset += MonthLength(static_cast<std::uint16_t>((k + 5) % 13 + 1), type);
-    return TishriAfterPesach(Year - 3761) + static_cast<TDateTime>(offset);
+    return TishriAfterPesach(Year - JewishEraOffset) + static_cast<TDateTime>(offset);
 }
 
 void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day) {
     const auto X = static_cast<TDateTime>(Floor(Date));
     // The decoded civil year wraps modulo 65536: past 9999 it would name another year.
-    if (X > kLastCivilDay) detail::RaiseInvalidYear();
+    if (X > LastCivilDay) RaiseInvalidYear();
     std::uint16_t civilYear = 0;
     std::uint16_t civilMonth = 0;
     std::uint16_t civilDay = 0;
     DecodeReformedDate(X, civilYear, civilMonth, civilDay);
 
-    std::int32_t year = civilYear + 3761;
+    std::int32_t year = civilYear + JewishEraOffset;
     TDateTime start = TishriAfterPesach(civilYear);
     if (start > X) {
-        year = civilYear + 3760;
+        year = civilYear + JewishEraOffset - 1;
         start = TishriAfterPesach(civilYear - 1);
     }
     const int type = JewishYearType(static_cast<std::uint16_t>(year));
@@ -95,7 +98,7 @@ void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std
     std::uint16_t month = 7;
     std::int64_t day = Round(X - start) + 1;
     for (int step = 0; MonthLength(month, type) < day; ++step) {
-        if (step == 13) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+        if (step == 13) RaiseOutOfAlgorithmRange();
         day -= MonthLength(month, type);
         month = static_cast<std::uint16_t>(month % 13 + 1);
     }

@@ -14,15 +14,17 @@
 
 namespace almanix {
 
+// Jewish year Y begins on 1 Tishri in the autumn of the civil year Y - JewishEraOffset and
+// holds the Pesach of the civil year Y - JewishEraOffset + 1.
+inline constexpr std::int32_t JewishEraOffset = 3761;
+
 // Days of the six year types 0 to 5; types 0 to 2 are common years, 3 to 5 leap years.
 inline constexpr std::array<std::uint16_t, 6> JewishYearLengths = {353, 354, 355, 383, 384, 385};
 
-// Month names and abbreviations: entry Month - 1 for Month 1 (Nisan) to 13 (Adar 2).
+// Month names: entry Month - 1 for Month 1 (Nisan) to 13 (Adar 2).
 inline constexpr std::array<const char*, 13> JewishMonthNames = {
     "Nisan",   "Iyar",   "Sivan", "Tammuz", "Av",   "Elul",  "Tishri",
     "Heshvan", "Kislev", "Tevet", "Shevat", "Adar", "Adar 2"};
-inline constexpr std::array<const char*, 13> JewishMonthAbbreviations = {
-    "Nis", "Iya", "Siv", "Tam", "Av", "Elu", "Tis", "Hes", "Kis", "Tev", "She", "Ada", "Ad2"};
 
 // Month lengths: entry [Month - 1][type]. Adar 2 has 0 days in common years.
 inline constexpr std::array<std::array<std::uint16_t, 6>, 13> JewishMonthLengths = {{
@@ -48,8 +50,10 @@ inline constexpr std::array<std::array<std::uint16_t, 6>, 13> JewishMonthLengths
 TDateTime PesachDate(std::int32_t Year);
 
 // Year type 0 to 5 of Jewish year Year: the index in JewishYearLengths of the days from its
-// 1 Tishri to the next, or 0 if that count is none of the six. Raises the errors of
-// PesachDate for Year below 4120 or above 13759.
+// 1 Tishri to the next (PesachDate(Year - 3760) - PesachDate(Year - 3761), rounded).
+// Raises the errors of PesachDate for Year below 4120 or above 13759, and
+// E_OutOfAlgorithmRange "Out of range of the algorithm" should that count be none of the six
+// (Gauss's formula never gives such a count in the years it serves).
 int JewishYearType(std::uint16_t Year);
 
 // 00:00 of Day.Month.Year of the Jewish calendar, a whole-day TDateTime. The year is checked
@@ -62,5 +66,13 @@ TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Da
 // EConvertError "Invalid year" after the civil year 9999 (as PesachDate does from 10000 on,
 // also where the 16-bit civil year would wrap), and the errors of DecodeReformedDate.
 void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day);
+
+namespace detail {
+
+// The year type of a year of Days days (an entry of JewishYearLengths); raises
+// E_OutOfAlgorithmRange "Out of range of the algorithm" for any other count.
+int YearTypeOfLength(std::int64_t Days);
+
+}  // namespace detail
 
 }  // namespace almanix

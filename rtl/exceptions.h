@@ -48,4 +48,10 @@ public:
     using Exception::Exception;
 };
 
+// The two messages that many routines raise, each written once.
+[[noreturn]] inline void RaiseOutOfAlgorithmRange() {
+    throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+}
+[[noreturn]] inline void RaiseInvalidYear() { throw EConvertError("Invalid year"); }
+
 }  // namespace almanix

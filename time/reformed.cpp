@@ -23,14 +23,14 @@ std::int64_t CivilDayNumber(Extended JD) {
 // from a whole number, far beyond the rounding error of the extended division, so the
 // integers are bit for bit those of the extended formulas, without the x87 rounding-mode
 // switches that make each truncation slow. Larger counts take the extended formulas.
-constexpr std::int64_t kExactLimit = std::int64_t{1} << 53;
+constexpr std::int64_t ExactLimit = std::int64_t{1} << 53;
 
 // Common tail of both decoders; B is the day count shifted to the Julian calendar + 1524,
 // at least 1486.
 void DecodeShiftedDay(std::int64_t B, std::uint16_t& Year, std::uint16_t& Month,
                       std::uint16_t& Day) {
     std::int64_t c, d, e, day;
-    if (B < kExactLimit) {
+    if (B < ExactLimit) {
         c = (100 * B - 12210) / 36525;     // truncate((B - 122.1) / 365.25)
         d = 1461 * c / 4;                  // truncate(365.25 C)
         e = (B - d) * 10000 / 306001;      // truncate((B - D) / 30.6001), [4, 15]
@@ -61,7 +61,7 @@ void DecodeGregorianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t&
                                 std::uint16_t& Day) {
     const std::int64_t z = CivilDayNumber(JD);
     // truncate((Z - 1867216.25) / 36524.25), exactly as above
-    const std::int64_t alpha = z < kExactLimit
+    const std::int64_t alpha = z < ExactLimit
                                    ? (4 * z - 7468865) / 146097
                                    : Trunc((static_cast<Extended>(z) - 1867216.25L) / 36524.25L);
     const std::int64_t a = z + 1 + alpha - alpha / 4;  // division truncates toward zero

@@ -36,7 +36,6 @@ constexpr std::int64_t ProlepticDayCount(int Year, int Month, int Day) {
     return days - 693900;  // the same count for 30 December 1899
 }
 
-inline void RaiseInvalidYear() { throw EConvertError("Invalid year"); }
 inline void RaiseInvalidMonth() { throw EConvertError("Invalid month"); }
 inline void RaiseInvalidDay() { throw EConvertError("Invalid day"); }
 
@@ -52,7 +51,7 @@ constexpr std::uint16_t MonthLength(std::uint16_t Month, bool Leap) {
 
 // Checks in the order year, month, day; the leap rule is that of the calendar encoded.
 constexpr void CheckDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, bool Leap) {
-    if (Year == 0 || Year > 9999) RaiseInvalidYear();
+    if (Year == 0 || Year > 9999) almanix::RaiseInvalidYear();
     if (Month == 0 || Month > 12) RaiseInvalidMonth();
     if (Day == 0 || Day > MonthLength(Month, Leap)) RaiseInvalidDay();
 }
