@@ -64,18 +64,20 @@ constexpr Extended CosCoefficient(int k) {
 // ---- Paths ----
 
 enum class TTrigPath : std::uint8_t {
-    Avx2,     // AVX2 and FMA, double-double blocks
+    Avx512,   // AVX-512F: plain-double blocks eight terms at a time
+    Avx2,     // AVX2 and FMA: plain-double blocks four terms at a time
     X87,      // x87 extended reduction, double-precision cosines in batches
     Library,  // the C library's long double sine and cosine
 };
 
-// True where the processor has AVX2 and FMA (checked once).
+// True where the processor has AVX2 and FMA / also AVX-512F (checked once).
 bool HasAvx2Fma();
+bool HasAvx512();
 
 // Whether Path can run on this build and processor (Library always can).
 bool PathAvailable(TTrigPath Path);
 
-// The fastest available path: Avx2, else X87, else Library.
+// The fastest available path: Avx512, else Avx2, else X87, else Library.
 TTrigPath FastestPath();
 
 // ---- VSOP87-style sums ----

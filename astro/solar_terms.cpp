@@ -1,13 +1,22 @@
 // Solar terms and seasons: the instant at which the Sun's apparent longitude (VSOP87D,
-// Meeus, Astronomical Algorithms, 2nd ed., ch. 25) reaches a multiple of 15 degrees, found by
-// correcting a start guess with the sine of the remaining longitude difference (Meeus ch. 27).
+// Meeus, Astronomical Algorithms, 2nd ed., ch. 25) reaches a multiple of 15 degrees.
+//
+// The search starts from the same guess as the correction with the sine of the remaining
+// difference (Meeus ch. 27), but steps by Newton's rule: first on the Sun's longitude from the
+// largest terms of the series (131 of L, 71 of R), whose secants also give the Sun's rate,
+// then on the full series with that rate. The final test is the full series' apparent
+// longitude within 3e-10 degrees of the target, as for the sine steps; the full series is
+// usually evaluated twice instead of about seven times.
 #include "astro/solar_terms.h"
 
 #include <cmath>
 #include <string>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
+#include "astro/fast_trig.h"
 #include "astro/positions.h"
+#include "astro/vsop87_tables.h"
 #include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -18,10 +27,20 @@ namespace {
 
 constexpr Extended DaysPerTerm = 365.24219L / 24;   // spacing of the start guesses
 constexpr TDateTime YearLimit = 365.0;              // a guess beyond it counts from year - 1
-constexpr Extended CorrectionDays = 58.0L;          // days per unit of sin(difference)
 constexpr Extended Tolerance = 3e-10L;              // degrees
-constexpr int MaxRefinements = 100;                 // the refinement needs about eight
+constexpr int MaxRefinements = 100;                 // the full series needs two or three
 constexpr int MaxMonths = 24;                       // the major-term searches need two
+
+// The truncated series: blocks of four terms kept of each power of L and R (131 + 71 terms
+// with the smaller powers whole), good to about 1e-5 degrees.
+constexpr std::int32_t TruncatedLongitudeBlocks[vsop87::PowerCount] = {33, 10, 5, 6, 3, 2};
+constexpr std::int32_t TruncatedRadiusBlocks[vsop87::PowerCount] = {18, 5, 5, 7, 3, 1};
+constexpr Extended MeanSunRate = 360.0L / 365.24219L;  // degrees per day, the first step's
+constexpr Extended TruncatedTolerance = 1e-9L;         // degrees: the truncated series' noise
+constexpr int MaxTruncatedSteps = 8;                   // they need four or five
+constexpr TDateTime MinSecantDays = 1e-4;              // shorter secants are left out
+constexpr Extended AberrationConstant = 20.4898L / 3600.0L;         // degrees AU
+constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;          // degrees
 
 // TDateTime of 1 January of Year, 00:00, in the proleptic Gregorian calendar. A year that
 // does not fit 16 bits is passed as 0, so that EncodeDate rejects it instead of a wrapped
@@ -43,6 +62,30 @@ Extended SunLongitude(TDateTime t) {
     return sun.Longitude;
 }
 
+// One coordinate from the first Limit[p] blocks of each power (radians or AU).
+Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* limit,
+                      Extended tau, trig::TTrigPath path) {
+    Extended r = 0.0L;
+    for (int p = vsop87::PowerCount - 1; p >= 0; --p) {
+        const std::int32_t count = blocks[p].Count < limit[p] ? blocks[p].Count : limit[p];
+        r = r * tau + trig::SumCosineBlocks(blocks[p].Blocks, count, tau, path);
+    }
+    return r * 1e-8L;
+}
+
+// The Sun's apparent longitude in degrees (not reduced) from the truncated series: as
+// SunPosition forms it, without the latitude's share of the FK5 correction (below 1e-9
+// degrees).
+Extended TruncatedSunLongitude(TDateTime t) {
+    const trig::TTrigPath path = trig::FastestPath();
+    const Extended tau = (static_cast<Extended>(t) - J2000Date) / DaysPerJulianMillennium;
+    const Extended L = TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
+    const Extended R = TruncatedSum(vsop87::EarthRadiusBlocks, TruncatedRadiusBlocks, tau, path);
+    Extended deltaPsi, epsilon;
+    NutationAndObliquity(t, deltaPsi, epsilon);
+    return ToDegrees(L) - Fk5LongitudeShift + 180.0L - AberrationConstant / R + deltaPsi;
+}
+
 }  // namespace
 
 std::uint8_t SeasonTermIndex(TSeason Season) {
@@ -55,13 +98,28 @@ TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex) {
     // Start guess: 21 March (31 + 28 + 21 days after 1 January) plus TermIndex terms.
     const auto g = static_cast<TDateTime>(TermIndex * DaysPerTerm + 31 + 28 + 21);
     TDateTime t = ProlepticNewYear(g > YearLimit ? Year - 1 : Year) + g;
+    const auto fail = [&] {
+        throw E_OutOfAlgorithmRange("SolarTermInstant: no convergence for term " +
+                                    std::to_string(TermIndex) + " of year " + std::to_string(Year));
+    };
+
+    // Newton steps on the truncated series; the secants of the longer steps give the rate.
+    Extended rate = MeanSunRate;
+    Extended d = SignedDifference(A, TruncatedSunLongitude(t));
+    for (int step = 0; step < MaxTruncatedSteps && std::fabs(d) > TruncatedTolerance; ++step) {
+        const auto next = static_cast<TDateTime>(t + d / rate);
+        if (!std::isfinite(next)) fail();
+        const Extended dNext = SignedDifference(A, TruncatedSunLongitude(next));
+        if (std::fabs(next - t) > MinSecantDays) rate = (d - dNext) / (next - t);
+        t = next;
+        d = dNext;
+    }
+
+    // The full series: the same steps until its longitude meets the target.
     Extended L = SunLongitude(t);
     for (int step = 0; std::fabs(SignedDifference(A, L)) > Tolerance; ++step) {
-        if (step == MaxRefinements || !std::isfinite(t))
-            throw E_OutOfAlgorithmRange("SolarTermInstant: no convergence for term " +
-                                        std::to_string(TermIndex) + " of year " +
-                                        std::to_string(Year));
-        t = static_cast<TDateTime>(t + CorrectionDays * SinDeg(A - L));
+        if (step == MaxRefinements || !std::isfinite(t)) fail();
+        t = static_cast<TDateTime>(t + SignedDifference(A, L) / rate);
         L = SunLongitude(t);
     }
     return t;

@@ -102,10 +102,15 @@ Extended TVSOP::Radius() const { return SumSeries(&TVSOP::RadiusTerm); }
 void TVSOP::ToFK5(Extended& L, Extended& B) const {
     const Extended T = 10.0L * Millennia();  // Julian centuries
     const Extended lp = L + T * ToRadians(-1.397L - 0.00031L * T);
-    const Extended cosLp = std::cos(lp);
-    const Extended sinLp = std::sin(lp);
+    // The sines and cosines through the degree kernels (the C library's long double ones cost
+    // about 160 ns each); they differ from them in the last bits of the extended value only,
+    // and the terms they enter are below 1e-6 radian.
+    Extended sinLp, cosLp, sinB, cosB;
+    SinCosDeg(ToDegrees(lp), sinLp, cosLp);
+    SinCosDeg(ToDegrees(B), sinB, cosB);
+    if (cosB == 0.0L) throw EZeroDivide();
     const Extended dL = -ToRadians(Fk5LongitudeShift) +
-                        ToRadians(Fk5Coupling) * (cosLp + sinLp) * TanRad(B);
+                        ToRadians(Fk5Coupling) * (cosLp + sinLp) * (sinB / cosB);
     const Extended dB = ToRadians(Fk5Coupling) * (cosLp - sinLp);
     L = L + dL;
     B = B + dB;

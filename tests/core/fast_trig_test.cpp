@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "astro/angles.h"
@@ -20,10 +21,13 @@ Extended Gap(Extended a, Extended b) {
     return std::fabs(a - b);
 }
 
-const TTrigPath AllPaths[] = {TTrigPath::Avx2, TTrigPath::X87, TTrigPath::Library};
+const TTrigPath AllPaths[] = {TTrigPath::Avx512, TTrigPath::Avx2, TTrigPath::X87,
+                              TTrigPath::Library};
 
 const char* Name(TTrigPath path) {
     switch (path) {
+        case TTrigPath::Avx512:
+            return "Avx512";
         case TTrigPath::Avx2:
             return "Avx2";
         case TTrigPath::X87:
@@ -66,7 +70,7 @@ Extended ReferenceCoordinate(const vsop87::TSeriesTable* tables, Extended tau) {
 }
 
 // Every path of the VSOP87 sum stays within 1e-10 degrees (longitude, latitude) and 1e-12 AU
-// of the extended evaluation over years 1 to 9999.
+// of the extended evaluation over years 1 to 9999 (L and B in radians here).
 TEST(FastTrig, SeriesOnEveryPathAgreeWithExtendedPrecision) {
     struct Series {
         const char* name;
@@ -91,6 +95,7 @@ TEST(FastTrig, SeriesOnEveryPathAgreeWithExtendedPrecision) {
                 largest = std::fmax(largest, std::fabs(d));
             }
             EXPECT_LT(largest, s.tolerance) << Name(path) << " " << s.name;
+            std::printf("%-7s %s: largest difference %.3Lg\n", Name(path), s.name, largest);
         }
     }
 }
