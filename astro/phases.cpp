@@ -157,6 +157,26 @@ Extended PlanetaryCorrection(Extended K, Extended T) {
     return sum;
 }
 
+// The new-moon estimate keeps the first EstimateTerms periodic terms; the sums of |coefficient|
+// of the others, by power of E, and of the planetary terms bound what it leaves out.
+constexpr int EstimateTerms = 7;
+
+struct OmittedCoefficients {
+    Extended byPower[3];
+    Extended planetary;
+};
+
+constexpr OmittedCoefficients SumOmittedCoefficients() {
+    OmittedCoefficients o{{0.0L, 0.0L, 0.0L}, 0.0L};
+    int i = 0;
+    for (const PhaseTerm& t : NewMoonTerms)
+        if (i++ >= EstimateTerms) o.byPower[t.EPower] += t.Coefficient < 0 ? -t.Coefficient : t.Coefficient;
+    for (const PlanetaryTerm& p : PlanetaryTerms) o.planetary += p.Coefficient;
+    return o;
+}
+
+constexpr OmittedCoefficients NewMoonOmitted = SumOmittedCoefficients();
+
 [[noreturn]] void RaiseNoDateTime() { throw E_OutOfAlgorithmRange("No TDateTime possible"); }
 
 // The instant is finite and within MaxCenturies of 2000; returns its Julian centuries from
@@ -213,6 +233,27 @@ TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant) {
     }
     const Extended P = PlanetaryCorrection(K, T);
     return JulianDayToDate(JDE + (C + P));
+}
+
+TDateTime LunationProbe(std::int32_t K) {
+    return static_cast<TDateTime>(ReferenceDate2000 +
+                                  static_cast<Extended>(K) * DaysPerJulianCentury / LunationsPerCentury);
+}
+
+TInstantEstimate EstimateNewMoon(std::int32_t K) {
+    Extended JDE, k, M, MPrime, F, Omega, E;
+    MeanPhase(mpNewMoon, LunationProbe(K), JDE, k, M, MPrime, F, Omega, E);
+    const Extended factor[3] = {1.0L, E, E * E};
+    Extended C = 0.0L;
+    for (int i = 0; i < EstimateTerms; ++i) {
+        const PhaseTerm& t = NewMoonTerms[i];
+        C += t.Coefficient * factor[t.EPower] * SinDeg(MPrime * t.mp + M * t.m + F * t.f);
+    }
+    const Extended e = std::fabs(E);
+    const Extended bound = NewMoonOmitted.byPower[0] + NewMoonOmitted.byPower[1] * e +
+                           NewMoonOmitted.byPower[2] * e * e + NewMoonOmitted.planetary;
+    // A margin for the roundings of both computations (below 1e-9 days).
+    return {JulianDayToDate(JDE + C), bound + 1e-8L};
 }
 
 Extended MoonAge(TDateTime Instant) {

@@ -38,6 +38,26 @@ void MeanPhase(TMoonPhase Phase, TDateTime Instant, Extended& JDE, Extended& K, 
 // Raises E_OutOfAlgorithmRange "Invalid TMoonPhase" for any other ordinal.
 TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant);
 
+// The instant that makes MeanPhase select lunation K (its index from the new moon of
+// 6 January 2000): the mean of the month, ReferenceDate2000 + K x 36525 / 1236.85 days.
+// PhaseInstant(mpNewMoon, LunationProbe(K)) is the new moon of lunation K.
+TDateTime LunationProbe(std::int32_t K);
+
+// An estimate of a new moon with a bound on its error.
+struct TInstantEstimate {
+    TDateTime Instant;  // TDateTime, dynamical time
+    Extended MaxError;  // days: |Instant - the exact instant| <= MaxError
+};
+
+// Given:    K   lunation index, within the range of MeanPhase
+// Returned: PhaseInstant(mpNewMoon, LunationProbe(K)) from the mean phase and the seven
+//           largest periodic terms, and a bound on its difference from the full result: the
+//           coefficients of the other periodic and planetary terms (about 0.0055 days).
+// Notes:    About a tenth of the cost of PhaseInstant. A caller that compares the new moon
+//           with an instant, or asks on which day it falls, uses the estimate where the
+//           answer is the same all over Instant +- MaxError, and PhaseInstant otherwise.
+TInstantEstimate EstimateNewMoon(std::int32_t K);
+
 // Instant near Instant at which MoonAge equals Phase x 29.530589 / 8 days (any ordinal; meant
 // for the intermediate phases 1, 3, 5, 7). Iterates to 1e-7 day; raises E_OutOfAlgorithmRange
 // when it does not converge within 100 steps or leaves the range of MeanPhase.

@@ -16,6 +16,7 @@
 #include "astro/constants.h"
 #include "astro/fast_trig.h"
 #include "astro/positions.h"
+#include "astro/positions_tables.h"
 #include "astro/vsop87_tables.h"
 #include "time/reformed.h"
 #include "rtl/datetime.h"
@@ -73,6 +74,34 @@ Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* l
     return r * 1e-8L;
 }
 
+// The amplitudes the truncated series leave out: per power, the sum of |A| (1e-8 radian or AU).
+struct TOmittedAmplitudes {
+    Extended L[vsop87::PowerCount], R[vsop87::PowerCount];
+};
+
+TOmittedAmplitudes SumOmittedAmplitudes() {
+    TOmittedAmplitudes o{};
+    const auto sum = [](const vsop87::TSeriesTable& table, std::int32_t keptBlocks) {
+        Extended s = 0.0L;
+        for (std::int32_t i = 4 * keptBlocks; i < table.Count; ++i) s += std::fabs(table.Terms[i].A);
+        return s;
+    };
+    for (int p = 0; p < vsop87::PowerCount; ++p) {
+        o.L[p] = sum(vsop87::EarthLongitude[p], TruncatedLongitudeBlocks[p]);
+        o.R[p] = sum(vsop87::EarthRadius[p], TruncatedRadiusBlocks[p]);
+    }
+    return o;
+}
+
+// The largest nutation in longitude at T Julian centuries: sum of |A| + |B| |T| / 10 over the
+// 31 rows, in degrees.
+Extended NutationBound(Extended T) {
+    Extended s = 0.0L;
+    for (const auto& row : positions::NutationTable)
+        s += std::abs(row.A) + std::abs(row.B) * std::fabs(T) * 0.1L;
+    return s * 0.0001L / 3600.0L;
+}
+
 // The Sun's apparent longitude in degrees (not reduced) from the truncated series: as
 // SunPosition forms it, without the latitude's share of the FK5 correction (below 1e-9
 // degrees).
@@ -87,6 +116,29 @@ Extended TruncatedSunLongitude(TDateTime t) {
 }
 
 }  // namespace
+
+TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant) {
+    // Constant sums over the constant tables (the same on every call).
+    static const TOmittedAmplitudes omitted = SumOmittedAmplitudes();
+    const trig::TTrigPath path = trig::FastestPath();
+    const Extended tau = (static_cast<Extended>(Instant) - J2000Date) / DaysPerJulianMillennium;
+    if (!std::isfinite(tau)) throw EInvalidOp();
+    const Extended L = TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
+    const Extended R = TruncatedSum(vsop87::EarthRadiusBlocks, TruncatedRadiusBlocks, tau, path);
+    Extended errorL = 0.0L, errorR = 0.0L;
+    for (int p = vsop87::PowerCount - 1; p >= 0; --p) {
+        errorL = errorL * std::fabs(tau) + omitted.L[p];
+        errorR = errorR * std::fabs(tau) + omitted.R[p];
+    }
+    errorL *= 1e-8L;
+    errorR *= 1e-8L;
+    // The aberration AberrationConstant / R moves by at most that over (R - errorR)^2; the
+    // latitude's share of the FK5 correction stays below 1e-10 degrees (|B| < 1e-5 radian).
+    const Extended error = ToDegrees(errorL) + AberrationConstant * errorR / ((R - errorR) * (R - errorR)) +
+                           NutationBound(10.0L * tau) + 1e-10L + 1e-9L;
+    return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - AberrationConstant / R),
+            error};
+}
 
 std::uint8_t SeasonTermIndex(TSeason Season) {
     constexpr std::uint8_t termIndex[4] = {18, 0, 6, 12};

@@ -29,6 +29,24 @@ TDateTime SeasonStart(int Year, TSeason Season);
 // Index (2 x Month + 18) mod 24 of the major term that falls in Month (1 to 12).
 std::uint8_t MajorTermOfMonth(std::uint16_t Month);
 
+// The Sun's apparent longitude at Instant from the largest terms of the VSOP87 series and
+// without the nutation, with a bound on its difference from SunPosition's longitude.
+struct TSunLongitudeEstimate {
+    Extended Longitude;  // degrees in [0, 360)
+    Extended MaxError;   // degrees: |this - SunPosition(Instant).Longitude| <= MaxError
+};
+
+// Given:    Instant   TDateTime, dynamical time (as SunPosition takes it)
+// Returned: the estimate and its bound: the amplitudes of the terms left out (times the
+//           powers of tau), the largest nutation in longitude of the 31-term series, the
+//           latitude's share of the FK5 correction and a margin for rounding; a few
+//           thousandths of a degree in the years 1 to 9999.
+// Notes:    About a tenth of the cost of SunPosition. A caller that compares the longitude
+//           with a boundary uses the estimate where the boundary lies outside
+//           Longitude +- MaxError, and SunPosition otherwise, and decides exactly as with
+//           SunPosition alone.
+TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant);
+
 // First major term (longitude a multiple of 30 degrees) at or after x.
 TDateTime NextMajorTerm(TDateTime x);
 

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/phases.h"
 #include "astro/positions.h"
 #include "astro/solar_terms.h"
@@ -95,20 +96,52 @@ struct NewMoonKey {
     bool operator==(const NewMoonKey&) const = default;
 };
 
+// Days from ReferenceDate2000 to the mean new moon of lunation 0, and a lunation's mean
+// length: enough to start the walk to the lunation next to an instant.
+constexpr Extended LunationZeroDays = 5.6L;
+constexpr int MaxLunationSteps = 8;  // the walks below take one or two steps
+
 // The operations of the calendar over one shared memo of month starts and solar longitudes.
 class Reckoner {
 public:
+    // The day of LastPhaseBefore(mpNewMoon, I) / NextPhaseAfter(mpNewMoon, I), I = 00:00 China
+    // time of day x: the new moon of the last lunation whose new moon is at or before I / of
+    // the first whose new moon is at or after it (the scans of those searches return just
+    // these, since their probes never skip a lunation).
     TDateTime NewMoonDayOnOrBefore(TDateTime x) {
-        return newMoons_.Get({x, false}, [x] {
-            return DayOf(chinese::ToChinaTime(
-                LastPhaseBefore(mpNewMoon, chinese::FromChinaTime(x))));
+        return newMoons_.Get({x, false}, [&] {
+            const TDateTime I = chinese::FromChinaTime(x);
+            // Outside the range of the phase series, the search raises its error.
+            if (!InPhaseSeriesRange(I))
+                return DayOf(chinese::ToChinaTime(LastPhaseBefore(mpNewMoon, I)));
+            std::int32_t K = LunationNear(I);
+            for (int step = 0; step < MaxLunationSteps; ++step) {
+                if (Compare(K, I) > 0)
+                    --K;  // after I
+                else if (Compare(K + 1, I) <= 0)
+                    ++K;  // a later one is not after I either
+                else
+                    return NewMoonDay(K);
+            }
+            RaiseOutOfAlgorithmRange();
         });
     }
 
     TDateTime NewMoonDayOnOrAfter(TDateTime x) {
-        return newMoons_.Get({x, true}, [x] {
-            return DayOf(chinese::ToChinaTime(
-                NextPhaseAfter(mpNewMoon, chinese::FromChinaTime(x))));
+        return newMoons_.Get({x, true}, [&] {
+            const TDateTime I = chinese::FromChinaTime(x);
+            if (!InPhaseSeriesRange(I))
+                return DayOf(chinese::ToChinaTime(NextPhaseAfter(mpNewMoon, I)));
+            std::int32_t K = LunationNear(I);
+            for (int step = 0; step < MaxLunationSteps; ++step) {
+                if (Compare(K, I) < 0)
+                    ++K;  // before I
+                else if (Compare(K - 1, I) >= 0)
+                    --K;  // an earlier one is not before I either
+                else
+                    return NewMoonDay(K);
+            }
+            RaiseOutOfAlgorithmRange();
         });
     }
 
@@ -165,16 +198,22 @@ public:
         if (r.LeapYear && (AnyMonthLacksMajorTerm(M1, S) || r.LeapMonth)) --n;
         r.Month = OneBasedMod(static_cast<std::int32_t>(n), 12);
         r.Day = static_cast<std::int32_t>(X - S) + 1;
+        SetYear(r, X, civilYear);
+        return r;
+    }
 
+    // The year fields of r for day X of the civil year G, from r.Month.
+    static void SetYear(TChineseDate& r, TDateTime X, std::uint16_t G) {
         // Months 11 and 12 early in a civil year belong to the year that began before it.
-        const bool yearBegunInG = r.Month <= 10 || X > EncodeReformedDate(civilYear, 7, 1);
-        r.YearCount = G + CivilToYearCount + (yearBegunInG ? 1 : 0);
-        r.Cycle = (r.YearCount - 1) / 60 + 1;
+        const bool yearBegunInG = r.Month <= 10 || X > EncodeReformedDate(G, 7, 1);
+        r.YearCount = G + CivilToYearCount + (yearBegunInG ? 1 : 0);  // [2639, 12636]
+        r.Cycle = (r.YearCount - 1) / 60 + 1;                          // [44, 211]
         r.YearOfCycle = OneBasedMod(r.YearCount, 60);
         r.YearZodiac = static_cast<std::uint8_t>((r.YearOfCycle - 1) % 12);
         r.YearStem = static_cast<std::uint8_t>((r.YearOfCycle - 1) % 10);
-        return r;
     }
+
+    TDateTime NextMonthStart(TDateTime m) { return NewMoonDayOnOrAfter(m + 2); }
 
     TDateTime ChineseNewYear(int Y) {
         const TDateTime N1 = NextMonthStart(SolsticeMonthStart(Y - 1));  // normally month 12
@@ -217,13 +256,62 @@ public:
 private:
     [[noreturn]] static void RaiseInvalidDate() { throw EConvertError("Invalid chinese date"); }
 
-    TDateTime NextMonthStart(TDateTime m) { return NewMoonDayOnOrAfter(m + 2); }
+    // Well inside the 200 centuries around 2000 that MeanPhase accepts (years 1 to 9999 are).
+    static bool InPhaseSeriesRange(TDateTime I) {
+        return std::fabs(static_cast<Extended>(I) - ReferenceDate2000) < 150 * DaysPerJulianCentury;
+    }
 
-    // The Sun's apparent longitude at 00:00 China time of day x, degrees in [0, 360).
+    // The lunation whose mean new moon is nearest to the instant I.
+    static std::int32_t LunationNear(TDateTime I) {
+        return static_cast<std::int32_t>(
+            Round((static_cast<Extended>(I) - ReferenceDate2000 - LunationZeroDays) /
+                  (DaysPerJulianCentury / LunationsPerCentury)));
+    }
+
+    TInstantEstimate Estimate(std::int32_t K) {
+        return estimates_.Get(K, [K] { return EstimateNewMoon(K); });
+    }
+
+    TDateTime ExactNewMoon(std::int32_t K) {
+        return exactNewMoons_.Get(K, [K] { return PhaseInstant(mpNewMoon, LunationProbe(K)); });
+    }
+
+    // The sign of NM(K) - I, NM(K) the new moon of lunation K: from the estimate where I lies
+    // outside its error bound, from the exact instant otherwise.
+    int Compare(std::int32_t K, TDateTime I) {
+        const TInstantEstimate e = Estimate(K);
+        if (e.Instant - e.MaxError > I) return 1;
+        if (e.Instant + e.MaxError < I) return -1;
+        const TDateTime exact = ExactNewMoon(K);
+        return exact > I ? 1 : exact < I ? -1 : 0;
+    }
+
+    // The China-time day of the new moon of lunation K: from the estimate where its whole
+    // error interval falls on one day (with one China-time offset), exactly otherwise.
+    TDateTime NewMoonDay(std::int32_t K) {
+        const TInstantEstimate e = Estimate(K);
+        const TDateTime low = static_cast<TDateTime>(e.Instant - e.MaxError);
+        const TDateTime high = static_cast<TDateTime>(e.Instant + e.MaxError);
+        const TDateTime day = DayOf(chinese::ToChinaTime(low));
+        if ((low >= FirstDayOf1929) == (high >= FirstDayOf1929) &&
+            DayOf(chinese::ToChinaTime(high)) == day)
+            return day;
+        return DayOf(chinese::ToChinaTime(ExactNewMoon(K)));
+    }
+
+    // The Sun's apparent longitude at 00:00 China time of day x, degrees in [0, 360), for
+    // comparisons with multiples of 30 degrees only: the estimate where no multiple of 30
+    // (0 and 360 included) lies within its error bound, which then compares as the full
+    // series' longitude would; the full series' longitude otherwise.
     Extended SunLongitudeAt(TDateTime x) {
         return longitudes_.Get(x, [x] {
+            const TDateTime instant = chinese::FromChinaTime(x);
+            const TSunLongitudeEstimate e = EstimateSunLongitude(instant);
+            const Extended low = e.Longitude - e.MaxError, high = e.Longitude + e.MaxError;
+            if (low > 0 && high < 360 && std::floor(low / 30) == std::floor(high / 30))
+                return e.Longitude;
             TSkyPosition sun;
-            SunPosition(chinese::FromChinaTime(x), sun);
+            SunPosition(instant, sun);
             return sun.Longitude;
         });
     }
@@ -257,12 +345,44 @@ private:
     }
 
     Memo<NewMoonKey, TDateTime, 64> newMoons_;
+    Memo<std::int32_t, TInstantEstimate, 48> estimates_;
+    Memo<std::int32_t, TDateTime, 16> exactNewMoons_;
     Memo<TDateTime, Extended, 40> longitudes_;
 };
 
 }  // namespace
 
 TChineseDate DateToChinese(TDateTime Date) { return Reckoner().DateToChinese(Date); }
+
+TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
+    const auto X = static_cast<TDateTime>(Floor(Date));
+    if (X >= monthStart_ && X < monthEnd_) {  // false for a NaN
+        TChineseDate r = month_;
+        r.Day = static_cast<std::int32_t>(X - monthStart_) + 1;
+        std::uint16_t civilYear, civilMonth, civilDay;
+        DecodeReformedDate(X, civilYear, civilMonth, civilDay);
+        Reckoner::SetYear(r, X, civilYear);
+        return r;
+    }
+    Reckoner reckoner;
+    const TChineseDate r = reckoner.DateToChinese(Date);
+    const TDateTime start = X - (r.Day - 1);
+    const TDateTime end = reckoner.NextMonthStart(start);
+    // Keep the month unless it reaches into a December: around the solstice the solstice
+    // year of a day, and with it the numbering, can change within the month. Other months
+    // lie in one civil year and before its 1 December, where every day is numbered alike.
+    std::uint16_t y, firstMonth, lastMonth, d;
+    DecodeReformedDate(start, y, firstMonth, d);
+    DecodeReformedDate(end - 1, y, lastMonth, d);
+    if (firstMonth != 12 && lastMonth != 12 && firstMonth <= lastMonth) {
+        month_ = r;
+        monthStart_ = start;
+        monthEnd_ = end;
+    } else {
+        monthStart_ = monthEnd_ = 0;
+    }
+    return r;
+}
 
 TDateTime ChineseToDate(const TChineseDate& C) { return Reckoner().ChineseToDate(C); }
 

@@ -41,6 +41,21 @@ inline constexpr std::array<std::string_view, 10> ChineseStemNames = {
 // new-moon searches and of the solar position.
 TChineseDate DateToChinese(TDateTime Date);
 
+// Converts days as DateToChinese does, cheaply for consecutive days: the numbering of the
+// month of the last day converted is kept, and the days of that month follow from it (months
+// that reach into a December are worked out for every day). Every result, and every error,
+// is DateToChinese's for the same day, whatever the order of the calls.
+class TChineseDayWalker {
+public:
+    // DateToChinese(Date).
+    TChineseDate DateOf(TDateTime Date);
+
+private:
+    TChineseDate month_{};        // the kept month's fields; Day and the year fields vary
+    TDateTime monthStart_ = 0.0;  // its days [monthStart_, monthEnd_), or none
+    TDateTime monthEnd_ = 0.0;
+};
+
 // The civil day (a whole TDateTime) of the Chinese date C. Raises EConvertError
 // "Invalid chinese date" when no day has that cycle, year of cycle, month, leap flag and day,
 // including month or day out of range, a leap flag on an ordinary month, or a year that
