@@ -3,6 +3,8 @@
 
 #include "astro/angles.h"
 
+#include <cmath>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #define ALMANIX_AVX2_KERNELS 1
@@ -207,42 +209,60 @@ __attribute__((target("avx2,fma"))) Extended SumBlocksAvx2(const TCosineBlock* b
     return total;
 }
 
-// The terms after a series' first block, on the plain-double paths: phase B + C tau by one
-// fused multiply-add on the doubles nearest to B, C and tau; reduced by pi (two-part pi) to
-// |t| <= pi/2; cos(phase) = (-1)^k cos t with cos t by its Taylor series to t^20; A cos summed
-// in double lanes. The first block, which holds the large constant terms of L0, L1 and R0
-// (published order: amplitudes decreasing), goes through the double-double kernel, so that
-// no double lane ever holds an amplitude above about 3.5e6 (1e-8 radian or AU): the
-// largest difference from the extended sums over years 1 to 9999 stays near 1e-11 degrees.
+// The plain-double paths: phase B + C tau by one fused multiply-add on the doubles nearest to
+// B, C and tau; reduced by pi to |t| <= pi/2 (the part of pi beyond its double, 1.2e-16 k,
+// stays below the phase's own rounding); cos(phase) = (-1)^k cos t with cos t by its Taylor
+// series to t^14; A cos summed in double lanes, one accumulator per power, combined by
+// Horner's rule in the lanes. A first block holding an amplitude of DoubleDoubleAmplitude or
+// more (the constant terms of L0, L1 and R0 and their neighbours; published order puts the
+// largest amplitudes first) goes through the double-double kernel instead, so that no double
+// lane holds an amplitude above about 1e6 (1e-8 radian or AU). The largest difference from
+// the extended sums over years 1 to 9999 stays below 1e-13 radian.
+constexpr int DoubleKernelDegree = 7;  // cos t to t^14: below 7e-11 relative
+constexpr double DoubleDoubleAmplitude = 1e6;
 constexpr double PiHi = 0x1.921fb54442d18p+1;
-constexpr double PiLo = 0x1.1a62633145c07p-53;
 constexpr double InvPi = 0x1.45f306dc9c883p-2;
 constexpr double RoundMagicDouble52 = 0x1.8p52;  // 1.5 * 2^52: its ulp is 1
 
-__attribute__((target("avx2,fma"))) Extended SumBlocksDoubleAvx2(const TCosineBlock* blocks,
-                                                                 std::int32_t count, double tau) {
-    const __m256d th = _mm256_set1_pd(tau);
+alignas(64) constexpr TCosineBlock ZeroBlock{};
+
+// Whether the first block of a series goes through the double-double kernel.
+bool NeedsDoubleDouble(const TCosineSeries& series) {
+    if (series.Count == 0) return false;
+    for (int lane = 0; lane < 4; ++lane)
+        if (std::fabs(series.Blocks[0].AHi[lane]) >= DoubleDoubleAmplitude) return true;
+    return false;
+}
+
+// Four terms: A (-1)^k cos t added to sum.
+__attribute__((target("avx2,fma"), always_inline)) inline __m256d AddBlockAvx2(
+    const TCosineBlock& b, __m256d th, __m256d sum) {
     const __m256d magic = _mm256_set1_pd(RoundMagicDouble52);
-    const __m256d invPi = _mm256_set1_pd(InvPi);
-    const __m256d piHi = _mm256_set1_pd(PiHi);
-    const __m256d piLo = _mm256_set1_pd(PiLo);
-    __m256d sum = _mm256_setzero_pd();
-    for (std::int32_t i = 0; i < count; ++i) {
-        const TCosineBlock& b = blocks[i];
-        const __m256d phase = _mm256_fmadd_pd(_mm256_load_pd(b.CHi), th, _mm256_load_pd(b.BHi));
-        const __m256d kk = _mm256_fmadd_pd(phase, invPi, magic);  // k in the low bits
-        const __m256d k = _mm256_sub_pd(kk, magic);
-        const __m256d t = _mm256_fnmadd_pd(k, piLo, _mm256_fnmadd_pd(k, piHi, phase));
-        const __m256d cosT = SeriesAvx2<CosCoefficient, 0, 10>(_mm256_mul_pd(t, t));
-        // (-1)^k: the lowest bit of k moved to the sign.
-        const __m256d sign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_castpd_si256(kk), 63));
-        sum = _mm256_fmadd_pd(_mm256_load_pd(b.AHi), _mm256_xor_pd(cosT, sign), sum);
+    const __m256d phase = _mm256_fmadd_pd(_mm256_load_pd(b.CHi), th, _mm256_load_pd(b.BHi));
+    const __m256d kk = _mm256_fmadd_pd(phase, _mm256_set1_pd(InvPi), magic);  // k in the low bits
+    const __m256d k = _mm256_sub_pd(kk, magic);
+    const __m256d t = _mm256_fnmadd_pd(k, _mm256_set1_pd(PiHi), phase);
+    const __m256d cosT = SeriesAvx2<CosCoefficient, 0, DoubleKernelDegree>(_mm256_mul_pd(t, t));
+    // (-1)^k: the lowest bit of k moved to the sign.
+    const __m256d sign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_castpd_si256(kk), 63));
+    return _mm256_fmadd_pd(_mm256_load_pd(b.AHi), _mm256_xor_pd(cosT, sign), sum);
+}
+
+__attribute__((target("avx2,fma"))) Extended SumPowersDoubleAvx2(const TCosineSeries* powers,
+                                                                 int count, double tau,
+                                                                 const bool* skipFirst) {
+    const __m256d th = _mm256_set1_pd(tau);
+    __m256d total = _mm256_setzero_pd();
+    for (int p = count - 1; p >= 0; --p) {
+        __m256d sum = _mm256_setzero_pd();
+        for (std::int32_t i = skipFirst[p] ? 1 : 0; i < powers[p].Count; ++i)
+            sum = AddBlockAvx2(powers[p].Blocks[i], th, sum);
+        total = _mm256_fmadd_pd(total, th, sum);
     }
     alignas(32) double lanes[4];
-    _mm256_store_pd(lanes, sum);
-    Extended total = 0.0L;
-    for (const double lane : lanes) total += static_cast<Extended>(lane);
-    return total;
+    _mm256_store_pd(lanes, total);
+    return (static_cast<Extended>(lanes[0]) + lanes[1]) +
+           (static_cast<Extended>(lanes[2]) + lanes[3]);
 }
 
 // GCC 12's AVX-512 headers leave the unused upper half of a widened register undefined on
@@ -257,40 +277,44 @@ __attribute__((target("avx512f"), always_inline)) inline __m512d Load2(const dou
                               1);
 }
 
-// The same eight terms (two blocks) at a time.
-__attribute__((target("avx512f"))) Extended SumBlocksDoubleAvx512(const TCosineBlock* blocks,
-                                                                  std::int32_t count, double tau) {
+// The same, eight terms (two blocks) at a time.
+__attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineSeries* powers,
+                                                                  int count, double tau,
+                                                                  const bool* skipFirst) {
     const __m512d th = _mm512_set1_pd(tau);
     const __m512d magic = _mm512_set1_pd(RoundMagicDouble52);
     const __m512d invPi = _mm512_set1_pd(InvPi);
     const __m512d piHi = _mm512_set1_pd(PiHi);
-    const __m512d piLo = _mm512_set1_pd(PiLo);
-    constexpr auto c = DoubleCoefficients<CosCoefficient, 0, 10>;
     const __m512i one = _mm512_set1_epi64(1);
-    __m512d sum = _mm512_setzero_pd();
-    std::int32_t i = 0;
-    for (; i + 2 <= count; i += 2) {
-        const TCosineBlock& b0 = blocks[i];
-        const TCosineBlock& b1 = blocks[i + 1];
+    constexpr auto c = DoubleCoefficients<CosCoefficient, 0, DoubleKernelDegree>;
+    const auto add = [&](const TCosineBlock& b0, const TCosineBlock& b1, __m512d sum)
+        __attribute__((target("avx512f"), always_inline)) {
         const __m512d phase = _mm512_fmadd_pd(Load2(b0.CHi, b1.CHi), th, Load2(b0.BHi, b1.BHi));
         const __m512d kk = _mm512_fmadd_pd(phase, invPi, magic);
-        const __m512d k = _mm512_sub_pd(kk, magic);
-        const __m512d t = _mm512_fnmadd_pd(k, piLo, _mm512_fnmadd_pd(k, piHi, phase));
+        const __m512d t = _mm512_fnmadd_pd(_mm512_sub_pd(kk, magic), piHi, phase);
         const __m512d t2 = _mm512_mul_pd(t, t);
-        __m512d cosT = _mm512_set1_pd(c[10]);
-        for (int j = 9; j >= 0; --j) cosT = _mm512_fmadd_pd(cosT, t2, _mm512_set1_pd(c[j]));
-        const __m512i sign = _mm512_sllv_epi64(_mm512_and_si512(_mm512_castpd_si512(kk), one),
-                                               _mm512_set1_epi64(63));
-        const __m512d signed_ =
-            _mm512_castsi512_pd(_mm512_xor_si512(_mm512_castpd_si512(cosT), sign));
-        sum = _mm512_fmadd_pd(Load2(b0.AHi, b1.AHi), signed_, sum);
+        __m512d cosT = _mm512_set1_pd(c[DoubleKernelDegree]);
+        for (int j = DoubleKernelDegree - 1; j >= 0; --j)
+            cosT = _mm512_fmadd_pd(cosT, t2, _mm512_set1_pd(c[j]));
+        // (-1)^k: A negated where the lowest bit of k is set.
+        const __mmask8 odd = _mm512_test_epi64_mask(_mm512_castpd_si512(kk), one);
+        const __m512d a = Load2(b0.AHi, b1.AHi);
+        return _mm512_fmadd_pd(_mm512_mask_sub_pd(a, odd, _mm512_setzero_pd(), a), cosT, sum);
+    };
+    __m512d total = _mm512_setzero_pd();
+    for (int p = count - 1; p >= 0; --p) {
+        const TCosineBlock* blocks = powers[p].Blocks;
+        std::int32_t i = skipFirst[p] ? 1 : 0;
+        __m512d sum = _mm512_setzero_pd();
+        for (; i + 2 <= powers[p].Count; i += 2) sum = add(blocks[i], blocks[i + 1], sum);
+        if (i < powers[p].Count) sum = add(blocks[i], ZeroBlock, sum);
+        total = _mm512_fmadd_pd(total, th, sum);
     }
     alignas(64) double lanes[8];
-    _mm512_store_pd(lanes, sum);
-    Extended total = 0.0L;
-    for (const double lane : lanes) total += static_cast<Extended>(lane);
-    if (i < count) total += SumBlocksDoubleAvx2(blocks + i, count - i, tau);
-    return total;
+    _mm512_store_pd(lanes, total);
+    Extended sum = 0.0L;
+    for (const double lane : lanes) sum += lane;
+    return sum;
 }
 
 #pragma GCC diagnostic pop
@@ -451,21 +475,30 @@ Extended Join(const double* hi, const double* lo, int lane) {
 Extended SumBlocksScalar(const TCosineBlock* blocks, std::int32_t count, Extended tau,
                          bool library) {
     Extended sum = 0.0L;
-    for (std::int32_t i = 0; i < count; ++i) {
-        const TCosineBlock& b = blocks[i];
-        Extended phases[4];
-        for (int lane = 0; lane < 4; ++lane)
-            phases[lane] = Join(b.BHi, b.BLo, lane) + Join(b.CHi, b.CLo, lane) * tau;
-        if (library) {
+    if (library) {
+        for (std::int32_t i = 0; i < count; ++i)
             for (int lane = 0; lane < 4; ++lane)
-                sum += Join(b.AHi, b.ALo, lane) * std::cos(phases[lane]);
-            continue;
+                sum += Join(blocks[i].AHi, blocks[i].ALo, lane) *
+                       std::cos(Join(blocks[i].BHi, blocks[i].BLo, lane) +
+                                Join(blocks[i].CHi, blocks[i].CLo, lane) * tau);
+        return sum;
+    }
+    // Up to BatchBlocks blocks: their reduced arguments, then their cosines as one batch.
+    constexpr std::int32_t BatchBlocks = 16;
+    double reduced[4 * BatchBlocks], cosines[4 * BatchBlocks];
+    for (std::int32_t first = 0; first < count; first += BatchBlocks) {
+        const std::int32_t n = count - first < BatchBlocks ? count - first : BatchBlocks;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const TCosineBlock& b = blocks[first + i];
+            for (int lane = 0; lane < 4; ++lane)
+                reduced[4 * i + lane] = ReduceTwoPi(Join(b.BHi, b.BLo, lane) +
+                                                    Join(b.CHi, b.CLo, lane) * tau);
         }
-        double reduced[4], cosines[4];
-        for (int lane = 0; lane < 4; ++lane) reduced[lane] = ReduceTwoPi(phases[lane]);
-        CosineOfReduced(reduced, cosines, 4);
-        for (int lane = 0; lane < 4; ++lane)
-            sum += Join(b.AHi, b.ALo, lane) * static_cast<Extended>(cosines[lane]);
+        CosineOfReduced(reduced, cosines, 4 * n);
+        for (std::int32_t i = 0; i < n; ++i)
+            for (int lane = 0; lane < 4; ++lane)
+                sum += Join(blocks[first + i].AHi, blocks[first + i].ALo, lane) *
+                       static_cast<Extended>(cosines[4 * i + lane]);
     }
     return sum;
 }
@@ -503,19 +536,34 @@ TTrigPath FastestPath() {
     return path;
 }
 
-Extended SumCosineBlocks(const TCosineBlock* Blocks, std::int32_t Count, Extended Tau,
-                         TTrigPath Path) {
+Extended SumCosinePowers(const TCosineSeries* Powers, int Count, Extended Tau, TTrigPath Path) {
 #if ALMANIX_AVX2_KERNELS
     const bool avx512 = Path == TTrigPath::Avx512 && HasAvx512();
-    if ((Path == TTrigPath::Avx2 || avx512) && HasAvx2Fma() && Count > 0) {
+    if ((Path == TTrigPath::Avx2 || avx512) && HasAvx2Fma()) {
         const double tauHi = static_cast<double>(Tau);
         const double tauLo = static_cast<double>(Tau - static_cast<Extended>(tauHi));
-        const Extended first = SumBlocksAvx2(Blocks, 1, tauHi, tauLo);
-        return first + (avx512 ? SumBlocksDoubleAvx512(Blocks + 1, Count - 1, tauHi)
-                               : SumBlocksDoubleAvx2(Blocks + 1, Count - 1, tauHi));
+        bool skipFirst[MaxPowers];
+        Extended first = 0.0L;  // the double-double first blocks, by Horner's rule
+        for (int p = Count - 1; p >= 0; --p) {
+            skipFirst[p] = NeedsDoubleDouble(Powers[p]);
+            first = first * Tau +
+                    (skipFirst[p] ? SumBlocksAvx2(Powers[p].Blocks, 1, tauHi, tauLo) : 0.0L);
+        }
+        return first + (avx512 ? SumPowersDoubleAvx512(Powers, Count, tauHi, skipFirst)
+                               : SumPowersDoubleAvx2(Powers, Count, tauHi, skipFirst));
     }
 #endif
-    return SumBlocksScalar(Blocks, Count, Tau, Path == TTrigPath::Library);
+    Extended r = 0.0L;
+    for (int p = Count - 1; p >= 0; --p)
+        r = r * Tau +
+            SumBlocksScalar(Powers[p].Blocks, Powers[p].Count, Tau, Path == TTrigPath::Library);
+    return r;
+}
+
+Extended SumCosineBlocks(const TCosineBlock* Blocks, std::int32_t Count, Extended Tau,
+                         TTrigPath Path) {
+    const TCosineSeries series{Blocks, Count};
+    return SumCosinePowers(&series, 1, Tau, Path);
 }
 
 }  // namespace almanix::trig

@@ -1,8 +1,9 @@
 // Trigonometric kernels of the astronomy routines, all in one place. They replace the C
 // library's long double sine and cosine (about 160 ns a call) on the hot paths. Three paths:
 //
-// - AVX2 blocks (x86-64 processors with AVX2 and FMA, chosen at run time): the VSOP87 series
-//   summed four terms at a time in double-double arithmetic (SumCosineBlocks), and the
+// - AVX2 / AVX-512 blocks (x86-64 processors with AVX2 and FMA, or AVX-512F, chosen at run
+//   time): the VSOP87 series summed four or eight terms at a time in double precision, the
+//   terms of the largest amplitudes in double-double arithmetic (SumCosinePowers), and the
 //   degree sines and cosines of the nutation and Moon series four at a time to about 1e-20
 //   (SinCosDegrees).
 // - x87 batch (long double is the x87 format): every argument reduced by 2 pi in extended
@@ -95,10 +96,25 @@ constexpr double Lo(Extended x) {
     return static_cast<double>(x - static_cast<double>(x));
 }
 
-// Sum of A cos(B + C tau) over the terms of Count blocks, in their order, on Path (which must
-// be available). Avx2: the phase as a double-double, reduced by pi/2 and summed in four
-// double-double lanes, cosines good to about 1e-19; X87 and Library: term by term as
-// ReduceTwoPi and CosineOfReduced (or std::cos) would give it.
+// The blocks of one series.
+struct TCosineSeries {
+    const TCosineBlock* Blocks;  // nullptr when Count is 0
+    std::int32_t Count;          // number of blocks
+};
+
+inline constexpr int MaxPowers = 8;
+
+// Sum over p < Count (at most MaxPowers) of Tau^p S(p), S(p) the sum of A cos(B + C Tau) over
+// the terms of Powers[p], on Path (which must be available):
+// - Avx512, Avx2: the terms in double precision (phase by one fused multiply-add, reduced by
+//   pi, cosine by a polynomial), accumulated per power in double lanes; a first block with an
+//   amplitude of 1e6 or more in double-double arithmetic (phase exact to about 1e-30,
+//   reduction by a three-part pi/2, cosine to about 1e-19), summed in extended precision.
+// - X87, Library: term by term in extended precision, as ReduceTwoPi and CosineOfReduced (or
+//   std::cos of the extended phase) give it, and Horner's rule in extended precision.
+Extended SumCosinePowers(const TCosineSeries* Powers, int Count, Extended Tau, TTrigPath Path);
+
+// SumCosinePowers of one series: the sum of A cos(B + C Tau) over the terms of Count blocks.
 Extended SumCosineBlocks(const TCosineBlock* Blocks, std::int32_t Count, Extended Tau,
                          TTrigPath Path);
 

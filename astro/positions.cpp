@@ -105,6 +105,15 @@ void SunPosition(TDateTime Instant, TSkyPosition& Pos) {
     CompletePosition(Pos, Instant);
 }
 
+Extended SunApparentLongitude(TDateTime Instant) {
+    Extended L, B, R;
+    EarthHeliocentric(Instant, L, B, R);
+    const Extended lambda = NormalizeAngle(L + 180.0L - SunAberration / R);
+    Extended deltaPsi, epsilon;
+    NutationAndObliquity(Instant, deltaPsi, epsilon);
+    return NormalizeAngle(lambda + deltaPsi);
+}
+
 void MoonPosition(TDateTime Instant, TSkyPosition& Pos) {
     const Extended T = JulianCenturies(Instant);
     const Extended T2 = T * T;

@@ -34,6 +34,10 @@ void CompletePosition(TSkyPosition& Pos, TDateTime Instant);
 // nutation. Distance uses 149597869 km per AU. Meeus example 25.b.
 void SunPosition(TDateTime Instant, TSkyPosition& Pos);
 
+// SunPosition(Instant, Pos).Longitude, the same value, without the right ascension and
+// declination (for the searches that need the longitude only).
+Extended SunApparentLongitude(TDateTime Instant);
+
 // The Moon's apparent position at Instant: Meeus ch. 47 (tables 47.A and 47.B), nutation.
 // Meeus example 47.a.
 void MoonPosition(TDateTime Instant, TSkyPosition& Pos);

@@ -2,9 +2,9 @@
 // Meeus, Astronomical Algorithms, 2nd ed., ch. 25) reaches a multiple of 15 degrees.
 //
 // The search starts from the same guess as the correction with the sine of the remaining
-// difference (Meeus ch. 27), but steps by Newton's rule: first on the Sun's longitude from the
-// largest terms of the series (131 of L, 71 of R), whose secants also give the Sun's rate,
-// then on the full series with that rate. The final test is the full series' apparent
+// difference (Meeus ch. 27), but steps by Newton's rule: first on the lower-accuracy longitude
+// of Meeus ch. 25, then on the Sun's longitude from the largest terms of the series (131 of L,
+// 71 of R), whose secants also give the Sun's rate, then on the full series with that rate. The final test is the full series' apparent
 // longitude within 3e-10 degrees of the target, as for the sine steps; the full series is
 // usually evaluated twice instead of about seven times.
 #include "astro/solar_terms.h"
@@ -37,9 +37,10 @@ constexpr int MaxMonths = 24;                       // the major-term searches n
 constexpr std::int32_t TruncatedLongitudeBlocks[vsop87::PowerCount] = {33, 10, 5, 6, 3, 2};
 constexpr std::int32_t TruncatedRadiusBlocks[vsop87::PowerCount] = {18, 5, 5, 7, 3, 1};
 constexpr Extended MeanSunRate = 360.0L / 365.24219L;  // degrees per day, the first step's
-constexpr Extended TruncatedTolerance = 1e-9L;         // degrees: the truncated series' noise
-constexpr int MaxTruncatedSteps = 8;                   // they need four or five
-constexpr TDateTime MinSecantDays = 1e-4;              // shorter secants are left out
+constexpr int LowAccuracySteps = 2;                    // from a few days to 0.01 degrees
+constexpr Extended TruncatedTolerance = 1e-5L;         // degrees: about the truncation error
+constexpr int MaxTruncatedSteps = 8;                   // they need one or two
+constexpr TDateTime MinSecantDays = 1e-6;              // shorter secants are left out
 constexpr Extended AberrationConstant = 20.4898L / 3600.0L;         // degrees AU
 constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;          // degrees
 
@@ -57,21 +58,36 @@ Extended SignedDifference(Extended A, Extended L) {
     return r > 180 ? r - 360 : r;
 }
 
-Extended SunLongitude(TDateTime t) {
-    TSkyPosition sun;
-    SunPosition(t, sun);
-    return sun.Longitude;
+Extended SunLongitude(TDateTime t) { return SunApparentLongitude(t); }
+
+// The Sun's apparent longitude to about 0.01 degrees and its rate in degrees per day, from the
+// mean longitude, the equation of the centre and the main nutation and aberration terms
+// (Meeus ch. 25, the lower accuracy).
+Extended LowAccuracySunLongitude(TDateTime t, Extended& rate) {
+    const Extended T = JulianCenturies(t);
+    const Extended L0 = 280.46646L + 36000.76983L * T + 0.0003032L * T * T;
+    const Extended M = 357.52911L + 35999.05029L * T - 0.0001537L * T * T;
+    Extended sinM, cosM, sin2M, cos2M, sin3M, cos3M;
+    SinCosDeg(M, sinM, cosM);
+    SinCosDeg(2 * M, sin2M, cos2M);
+    SinCosDeg(3 * M, sin3M, cos3M);
+    const Extended c1 = 1.914602L - 0.004817L * T - 0.000014L * T * T;
+    const Extended c2 = 0.019993L - 0.000101L * T;
+    const Extended c3 = 0.000289L;
+    const Extended omega = 125.04L - 1934.136L * T;
+    // d(centre)/dM in degrees per degree.
+    const Extended dC = ToRadians(c1 * cosM + 2 * c2 * cos2M + 3 * c3 * cos3M);
+    rate = (36000.76983L + 35999.05029L * dC) / DaysPerJulianCentury;
+    return L0 + c1 * sinM + c2 * sin2M + c3 * sin3M - 0.00569L - 0.00478L * SinDeg(omega);
 }
 
 // One coordinate from the first Limit[p] blocks of each power (radians or AU).
 Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* limit,
                       Extended tau, trig::TTrigPath path) {
-    Extended r = 0.0L;
-    for (int p = vsop87::PowerCount - 1; p >= 0; --p) {
-        const std::int32_t count = blocks[p].Count < limit[p] ? blocks[p].Count : limit[p];
-        r = r * tau + trig::SumCosineBlocks(blocks[p].Blocks, count, tau, path);
-    }
-    return r * 1e-8L;
+    vsop87::TSeriesBlocks truncated[vsop87::PowerCount];
+    for (int p = 0; p < vsop87::PowerCount; ++p)
+        truncated[p] = {blocks[p].Blocks, blocks[p].Count < limit[p] ? blocks[p].Count : limit[p]};
+    return trig::SumCosinePowers(truncated, vsop87::PowerCount, tau, path) * 1e-8L;
 }
 
 // The amplitudes the truncated series leave out: per power, the sum of |A| (1e-8 radian or AU).
@@ -155,10 +171,19 @@ TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex) {
                                     std::to_string(TermIndex) + " of year " + std::to_string(Year));
     };
 
-    // Newton steps on the truncated series; the secants of the longer steps give the rate.
+    // Two Newton steps on the lower-accuracy longitude, with its rate.
     Extended rate = MeanSunRate;
+    for (int step = 0; step < LowAccuracySteps; ++step) {
+        const Extended lambda = LowAccuracySunLongitude(t, rate);
+        t = static_cast<TDateTime>(t + SignedDifference(A, lambda) / rate);
+    }
+    if (!std::isfinite(t)) fail();
+
+    // Newton steps on the truncated series until it is within TruncatedTolerance (at least
+    // one, for a secant); the secants of the steps give the rate.
     Extended d = SignedDifference(A, TruncatedSunLongitude(t));
-    for (int step = 0; step < MaxTruncatedSteps && std::fabs(d) > TruncatedTolerance; ++step) {
+    for (int step = 0; step < MaxTruncatedSteps && (step == 0 || std::fabs(d) > TruncatedTolerance);
+         ++step) {
         const auto next = static_cast<TDateTime>(t + d / rate);
         if (!std::isfinite(next)) fail();
         const Extended dNext = SignedDifference(A, TruncatedSunLongitude(next));

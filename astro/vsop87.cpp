@@ -82,9 +82,7 @@ Extended TVSOP::SumSeries(TTermAccessor Accessor) const {
     if (const vsop87::TSeriesBlocks* blocks = SeriesBlocks(Accessor)) {
         // The same terms, summed straight from their block layout (each series is a whole
         // table, so the zero term that ends it adds nothing).
-        const trig::TTrigPath path = trig::FastestPath();
-        for (std::int32_t p = 0; p < vsop87::PowerCount; ++p)
-            s[p] = trig::SumCosineBlocks(blocks[p].Blocks, blocks[p].Count, tau, path);
+        return trig::SumCosinePowers(blocks, vsop87::PowerCount, tau, trig::FastestPath()) * 1e-8L;
     } else {
         for (std::int32_t p = 0; p < vsop87::PowerCount; ++p)
             s[p] = SumPower(*this, Accessor, p, tau);

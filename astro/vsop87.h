@@ -14,8 +14,11 @@
 
 namespace almanix {
 
+namespace trig {
+struct TCosineSeries;
+}
 namespace vsop87 {
-struct TSeriesBlocks;
+using TSeriesBlocks = trig::TCosineSeries;
 }
 
 // One periodic term: A * cos(B + C * tau), tau in Julian millennia from J2000.0.

@@ -28,11 +28,9 @@ using TTermBlock = trig::TCosineBlock;
 using trig::Hi;
 using trig::Lo;
 
-// The blocks of one coordinate and power; the last block is padded with zero terms.
-struct TSeriesBlocks {
-    const TTermBlock* Blocks;  // nullptr when the coordinate has no table for this power
-    std::int32_t Count;        // number of blocks
-};
+// The blocks of one coordinate and power (Blocks nullptr when the coordinate has no table for
+// this power, Count the number of blocks); the last block is padded with zero terms.
+using TSeriesBlocks = trig::TCosineSeries;
 
 extern const TSeriesBlocks EarthLongitudeBlocks[PowerCount];
 extern const TSeriesBlocks EarthLatitudeBlocks[PowerCount];

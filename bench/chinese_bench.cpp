@@ -63,6 +63,20 @@ void BM_ChineseNewYear(benchmark::State& state) {
 }
 
 // bench/peers/chinese.js times date-chinese on the same days (keep the two in step).
+// Every day of 1901 to 2000 (36524 days) through the day walker, as a range of days is
+// converted; the peer comparison sets this against lunar-javascript's century.
+void BM_ChineseCentury(benchmark::State& state) {
+    const TDateTime first = EncodeReformedDate(1901, 1, 1);
+    const TDateTime last = EncodeReformedDate(2000, 12, 31);
+    for (auto _ : state) {
+        TChineseDayWalker walker;
+        std::int32_t sum = 0;
+        for (TDateTime day = first; day <= last; day += 1) sum += walker.DateOf(day).Day;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ChineseCentury)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_DateToChinese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChineseToDate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChineseNewYear)->Unit(benchmark::kMillisecond);

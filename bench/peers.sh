@@ -9,17 +9,19 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:?usage: bench/peers.sh BUILD_DIR}
 SCRATCH=${ALMANIX_PEERS_DIR:-$ROOT/.peers}
-PACKAGES=(astronomy-engine date-chinese)
+PACKAGES=(astronomy-engine date-chinese lunar-javascript)
 
 command -v node >/dev/null && command -v npm >/dev/null || {
   echo "peers: node and npm are needed (apt-get install nodejs npm)" >&2
   exit 1
 }
 mkdir -p "$SCRATCH"
+# All in one command: npm prunes what a --no-save install does not name.
 for p in "${PACKAGES[@]}"; do
   if [ ! -d "$SCRATCH/node_modules/$p" ]; then
-    echo "peers: installing $p into $SCRATCH" >&2
-    npm install --prefix "$SCRATCH" --no-save --no-audit --no-fund --silent "$p" >/dev/null
+    echo "peers: installing ${PACKAGES[*]} into $SCRATCH" >&2
+    npm install --prefix "$SCRATCH" --no-save --no-audit --no-fund --silent "${PACKAGES[@]}" >/dev/null
+    break
   fi
 done
 export NODE_PATH=$SCRATCH/node_modules
@@ -64,3 +66,8 @@ compare '^BM_(SolarTermInstant|NextPhaseAfter_NewMoon)$' events.js astronomy-eng
 # a fresh CalendarChinese per call (no cache on either side), on the days of chinese_bench.cpp.
 echo "== date-chinese (fromGregorian, toGregorian) =="
 compare '^BM_(DateToChinese|ChineseToDate)$' chinese.js date-chinese
+
+# == lunar-javascript ==
+# A century of days (1901-2000): our day walker against Solar.fromYmd(...).getLunar().
+echo "== lunar-javascript (a century of days) =="
+compare '^BM_ChineseCentury$' lunar.js lunar-javascript

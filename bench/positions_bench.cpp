@@ -38,8 +38,7 @@ void BM_EarthSeriesPath(benchmark::State& state) {
         Extended sum = 0.0L;
         for (const auto* series : {vsop87::EarthLongitudeBlocks, vsop87::EarthLatitudeBlocks,
                                    vsop87::EarthRadiusBlocks})
-            for (int p = 0; p < vsop87::PowerCount; ++p)
-                sum += trig::SumCosineBlocks(series[p].Blocks, series[p].Count, tau, path);
+            sum += trig::SumCosinePowers(series, vsop87::PowerCount, tau, path);
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -215,6 +215,12 @@ public:
 
     TDateTime NextMonthStart(TDateTime m) { return NewMoonDayOnOrAfter(m + 2); }
 
+    // The December solstice of Y falls on day X or earlier: X + 1 is past it.
+    bool IsBeforeSolsticeDay(TDateTime X, int Y) {
+        return X < EncodeReformedDate(static_cast<std::uint16_t>(Y), 12, 1) ||
+               SunLongitudeAt(X + 1) <= WinterSolsticeLongitude;
+    }
+
     TDateTime ChineseNewYear(int Y) {
         const TDateTime N1 = NextMonthStart(SolsticeMonthStart(Y - 1));  // normally month 12
         const TDateTime N2 = NextMonthStart(N1);                          // normally month 1
@@ -322,11 +328,6 @@ private:
         return static_cast<int>(std::ceil(SunLongitudeAt(x) / 30)) % 12;
     }
 
-    // The December solstice of Y falls on day X or earlier: X + 1 is past it.
-    bool IsBeforeSolsticeDay(TDateTime X, int Y) {
-        return X < EncodeReformedDate(static_cast<std::uint16_t>(Y), 12, 1) ||
-               SunLongitudeAt(X + 1) <= WinterSolsticeLongitude;
-    }
 
     // First day of the month that holds the day of the December solstice of Y (the month
     // whose start is not after the solstice and whose successor's start is). The solstice
@@ -355,32 +356,33 @@ private:
 TChineseDate DateToChinese(TDateTime Date) { return Reckoner().DateToChinese(Date); }
 
 TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
+    // The numbering of a day depends on its month start and on its solstice year, which the
+    // civil year G and the side of G's December solstice give: the year that ends with the
+    // solstice of G (before it) or of G + 1 (after it).
     const auto X = static_cast<TDateTime>(Floor(Date));
     if (X >= monthStart_ && X < monthEnd_) {  // false for a NaN
-        TChineseDate r = month_;
-        r.Day = static_cast<std::int32_t>(X - monthStart_) + 1;
-        std::uint16_t civilYear, civilMonth, civilDay;
-        DecodeReformedDate(X, civilYear, civilMonth, civilDay);
-        Reckoner::SetYear(r, X, civilYear);
-        return r;
+        std::uint16_t G, civilMonth, civilDay;
+        DecodeReformedDate(X, G, civilMonth, civilDay);
+        // Years next to the ends go the whole way, for DateToChinese's errors.
+        if (G >= 2 && G <= 9998) {
+            const int solsticeYear =
+                civilMonth < 12 || Reckoner().IsBeforeSolsticeDay(X, G) ? G : G + 1;
+            if (solsticeYear == solsticeYear_) {
+                TChineseDate r = month_;
+                r.Day = static_cast<std::int32_t>(X - monthStart_) + 1;
+                Reckoner::SetYear(r, X, G);
+                return r;
+            }
+        }
     }
     Reckoner reckoner;
     const TChineseDate r = reckoner.DateToChinese(Date);
-    const TDateTime start = X - (r.Day - 1);
-    const TDateTime end = reckoner.NextMonthStart(start);
-    // Keep the month unless it reaches into a December: around the solstice the solstice
-    // year of a day, and with it the numbering, can change within the month. Other months
-    // lie in one civil year and before its 1 December, where every day is numbered alike.
-    std::uint16_t y, firstMonth, lastMonth, d;
-    DecodeReformedDate(start, y, firstMonth, d);
-    DecodeReformedDate(end - 1, y, lastMonth, d);
-    if (firstMonth != 12 && lastMonth != 12 && firstMonth <= lastMonth) {
-        month_ = r;
-        monthStart_ = start;
-        monthEnd_ = end;
-    } else {
-        monthStart_ = monthEnd_ = 0;
-    }
+    std::uint16_t G, civilMonth, civilDay;
+    DecodeReformedDate(X, G, civilMonth, civilDay);
+    month_ = r;
+    monthStart_ = X - (r.Day - 1);
+    monthEnd_ = reckoner.NextMonthStart(monthStart_);
+    solsticeYear_ = reckoner.IsBeforeSolsticeDay(X, G) ? G : G + 1;
     return r;
 }
 

@@ -42,9 +42,9 @@ inline constexpr std::array<std::string_view, 10> ChineseStemNames = {
 TChineseDate DateToChinese(TDateTime Date);
 
 // Converts days as DateToChinese does, cheaply for consecutive days: the numbering of the
-// month of the last day converted is kept, and the days of that month follow from it (months
-// that reach into a December are worked out for every day). Every result, and every error,
-// is DateToChinese's for the same day, whatever the order of the calls.
+// month of the last day converted is kept, and the other days of that month in the same
+// solstice year follow from it. Every result, and every error, is DateToChinese's for the
+// same day, whatever the order of the calls.
 class TChineseDayWalker {
 public:
     // DateToChinese(Date).
@@ -54,6 +54,7 @@ private:
     TChineseDate month_{};        // the kept month's fields; Day and the year fields vary
     TDateTime monthStart_ = 0.0;  // its days [monthStart_, monthEnd_), or none
     TDateTime monthEnd_ = 0.0;
+    int solsticeYear_ = 0;        // the civil year whose December solstice ends its year
 };
 
 // The civil day (a whole TDateTime) of the Chinese date C. Raises EConvertError

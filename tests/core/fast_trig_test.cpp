@@ -47,8 +47,11 @@ TEST(FastTrig, CoefficientsAreInverseFactorials) {
     EXPECT_EQ(static_cast<double>(trig::SinCoefficient(8)), 2.81145725434552076319894558301E-15);
 }
 
-// Sum over one coordinate's blocks as the evaluator forms it: (((S5 tau + S4) tau ...) 1e-8.
-Extended Coordinate(const vsop87::TSeriesBlocks* blocks, Extended tau, TTrigPath path) {
+// One coordinate as the evaluator forms it: sum over p of tau^p S(p), times 1e-8; by power
+// through SumCosineBlocks, or at once through SumCosinePowers.
+Extended Coordinate(const vsop87::TSeriesBlocks* blocks, Extended tau, TTrigPath path,
+                    bool byPower) {
+    if (!byPower) return trig::SumCosinePowers(blocks, vsop87::PowerCount, tau, path) * 1e-8L;
     Extended r = 0.0L;
     for (int p = vsop87::PowerCount - 1; p >= 0; --p)
         r = r * tau + trig::SumCosineBlocks(blocks[p].Blocks, blocks[p].Count, tau, path);
@@ -90,9 +93,11 @@ TEST(FastTrig, SeriesOnEveryPathAgreeWithExtendedPrecision) {
             Extended largest = 0.0L;
             for (int year = 1; year <= 9999; year += 97) {
                 const Extended tau = (year - 2000.0L) / 1000.0L;
-                const Extended d =
-                    Coordinate(s.blocks, tau, path) - ReferenceCoordinate(s.tables, tau);
-                largest = std::fmax(largest, std::fabs(d));
+                const Extended reference = ReferenceCoordinate(s.tables, tau);
+                for (const bool byPower : {false, true}) {
+                    const Extended d = Coordinate(s.blocks, tau, path, byPower) - reference;
+                    largest = std::fmax(largest, std::fabs(d));
+                }
             }
             EXPECT_LT(largest, s.tolerance) << Name(path) << " " << s.name;
             std::printf("%-7s %s: largest difference %.3Lg\n", Name(path), s.name, largest);
