@@ -20,8 +20,10 @@ inline constexpr Extended J2000Date = ReferenceDate2000 + 0.5L;
 inline constexpr Extended DaysPerJulianCentury = 36525.0L;
 inline constexpr Extended DaysPerJulianMillennium = 365250.0L;
 
-// Julian centuries from J2000.0 to Instant (a TDateTime on the dynamical scale), through the
-// Julian day: T = (JD - 2451545) / 36525 (Meeus 22.1).
+// Given:    Instant   TDateTime, dynamical time
+// Returned: Julian centuries from J2000.0, T = (JD - 2451545) / 36525 with JD =
+//           DateToJulianDay(Instant), in extended precision
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 22.1.
 constexpr Extended JulianCenturies(TDateTime Instant) {
     return (DateToJulianDay(Instant) - J2000JulianDay) / DaysPerJulianCentury;
 }

@@ -20,12 +20,15 @@ enum TEclipseKind : std::uint8_t {
     ekHalfShadow = 6,    // lunar only: penumbral
 };
 
-// Name of a kind: "None", "Partial", "Non Central", "Circular", "Circular Total", "Total",
-// "Half Shadow"; "" for a value past ekHalfShadow.
+// Given:    Kind   an eclipse kind
+// Returned: its name, "None", "Partial", "Non Central", "Circular", "Circular Total",
+//           "Total", "Half Shadow"; "" for a value past ekHalfShadow (static storage)
 const char* EclipseKindName(TEclipseKind Kind);
 
-// Display text the Moon and seasons window appends to an instant: the name in parentheses
-// after a blank, " (None)" ... " (Half Shadow)"; "" for a value past ekHalfShadow.
+// Given:    Kind   an eclipse kind
+// Returned: the display text the Moon and seasons window appends to an instant, the name in
+//           parentheses after a blank: " (None)" ... " (Half Shadow)"; "" for a value past
+//           ekHalfShadow (static storage)
 const char* EclipseKindText(TEclipseKind Kind);
 
 // Examines the new moon (Solar) or full moon of the lunation MeanPhase selects for Instant,

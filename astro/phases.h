@@ -38,9 +38,11 @@ void MeanPhase(TMoonPhase Phase, TDateTime Instant, Extended& JDE, Extended& K, 
 // Raises E_OutOfAlgorithmRange "Invalid TMoonPhase" for any other ordinal.
 TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant);
 
-// The instant that makes MeanPhase select lunation K (its index from the new moon of
-// 6 January 2000): the mean of the month, ReferenceDate2000 + K x 36525 / 1236.85 days.
-// PhaseInstant(mpNewMoon, LunationProbe(K)) is the new moon of lunation K.
+// Given:    K   lunation index, counted from the new moon of 6 January 2000
+// Returned: the instant that makes MeanPhase select lunation K, ReferenceDate2000 +
+//           K x 36525 / 1236.85 days (TDateTime); PhaseInstant(mpNewMoon, LunationProbe(K))
+//           is the new moon of lunation K
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 49.2.
 TDateTime LunationProbe(std::int32_t K);
 
 // An estimate of a new moon with a bound on its error.

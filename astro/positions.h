@@ -34,8 +34,10 @@ void CompletePosition(TSkyPosition& Pos, TDateTime Instant);
 // nutation. Distance uses 149597869 km per AU. Meeus example 25.b.
 void SunPosition(TDateTime Instant, TSkyPosition& Pos);
 
-// SunPosition(Instant, Pos).Longitude, the same value, without the right ascension and
-// declination (for the searches that need the longitude only).
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the Sun's apparent longitude, degrees in [0, 360): bit for bit the Longitude of
+//           SunPosition(Instant), without the right ascension and declination
+// Notes:    For the searches that need the longitude only; the errors of SunPosition.
 Extended SunApparentLongitude(TDateTime Instant);
 
 // The Moon's apparent position at Instant: Meeus ch. 47 (tables 47.A and 47.B), nutation.

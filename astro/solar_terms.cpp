@@ -4,9 +4,9 @@
 // The search starts from the same guess as the correction with the sine of the remaining
 // difference (Meeus ch. 27), but steps by Newton's rule: first on the lower-accuracy longitude
 // of Meeus ch. 25, then on the Sun's longitude from the largest terms of the series (131 of L,
-// 71 of R), whose secants also give the Sun's rate, then on the full series with that rate. The final test is the full series' apparent
-// longitude within 3e-10 degrees of the target, as for the sine steps; the full series is
-// usually evaluated twice instead of about seven times.
+// 71 of R), whose secants also give the Sun's rate, then on the full series with that rate. The
+// final test is the full series' apparent longitude within 3e-10 degrees of the target, as for the
+// sine steps; the full series is usually evaluated twice instead of about seven times.
 #include "astro/solar_terms.h"
 
 #include <cmath>
@@ -18,31 +18,31 @@
 #include "astro/positions.h"
 #include "astro/positions_tables.h"
 #include "astro/vsop87_tables.h"
-#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "time/reformed.h"
 
 namespace almanix {
 
 namespace {
 
-constexpr Extended DaysPerTerm = 365.24219L / 24;   // spacing of the start guesses
-constexpr TDateTime YearLimit = 365.0;              // a guess beyond it counts from year - 1
-constexpr Extended Tolerance = 3e-10L;              // degrees
-constexpr int MaxRefinements = 100;                 // the full series needs two or three
-constexpr int MaxMonths = 24;                       // the major-term searches need two
+constexpr Extended DaysPerTerm = 365.24219L / 24;  // spacing of the start guesses
+constexpr TDateTime YearLimit = 365.0;             // a guess beyond it counts from year - 1
+constexpr Extended Tolerance = 3e-10L;             // degrees
+constexpr int MaxRefinements = 100;                // the full series needs two or three
+constexpr int MaxMonths = 24;                      // the major-term searches need two
 
 // The truncated series: blocks of four terms kept of each power of L and R (131 + 71 terms
 // with the smaller powers whole), good to about 1e-5 degrees.
 constexpr std::int32_t TruncatedLongitudeBlocks[vsop87::PowerCount] = {33, 10, 5, 6, 3, 2};
 constexpr std::int32_t TruncatedRadiusBlocks[vsop87::PowerCount] = {18, 5, 5, 7, 3, 1};
-constexpr Extended MeanSunRate = 360.0L / 365.24219L;  // degrees per day, the first step's
-constexpr int LowAccuracySteps = 2;                    // from a few days to 0.01 degrees
-constexpr Extended TruncatedTolerance = 1e-5L;         // degrees: about the truncation error
-constexpr int MaxTruncatedSteps = 8;                   // they need one or two
-constexpr TDateTime MinSecantDays = 1e-6;              // shorter secants are left out
-constexpr Extended AberrationConstant = 20.4898L / 3600.0L;         // degrees AU
-constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;          // degrees
+constexpr Extended MeanSunRate = 360.0L / 365.24219L;        // degrees per day, the first step's
+constexpr int LowAccuracySteps = 2;                          // from a few days to 0.01 degrees
+constexpr Extended TruncatedTolerance = 1e-5L;               // degrees: about the truncation error
+constexpr int MaxTruncatedSteps = 8;                         // they need one or two
+constexpr TDateTime MinSecantDays = 1e-6;                    // shorter secants are left out
+constexpr Extended AberrationConstant = 20.4898L / 3600.0L;  // degrees AU
+constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;   // degrees
 
 // TDateTime of 1 January of Year, 00:00, in the proleptic Gregorian calendar. A year that
 // does not fit 16 bits is passed as 0, so that EncodeDate rejects it instead of a wrapped
@@ -58,7 +58,9 @@ Extended SignedDifference(Extended A, Extended L) {
     return r > 180 ? r - 360 : r;
 }
 
-Extended SunLongitude(TDateTime t) { return SunApparentLongitude(t); }
+Extended SunLongitude(TDateTime t) {
+    return SunApparentLongitude(t);
+}
 
 // The Sun's apparent longitude to about 0.01 degrees and its rate in degrees per day, from the
 // mean longitude, the equation of the centre and the main nutation and aberration terms
@@ -82,8 +84,8 @@ Extended LowAccuracySunLongitude(TDateTime t, Extended& rate) {
 }
 
 // One coordinate from the first Limit[p] blocks of each power (radians or AU).
-Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* limit,
-                      Extended tau, trig::TTrigPath path) {
+Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* limit, Extended tau,
+                      trig::TTrigPath path) {
     vsop87::TSeriesBlocks truncated[vsop87::PowerCount];
     for (int p = 0; p < vsop87::PowerCount; ++p)
         truncated[p] = {blocks[p].Blocks, blocks[p].Count < limit[p] ? blocks[p].Count : limit[p]};
@@ -99,7 +101,8 @@ TOmittedAmplitudes SumOmittedAmplitudes() {
     TOmittedAmplitudes o{};
     const auto sum = [](const vsop87::TSeriesTable& table, std::int32_t keptBlocks) {
         Extended s = 0.0L;
-        for (std::int32_t i = 4 * keptBlocks; i < table.Count; ++i) s += std::fabs(table.Terms[i].A);
+        for (std::int32_t i = 4 * keptBlocks; i < table.Count; ++i)
+            s += std::fabs(table.Terms[i].A);
         return s;
     };
     for (int p = 0; p < vsop87::PowerCount; ++p) {
@@ -124,7 +127,8 @@ Extended NutationBound(Extended T) {
 Extended TruncatedSunLongitude(TDateTime t) {
     const trig::TTrigPath path = trig::FastestPath();
     const Extended tau = (static_cast<Extended>(t) - J2000Date) / DaysPerJulianMillennium;
-    const Extended L = TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
+    const Extended L =
+        TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
     const Extended R = TruncatedSum(vsop87::EarthRadiusBlocks, TruncatedRadiusBlocks, tau, path);
     Extended deltaPsi, epsilon;
     NutationAndObliquity(t, deltaPsi, epsilon);
@@ -139,7 +143,8 @@ TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant) {
     const trig::TTrigPath path = trig::FastestPath();
     const Extended tau = (static_cast<Extended>(Instant) - J2000Date) / DaysPerJulianMillennium;
     if (!std::isfinite(tau)) throw EInvalidOp();
-    const Extended L = TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
+    const Extended L =
+        TruncatedSum(vsop87::EarthLongitudeBlocks, TruncatedLongitudeBlocks, tau, path);
     const Extended R = TruncatedSum(vsop87::EarthRadiusBlocks, TruncatedRadiusBlocks, tau, path);
     Extended errorL = 0.0L, errorR = 0.0L;
     for (int p = vsop87::PowerCount - 1; p >= 0; --p) {
@@ -150,7 +155,8 @@ TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant) {
     errorR *= 1e-8L;
     // The aberration AberrationConstant / R moves by at most that over (R - errorR)^2; the
     // latitude's share of the FK5 correction stays below 1e-10 degrees (|B| < 1e-5 radian).
-    const Extended error = ToDegrees(errorL) + AberrationConstant * errorR / ((R - errorR) * (R - errorR)) +
+    const Extended error = ToDegrees(errorL) +
+                           AberrationConstant * errorR / ((R - errorR) * (R - errorR)) +
                            NutationBound(10.0L * tau) + 1e-10L + 1e-9L;
     return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - AberrationConstant / R),
             error};

@@ -15,12 +15,19 @@ enum TSeason : std::uint8_t { seWinter = 0, seSpring = 1, seSummer = 2, seAutumn
 // Term index of the start of Season: 18, 0, 6, 12 for winter, spring, summer, autumn.
 std::uint8_t SeasonTermIndex(TSeason Season);
 
-// Instant of term TermIndex (0 to 23; longitude 15 x TermIndex degrees) in calendar year
-// Year: indices 0 to 18 fall from March to December, 19 to 23 from January to March.
-// Refines a start guess with the full Sun position to 3e-10 degrees.
-// Raises EConvertError "Invalid argument to date encode" when the year of the start guess
-// (Year, or Year - 1 for indices 19 to 23) lies outside 1 to 9999, and E_OutOfAlgorithmRange
-// when the refinement does not converge within 100 steps.
+// Given:    Year       calendar year; 1..9999 for TermIndex 0..18, 2..10000 for 19..23
+//           TermIndex  0..23: the term at which the Sun's apparent longitude is 15 TermIndex
+//                      degrees
+// Returned: the instant of that term in Year (TDateTime, dynamical time): indices 0 to 18
+//           fall from March to December, 19 to 23 from January to March of Year
+// Notes:    From the start guess of 1 January + 80 days + TermIndex x 365.24219 / 24 days,
+//           Newton steps on a lower-accuracy and a truncated longitude, then on SunPosition's
+//           until its longitude is within 3e-10 degrees of the target (the final test of the
+//           correction by 58 sin(difference), which gives the same instants to 1e-9 days).
+//           Raises EConvertError "Invalid argument to date encode" when the year of the start
+//           guess (Year, or Year - 1 for indices 19 to 23) lies outside 1 to 9999, and
+//           E_OutOfAlgorithmRange when the full series does not converge within 100 steps.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 25 and 27.
 TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex);
 
 // Equinox or solstice that starts Season in Year; seWinter is the December solstice of Year.

@@ -44,7 +44,8 @@ Extended SumPower(const TVSOP& planet, TVSOP::TTermAccessor accessor, std::int32
             ended = terms[count++].A == 0.0L;
         }
         // Arguments in a loop of their own, without calls, so tau stays in a register.
-        for (int i = 0; i < count; ++i) reduced[i] = trig::ReduceTwoPi(terms[i].B + terms[i].C * tau);
+        for (int i = 0; i < count; ++i)
+            reduced[i] = trig::ReduceTwoPi(terms[i].B + terms[i].C * tau);
         trig::CosineOfReduced(reduced, cosines, count);
         for (int i = 0; i < count; ++i) {
             const Extended v = terms[i].A * static_cast<Extended>(cosines[i]);
@@ -87,15 +88,20 @@ Extended TVSOP::SumSeries(TTermAccessor Accessor) const {
         for (std::int32_t p = 0; p < vsop87::PowerCount; ++p)
             s[p] = SumPower(*this, Accessor, p, tau);
     }
-    return (((((s[5] * tau + s[4]) * tau + s[3]) * tau + s[2]) * tau + s[1]) * tau + s[0]) *
-           1e-8L;
+    return (((((s[5] * tau + s[4]) * tau + s[3]) * tau + s[2]) * tau + s[1]) * tau + s[0]) * 1e-8L;
 }
 
-Extended TVSOP::Longitude() const { return SumSeries(&TVSOP::LongitudeTerm); }
+Extended TVSOP::Longitude() const {
+    return SumSeries(&TVSOP::LongitudeTerm);
+}
 
-Extended TVSOP::Latitude() const { return SumSeries(&TVSOP::LatitudeTerm); }
+Extended TVSOP::Latitude() const {
+    return SumSeries(&TVSOP::LatitudeTerm);
+}
 
-Extended TVSOP::Radius() const { return SumSeries(&TVSOP::RadiusTerm); }
+Extended TVSOP::Radius() const {
+    return SumSeries(&TVSOP::RadiusTerm);
+}
 
 void TVSOP::ToFK5(Extended& L, Extended& B) const {
     const Extended T = 10.0L * Millennia();  // Julian centuries
@@ -107,14 +113,16 @@ void TVSOP::ToFK5(Extended& L, Extended& B) const {
     SinCosDeg(ToDegrees(lp), sinLp, cosLp);
     SinCosDeg(ToDegrees(B), sinB, cosB);
     if (cosB == 0.0L) throw EZeroDivide();
-    const Extended dL = -ToRadians(Fk5LongitudeShift) +
-                        ToRadians(Fk5Coupling) * (cosLp + sinLp) * (sinB / cosB);
+    const Extended dL =
+        -ToRadians(Fk5LongitudeShift) + ToRadians(Fk5Coupling) * (cosLp + sinLp) * (sinB / cosB);
     const Extended dB = ToRadians(Fk5Coupling) * (cosLp - sinLp);
     L = L + dL;
     B = B + dB;
 }
 
-const vsop87::TSeriesBlocks* TVSOP::SeriesBlocks(TTermAccessor) const { return nullptr; }
+const vsop87::TSeriesBlocks* TVSOP::SeriesBlocks(TTermAccessor) const {
+    return nullptr;
+}
 
 namespace {
 

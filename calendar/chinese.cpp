@@ -11,6 +11,15 @@
 // searching each term (eight evaluations of the full solar theory per search). They give the
 // days that the term searches give, up to the search tolerance of 3e-10 deg (about 30 us of
 // time) around a month start; the tests check the two against each other.
+//
+// Both inputs come first from cheap estimates with proven error bounds: the Sun's longitude
+// from the largest terms of the series (EstimateSunLongitude), a new moon from the mean phase
+// and its seven largest terms (EstimateNewMoon). An estimate decides a comparison, or the day
+// of a new moon, only where its whole error interval gives one answer; otherwise the full
+// computation decides. So every answer is the full computation's, at a fraction of its cost:
+// the new moon of a month is found by walking lunation indices, where the searches
+// LastPhaseBefore and NextPhaseAfter would scan in steps of 28 days (both give the new moon
+// of the last lunation at or before an instant, or of the first at or after it).
 #include "calendar/chinese.h"
 
 #include <algorithm>
@@ -22,9 +31,9 @@
 #include "astro/phases.h"
 #include "astro/positions.h"
 #include "astro/solar_terms.h"
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
+#include "time/reformed.h"
 
 namespace almanix {
 
@@ -59,7 +68,9 @@ Extended OffsetFor(TDateTime value) {
     return value >= FirstDayOf1929 ? ChinaOffsetFrom1929 : ChinaOffsetBefore1929;
 }
 
-TDateTime DayOf(TDateTime chinaTime) { return static_cast<TDateTime>(Floor(chinaTime)); }
+TDateTime DayOf(TDateTime chinaTime) {
+    return static_cast<TDateTime>(Floor(chinaTime));
+}
 
 // Whole mean months from month start a to month start b, rounded half to even.
 std::int64_t MonthsBetween(TDateTime a, TDateTime b) {
@@ -73,8 +84,8 @@ public:
     template <typename Compute>
     Value Get(const Key& key, Compute compute) {
         const auto end = entries_.begin() + count_;
-        const auto hit = std::find_if(entries_.begin(), end,
-                                      [&](const Entry& e) { return e.key == key; });
+        const auto hit =
+            std::find_if(entries_.begin(), end, [&](const Entry& e) { return e.key == key; });
         if (hit != end) return hit->value;
         const Value value = compute();
         if (count_ < N) entries_[count_++] = {key, value};
@@ -207,7 +218,7 @@ public:
         // Months 11 and 12 early in a civil year belong to the year that began before it.
         const bool yearBegunInG = r.Month <= 10 || X > EncodeReformedDate(G, 7, 1);
         r.YearCount = G + CivilToYearCount + (yearBegunInG ? 1 : 0);  // [2639, 12636]
-        r.Cycle = (r.YearCount - 1) / 60 + 1;                          // [44, 211]
+        r.Cycle = (r.YearCount - 1) / 60 + 1;                         // [44, 211]
         r.YearOfCycle = OneBasedMod(r.YearCount, 60);
         r.YearZodiac = static_cast<std::uint8_t>((r.YearOfCycle - 1) % 12);
         r.YearStem = static_cast<std::uint8_t>((r.YearOfCycle - 1) % 10);
@@ -223,8 +234,8 @@ public:
 
     TDateTime ChineseNewYear(int Y) {
         const TDateTime N1 = NextMonthStart(SolsticeMonthStart(Y - 1));  // normally month 12
-        const TDateTime N2 = NextMonthStart(N1);                          // normally month 1
-        const TDateTime N3 = SolsticeMonthStart(Y);                       // the next month 11
+        const TDateTime N2 = NextMonthStart(N1);                         // normally month 1
+        const TDateTime N3 = SolsticeMonthStart(Y);                      // the next month 11
         // A leap month 11 or 12 moves the new year one month later.
         if (MonthsBetween(N1, N3) == 12 && (MonthLacksMajorTerm(N1) || MonthLacksMajorTerm(N2)))
             return NextMonthStart(N2);
@@ -328,7 +339,6 @@ private:
         return static_cast<int>(std::ceil(SunLongitudeAt(x) / 30)) % 12;
     }
 
-
     // First day of the month that holds the day of the December solstice of Y (the month
     // whose start is not after the solstice and whose successor's start is). The solstice
     // falls between 11 and 23 December in the years 1 to 9999 of the reformed calendar (the
@@ -353,7 +363,9 @@ private:
 
 }  // namespace
 
-TChineseDate DateToChinese(TDateTime Date) { return Reckoner().DateToChinese(Date); }
+TChineseDate DateToChinese(TDateTime Date) {
+    return Reckoner().DateToChinese(Date);
+}
 
 TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
     // The numbering of a day depends on its month start and on its solstice year, which the
@@ -386,19 +398,31 @@ TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
     return r;
 }
 
-TDateTime ChineseToDate(const TChineseDate& C) { return Reckoner().ChineseToDate(C); }
+TDateTime ChineseToDate(const TChineseDate& C) {
+    return Reckoner().ChineseToDate(C);
+}
 
-TDateTime ChineseNewYear(std::uint16_t Year) { return Reckoner().ChineseNewYear(Year); }
+TDateTime ChineseNewYear(std::uint16_t Year) {
+    return Reckoner().ChineseNewYear(Year);
+}
 
 namespace chinese {
 
-TDateTime ToChinaTime(TDateTime t) { return static_cast<TDateTime>(t + OffsetFor(t)); }
+TDateTime ToChinaTime(TDateTime t) {
+    return static_cast<TDateTime>(t + OffsetFor(t));
+}
 
-TDateTime FromChinaTime(TDateTime x) { return static_cast<TDateTime>(x - OffsetFor(x)); }
+TDateTime FromChinaTime(TDateTime x) {
+    return static_cast<TDateTime>(x - OffsetFor(x));
+}
 
-TDateTime NewMoonDayOnOrBefore(TDateTime x) { return Reckoner().NewMoonDayOnOrBefore(x); }
+TDateTime NewMoonDayOnOrBefore(TDateTime x) {
+    return Reckoner().NewMoonDayOnOrBefore(x);
+}
 
-TDateTime NewMoonDayOnOrAfter(TDateTime x) { return Reckoner().NewMoonDayOnOrAfter(x); }
+TDateTime NewMoonDayOnOrAfter(TDateTime x) {
+    return Reckoner().NewMoonDayOnOrAfter(x);
+}
 
 TDateTime MajorTermDayBefore(TDateTime x) {
     return DayOf(ToChinaTime(PreviousMajorTerm(FromChinaTime(x))));
@@ -409,7 +433,9 @@ TDateTime WinterTermDay(int Y) {
     return DayOf(ToChinaTime(SolarTermInstant(Y, WinterSolsticeTerm)));
 }
 
-bool MonthLacksMajorTerm(TDateTime m) { return Reckoner().MonthLacksMajorTerm(m); }
+bool MonthLacksMajorTerm(TDateTime m) {
+    return Reckoner().MonthLacksMajorTerm(m);
+}
 
 bool AnyMonthLacksMajorTerm(TDateTime p, TDateTime q) {
     return Reckoner().AnyMonthLacksMajorTerm(p, q);

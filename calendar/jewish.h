@@ -49,11 +49,13 @@ inline constexpr std::array<std::array<std::uint16_t, 6>, 13> JewishMonthLengths
 // so years 10000 to 65535 raise EConvertError "Invalid year".
 TDateTime PesachDate(std::int32_t Year);
 
-// Year type 0 to 5 of Jewish year Year: the index in JewishYearLengths of the days from its
-// 1 Tishri to the next (PesachDate(Year - 3760) - PesachDate(Year - 3761), rounded).
-// Raises the errors of PesachDate for Year below 4120 or above 13759, and
-// E_OutOfAlgorithmRange "Out of range of the algorithm" should that count be none of the six
-// (Gauss's formula never gives such a count in the years it serves).
+// Given:    Year   Jewish year (anno mundi), 4120..13759
+// Returned: the year type 0 to 5: the index in JewishYearLengths of the days from its
+//           1 Tishri to the next, PesachDate(Year - 3760) - PesachDate(Year - 3761) rounded
+// Notes:    Raises the errors of PesachDate for Year below 4120 or above 13759, and
+//           E_OutOfAlgorithmRange "Out of range of the algorithm" should the count be none of
+//           the six (Gauss's formula gives none such in the years it serves).
+// Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802.
 int JewishYearType(std::uint16_t Year);
 
 // 00:00 of Day.Month.Year of the Jewish calendar, a whole-day TDateTime. The year is checked

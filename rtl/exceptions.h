@@ -48,7 +48,8 @@ public:
     using Exception::Exception;
 };
 
-// The two messages that many routines raise, each written once.
+// The two messages that many routines raise, each written once: E_OutOfAlgorithmRange "Out of
+// range of the algorithm" and EConvertError "Invalid year".
 [[noreturn]] inline void RaiseOutOfAlgorithmRange() {
     throw E_OutOfAlgorithmRange("Out of range of the algorithm");
 }

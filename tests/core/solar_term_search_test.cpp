@@ -1,6 +1,6 @@
 // The Newton search of SolarTermInstant against the correction with 58 sin(difference) it
 // replaces: the same instants to 1e-9 days (a sample here; every term of the years 2 to 9999
-// was compared once: 239952 terms, largest difference 5.8e-10 days, year 107 term 12).
+// was compared once: 239952 terms, largest difference 5.8e-10 days).
 #include <gtest/gtest.h>
 
 #include <cmath>
