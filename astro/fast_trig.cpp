@@ -268,7 +268,9 @@ __attribute__((target("avx2,fma"))) Extended SumPowersDoubleAvx2(const TCosineSe
 // GCC 12's AVX-512 headers leave the unused upper half of a widened register undefined on
 // purpose, which its own uninitialised-use analysis then reports.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // Two blocks side by side in one AVX-512 register.
 __attribute__((target("avx512f"), always_inline)) inline __m512d Load2(const double* first,
