@@ -5,23 +5,26 @@
 
 #include <cmath>
 
-#include "astro/angles.h"
+#include "almanac/almanac.h"
 #include "astro/moon_state.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
-#include "time/reformed.h"
-#include "almanac/almanac.h"
 #include "cli/ics.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
+#include "time/reformed.h"
 
 namespace almanix::cli {
 
 namespace {
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
-QString S(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
+QString S(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+QString S(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // The text of Path, or "-" when it is null.
 QString Show(const Record& R, const QString& Path) {
@@ -35,23 +38,39 @@ TextColumn Field(const QString& Title, const QString& Path) {
 
 // ---- Days in every reckoning ----------------------------------------------------------
 
-const QStringList DayColumns = {
-    "date", "tdatetime", "julian_day",
-    "reformed.year", "reformed.month", "reformed.day",
-    "jewish.year", "jewish.month", "jewish.day", "jewish.month_name",
-    "chinese.cycle", "chinese.year_of_cycle", "chinese.year_count", "chinese.month",
-    "chinese.leap_month", "chinese.leap_year", "chinese.day", "chinese.zodiac", "chinese.stem",
-    "errors.jewish", "errors.chinese"};
+const QStringList DayColumns = {"date",
+                                "tdatetime",
+                                "julian_day",
+                                "reformed.year",
+                                "reformed.month",
+                                "reformed.day",
+                                "jewish.year",
+                                "jewish.month",
+                                "jewish.day",
+                                "jewish.month_name",
+                                "chinese.cycle",
+                                "chinese.year_of_cycle",
+                                "chinese.year_count",
+                                "chinese.month",
+                                "chinese.leap_month",
+                                "chinese.leap_year",
+                                "chinese.day",
+                                "chinese.zodiac",
+                                "chinese.stem",
+                                "errors.jewish",
+                                "errors.chinese"};
 
 QString ReformedText(const Record& R) {
     if (R.Value("reformed.year").isNull()) return QStringLiteral("-");
-    return QString::asprintf("%04d-%02d-%02d", R.Value("reformed.year").toInt(), R.Value("reformed.month").toInt(),
-                             R.Value("reformed.day").toInt());
+    return QString::asprintf("%04d-%02d-%02d", R.Value("reformed.year").toInt(),
+                             R.Value("reformed.month").toInt(), R.Value("reformed.day").toInt());
 }
 
 QString JewishText(const Record& R) {
     if (R.Value("jewish.year").isNull()) return R.Value("errors.jewish").toString();
-    return QStringLiteral("%1 %2 %3").arg(R.Value("jewish.day").toInt()).arg(R.Value("jewish.month_name").toString())
+    return QStringLiteral("%1 %2 %3")
+        .arg(R.Value("jewish.day").toInt())
+        .arg(R.Value("jewish.month_name").toString())
         .arg(R.Value("jewish.year").toInt());
 }
 
@@ -67,11 +86,8 @@ QString ChineseText(const Record& R) {
 }
 
 const std::vector<TextColumn> DayTable = {
-    Field("Date", "date"),
-    Field("Julian day", "julian_day"),
-    {"Reformed", ReformedText},
-    {"Jewish", JewishText},
-    {"Chinese", ChineseText},
+    Field("Date", "date"),  Field("Julian day", "julian_day"), {"Reformed", ReformedText},
+    {"Jewish", JewishText}, {"Chinese", ChineseText},
 };
 
 Output DayOutput(std::vector<Record> Records, bool Table) {
@@ -86,30 +102,45 @@ Output DayOutput(std::vector<Record> Records, bool Table) {
 
 // Instant rounded to the second, as its ISO text shows it.
 TDateTime RoundedToSecond(TDateTime Instant) {
-    return static_cast<TDateTime>(static_cast<Extended>(Round(static_cast<Extended>(Instant) * 86400.0L)) / 86400.0L);
+    return static_cast<TDateTime>(
+        static_cast<Extended>(Round(static_cast<Extended>(Instant) * 86400.0L)) / 86400.0L);
 }
 
 // "HH:MM" of the rounded instant (minutes cut, as the windows show them).
-QString ClockText(TDateTime Instant) { return IsoDateTime(Instant).mid(11, 5); }
-QString CompactIso(TDateTime Instant) { return IsoDateTime(Instant).remove('-').remove(':'); }
+QString ClockText(TDateTime Instant) {
+    return IsoDateTime(Instant).mid(11, 5);
+}
+QString CompactIso(TDateTime Instant) {
+    return IsoDateTime(Instant).remove('-').remove(':');
+}
 
 const char* PhaseName(TMoonPhase Phase) {
     switch (Phase) {
-        case mpNewMoon: return "new_moon";
-        case mpFirstQuarter: return "first_quarter";
-        case mpFullMoon: return "full_moon";
-        case mpLastQuarter: return "last_quarter";
-        default: return "intermediate";
+        case mpNewMoon:
+            return "new_moon";
+        case mpFirstQuarter:
+            return "first_quarter";
+        case mpFullMoon:
+            return "full_moon";
+        case mpLastQuarter:
+            return "last_quarter";
+        default:
+            return "intermediate";
     }
 }
 
 const char* PhaseTitle(TMoonPhase Phase) {
     switch (Phase) {
-        case mpNewMoon: return "New moon";
-        case mpFirstQuarter: return "First quarter";
-        case mpFullMoon: return "Full moon";
-        case mpLastQuarter: return "Last quarter";
-        default: return "Intermediate phase";
+        case mpNewMoon:
+            return "New moon";
+        case mpFirstQuarter:
+            return "First quarter";
+        case mpFullMoon:
+            return "Full moon";
+        case mpLastQuarter:
+            return "Last quarter";
+        default:
+            return "Intermediate phase";
     }
 }
 
@@ -136,9 +167,11 @@ const std::array<FeastInfo, 9> Feasts = {{
     {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year"},
 }};
 
-const char* const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
-const char* const WeekdayNames[7] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+const char* const MonthNames[12] = {"January",   "February", "March",    "April",
+                                    "May",       "June",     "July",     "August",
+                                    "September", "October",  "November", "December"};
+const char* const WeekdayNames[7] = {"monday", "tuesday",  "wednesday", "thursday",
+                                     "friday", "saturday", "sunday"};
 
 }  // namespace
 
@@ -187,7 +220,8 @@ Output FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t 
     return DayOutput({DayRecord(JewishToDate(Year, Month, Day))}, false);
 }
 
-Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day, bool Leap) {
+Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month,
+                          std::int32_t Day, bool Leap) {
     TChineseDate c;
     c.Cycle = Cycle;
     c.YearOfCycle = Year;
@@ -206,7 +240,8 @@ Output FeastsCommand(int FromYear, int ToYear) {
         out.Table.push_back(Field(f.Title, f.Name));
     }
     for (const FeastInfo& f : Feasts)
-        if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints && f.Feast != TFeast::Christmas)
+        if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints &&
+            f.Feast != TFeast::Christmas)
             out.Columns << QStringLiteral("errors.") + f.Name;
     for (int year = FromYear; year <= ToYear; ++year) {
         Record r;
@@ -236,17 +271,30 @@ Output MoonCommand(TDateTime Instant, int SeasonYear) {
     r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant)); });
     r.Part("seasons", [&] {
         const std::array<TDateTime, 4> starts = SeasonStartsOfYear(SeasonYear);
-        for (int s = 0; s < 4; ++s) r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s]);
+        for (int s = 0; s < 4; ++s)
+            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s]);
     });
 
     Output out;
-    out.Columns = QStringList{"instant.iso", "instant.tdatetime", "illumination", "phase_angle", "age_days",
-                              "lunation", "diameter_arcsec", "distance_km", "next_full_moon.iso",
-                              "next_full_moon.tdatetime", "next_full_moon.eclipse", "next_blue_moon.iso",
+    out.Columns = QStringList{"instant.iso",
+                              "instant.tdatetime",
+                              "illumination",
+                              "phase_angle",
+                              "age_days",
+                              "lunation",
+                              "diameter_arcsec",
+                              "distance_km",
+                              "next_full_moon.iso",
+                              "next_full_moon.tdatetime",
+                              "next_full_moon.eclipse",
+                              "next_blue_moon.iso",
                               "next_blue_moon.tdatetime"};
     for (const char* season : SeasonNames)
-        out.Columns << QStringLiteral("seasons.%1.iso").arg(season) << QStringLiteral("seasons.%1.tdatetime").arg(season);
-    out.Columns << "errors.next_full_moon" << "errors.next_blue_moon" << "errors.seasons";
+        out.Columns << QStringLiteral("seasons.%1.iso").arg(season)
+                    << QStringLiteral("seasons.%1.tdatetime").arg(season);
+    out.Columns << "errors.next_full_moon"
+                << "errors.next_blue_moon"
+                << "errors.seasons";
     out.Records.push_back(std::move(r));
     return out;
 }
@@ -260,7 +308,8 @@ Output PhasesCommand(TDateTime From, TDateTime To) {
         out.Records.push_back(std::move(r));
     }
     out.Columns = QStringList{"phase", "iso", "tdatetime"};
-    out.Table = {Field("Phase", "phase"), Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
+    out.Table = {Field("Phase", "phase"), Field("Instant (TT)", "iso"),
+                 Field("TDateTime", "tdatetime")};
     return out;
 }
 
@@ -275,8 +324,8 @@ Output TermsCommand(int Year) {
         out.Records.push_back(std::move(r));
     }
     out.Columns = QStringList{"index", "longitude", "iso", "tdatetime", "errors.instant"};
-    out.Table = {Field("Index", "index"), Field("Longitude", "longitude"), Field("Instant (TT)", "iso"),
-                 Field("TDateTime", "tdatetime")};
+    out.Table = {Field("Index", "index"), Field("Longitude", "longitude"),
+                 Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
     return out;
 }
 
@@ -289,7 +338,8 @@ Output EclipsesCommand(TDateTime From, TDateTime To, bool Solar) {
         out.Records.push_back(std::move(r));
     }
     out.Columns = QStringList{"kind", "iso", "tdatetime"};
-    out.Table = {Field("Kind", "kind"), Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
+    out.Table = {Field("Kind", "kind"), Field("Instant (TT)", "iso"),
+                 Field("TDateTime", "tdatetime")};
     return out;
 }
 
@@ -301,7 +351,8 @@ Output MonthCommand(int Year, int Month) {
     Output out;
     out.Columns = QStringList{"year", "month", "week"};
     for (const char* name : WeekdayNames) out.Columns << name;
-    out.Columns << "leap_year" << "leap_line";
+    out.Columns << "leap_year"
+                << "leap_line";
 
     QString sheet = QStringLiteral("%1 %2\n").arg(S(MonthNames[Month - 1])).arg(Year);
     sheet += QStringLiteral("Week  Mo  Tu  We  Th  Fr  Sa  Su\n");
@@ -333,26 +384,35 @@ Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warning
     const TDateTime to = EncodeDate(static_cast<std::uint16_t>(ToYear), 12, 31) + 1.0;
     std::vector<IcsEvent> events;
     auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug) {
-        events.push_back({std::floor(RoundedToSecond(instant)), title + ' ' + ClockText(instant) + QStringLiteral(" TT"),
-                          IsoDateTime(instant) + QStringLiteral(" TT (dynamical time, no delta-T applied; TDateTime ") +
-                              ScalarText(instant) + ')',
-                          slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
+        events.push_back(
+            {std::floor(RoundedToSecond(instant)),
+             title + ' ' + ClockText(instant) + QStringLiteral(" TT"),
+             IsoDateTime(instant) +
+                 QStringLiteral(" TT (dynamical time, no delta-T applied; TDateTime ") +
+                 ScalarText(instant) + ')',
+             slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
     };
     if (Parts.Phases)
         for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-            instantEvent(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'));
+            instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
+                         S(PhaseName(e.Phase)).replace('_', '-'));
     if (Parts.Seasons)
         for (int year = FromYear; year <= ToYear; ++year) {
             const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
             for (int s = 0; s < 4; ++s)
-                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]));
+                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
+                             S(SeasonNames[s]));
         }
     if (Parts.Eclipses)
         for (const bool solar : {false, true})
             for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
                 const QString kind = S(EclipseKindName(e.Kind));
-                instantEvent(e.Instant, (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) + kind + ')',
-                             (solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse")));
+                instantEvent(
+                    e.Instant,
+                    (solar ? QStringLiteral("Solar eclipse (")
+                           : QStringLiteral("Lunar eclipse (")) +
+                        kind + ')',
+                    (solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse")));
             }
     if (Parts.Feasts)
         for (int year = FromYear; year <= ToYear; ++year)
@@ -360,24 +420,25 @@ Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warning
                 try {
                     const TDateTime day = FeastDate(f.Feast, year);
                     events.push_back({day, S(f.Title), QString(),
-                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') + QStringLiteral("@almanix")});
+                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
+                                          QStringLiteral("@almanix")});
                 } catch (const Exception& e) {
-                    Warnings << QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message()));
+                    Warnings << QStringLiteral("%1 %2: %3")
+                                    .arg(S(f.Title))
+                                    .arg(year)
+                                    .arg(S(e.Message()));
                 }
             }
-    std::stable_sort(events.begin(), events.end(), [](const IcsEvent& a, const IcsEvent& b) { return a.Day < b.Day; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const IcsEvent& a, const IcsEvent& b) { return a.Day < b.Day; });
     Output out;
     out.Raw = IcsCalendar(events, QDateTime::currentDateTimeUtc()).toUtf8();
     return out;
 }
 
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation, bool Apollo,
-                    const QString& File) {
-    // As the Moon control draws for its Date: the phase angle reduced to [0, 360), and the
-    // landing-site mark only for instants after the landing.
-    const Extended phaseAngle = NormalizeAngle(MoonPhaseAngle(Instant));
-    const bool markLanding = Apollo && Instant > Apollo11Landing();
-    const QImage picture = DrawMoon(Size, Style, Rotation, phaseAngle, markLanding);
+void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                    bool Apollo, const QString& File) {
+    const QImage picture = DrawMoonAt(Instant, Size, Style, Rotation, Apollo);
     if (!picture.save(File, "PNG")) throw Exception("Cannot write " + File.toStdString());
 }
 

@@ -22,10 +22,10 @@ namespace almanix::cli {
 // text for the text format (Sheet), or bytes that are the same in every format (Raw).
 struct Output {
     std::vector<Record> Records;
-    QStringList Columns;             // CSV header and the listing of a single record
-    std::vector<TextColumn> Table;   // text as a table; empty: a listing per record
-    QString Sheet;                   // text format only, replaces the table or listing
-    std::optional<QByteArray> Raw;   // the whole output whatever the format
+    QStringList Columns;            // CSV header and the listing of a single record
+    std::vector<TextColumn> Table;  // text as a table; empty: a listing per record
+    QString Sheet;                  // text format only, replaces the table or listing
+    std::optional<QByteArray> Raw;  // the whole output whatever the format
 };
 
 // The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese.
@@ -33,7 +33,8 @@ Record DayRecord(TDateTime Day);
 
 Output DaysCommand(TDateTime From, TDateTime To);
 Output FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day);
-Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day, bool Leap);
+Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month,
+                          std::int32_t Day, bool Leap);
 Output FeastsCommand(int FromYear, int ToYear);
 
 // SeasonYear is the year the seasons follow: the year of the date shown.
@@ -52,7 +53,7 @@ Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warning
 
 // The Moon picture as the TMoon control draws it for Instant, written to File as PNG.
 // Raises Exception "Cannot write FILE" when the file cannot be written.
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation, bool Apollo,
-                    const QString& File);
+void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                    bool Apollo, const QString& File);
 
 }  // namespace almanix::cli

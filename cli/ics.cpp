@@ -38,7 +38,9 @@ QByteArray IcsFold(const QString& Line) {
     for (qsizetype i = 0; i < utf8.size();) {
         // One character: a lead octet and its continuation octets (10xxxxxx).
         qsizetype length = 1;
-        while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
+        while (i + length < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+            ++length;
         if (lineOctets + length > MaxLineOctets) {
             out += "\r\n ";
             lineOctets = 1;
@@ -65,7 +67,8 @@ QString IcsCalendar(const std::vector<IcsEvent>& Events, const QDateTime& Stamp)
         line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(event.Day));
         line(QStringLiteral("DURATION:P1D"));
         line(QStringLiteral("SUMMARY:") + IcsEscape(event.Summary));
-        if (!event.Description.isEmpty()) line(QStringLiteral("DESCRIPTION:") + IcsEscape(event.Description));
+        if (!event.Description.isEmpty())
+            line(QStringLiteral("DESCRIPTION:") + IcsEscape(event.Description));
         line(QStringLiteral("TRANSP:TRANSPARENT"));
         line(QStringLiteral("END:VEVENT"));
     }

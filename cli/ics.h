@@ -15,7 +15,7 @@ struct IcsEvent {
     TDateTime Day;        // the all-day event's day (its floor), proleptic Gregorian
     QString Summary;      // e.g. "Full moon 04:41 TT"
     QString Description;  // longer text, may be empty
-    QString Uid;          // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
+    QString Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
 };
 
 // The calendar text; Stamp (UTC) is written as every event's DTSTAMP.

@@ -14,7 +14,8 @@ namespace almanix::cli {
 namespace {
 
 // Puts Value at Keys[Index..] inside Object, creating the objects on the way.
-void Insert(QJsonObject& Object, const QStringList& Keys, qsizetype Index, const QJsonValue& Value) {
+void Insert(QJsonObject& Object, const QStringList& Keys, qsizetype Index,
+            const QJsonValue& Value) {
     const QString& key = Keys[Index];
     if (Index + 1 == Keys.size()) {
         Object.insert(key, Value);
@@ -77,13 +78,15 @@ QJsonValue Record::Value(const QString& Path) const {
 }
 
 bool Record::HasErrors() const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [](const auto& field) { return field.first.startsWith(QStringLiteral("errors.")); });
+    return std::any_of(fields_.begin(), fields_.end(), [](const auto& field) {
+        return field.first.startsWith(QStringLiteral("errors."));
+    });
 }
 
 QJsonObject Record::ToJson() const {
     QJsonObject object;
-    for (const auto& [path, value] : fields_) Insert(object, path.split(QLatin1Char('.')), 0, value);
+    for (const auto& [path, value] : fields_)
+        Insert(object, path.split(QLatin1Char('.')), 0, value);
     return object;
 }
 
@@ -104,14 +107,17 @@ QString IsoDateTime(TDateTime Instant) {
 
 QString ScalarText(const QJsonValue& Value) {
     switch (Value.type()) {
-        case QJsonValue::Bool: return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Bool:
+            return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         case QJsonValue::Double: {
             char buffer[32];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value.toDouble());
             return QString::fromLatin1(buffer, result.ptr - buffer);
         }
-        case QJsonValue::String: return Value.toString();
-        default: return QString();
+        case QJsonValue::String:
+            return Value.toString();
+        default:
+            return QString();
     }
 }
 
@@ -128,7 +134,8 @@ QString CsvText(const QStringList& Columns, const std::vector<Record>& Records) 
 QString JsonLines(const std::vector<Record>& Records) {
     QString out;
     for (const Record& record : Records)
-        out += QString::fromUtf8(QJsonDocument(record.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
+        out += QString::fromUtf8(QJsonDocument(record.ToJson()).toJson(QJsonDocument::Compact)) +
+               QLatin1Char('\n');
     return out;
 }
 
@@ -142,7 +149,8 @@ QString TableText(const std::vector<TextColumn>& Columns, const std::vector<Reco
     }
     std::vector<qsizetype> widths(Columns.size(), 0);
     for (const QStringList& row : rows)
-        for (std::size_t i = 0; i < Columns.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
+        for (std::size_t i = 0; i < Columns.size(); ++i)
+            widths[i] = std::max(widths[i], row[i].size());
     QString out;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         QString line;
