@@ -5,16 +5,18 @@
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "time/reformed.h"
 
 namespace almanix {
 
 namespace {
 
 // The Jewish year whose 1 Tishri falls in the autumn of Gregorian year Year.
-std::uint16_t JewishYearBeginningIn(int Year) { return static_cast<std::uint16_t>(Year + 3761); }
+std::uint16_t JewishYearBeginningIn(int Year) {
+    return static_cast<std::uint16_t>(Year + 3761);
+}
 
 }  // namespace
 
@@ -22,15 +24,24 @@ TDateTime FeastDate(TFeast Feast, int Year) {
     const auto year = static_cast<std::uint16_t>(Year);
     if (Year < 1 || Year > 9999) throw EConvertError("Invalid argument to date encode");
     switch (Feast) {
-        case TFeast::NewYear: return EncodeDate(year, 1, 1);
-        case TFeast::Easter: return EasterSunday(Year);
-        case TFeast::PalmSunday: return EasterSunday(Year) - 7.0;
-        case TFeast::Whitsun: return EasterSunday(Year) + 49.0;
-        case TFeast::AllSaints: return EncodeDate(year, 11, 1);
-        case TFeast::Christmas: return EncodeDate(year, 12, 25);
-        case TFeast::JewishNewYear: return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
-        case TFeast::Pesach: return JewishToDate(JewishYearBeginningIn(Year) - 1, 1, 15);
-        case TFeast::ChineseNewYear: return ChineseNewYear(year);
+        case TFeast::NewYear:
+            return EncodeDate(year, 1, 1);
+        case TFeast::Easter:
+            return EasterSunday(Year);
+        case TFeast::PalmSunday:
+            return EasterSunday(Year) - 7.0;
+        case TFeast::Whitsun:
+            return EasterSunday(Year) + 49.0;
+        case TFeast::AllSaints:
+            return EncodeDate(year, 11, 1);
+        case TFeast::Christmas:
+            return EncodeDate(year, 12, 25);
+        case TFeast::JewishNewYear:
+            return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
+        case TFeast::Pesach:
+            return JewishToDate(JewishYearBeginningIn(Year) - 1, 1, 15);
+        case TFeast::ChineseNewYear:
+            return ChineseNewYear(year);
     }
     throw EConvertError("Invalid feast");
 }
@@ -41,7 +52,8 @@ std::array<TDateTime, 4> SeasonStartsOfYear(int Year) {
 }
 
 std::string LeapYearLine(std::uint16_t Year) {
-    return std::to_string(Year) + (IsReformedLeapYear(Year) ? " is a leap year" : " is not a leap year");
+    return std::to_string(Year) +
+           (IsReformedLeapYear(Year) ? " is a leap year" : " is not a leap year");
 }
 
 std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To) {
@@ -71,6 +83,45 @@ std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool So
         x = instant + 1.0;
     }
     return events;
+}
+
+namespace {
+
+// The chunk a span is walked in: a year's events at most are held at a time.
+constexpr TDateTime kChunkDays = 366.0;
+
+}  // namespace
+
+void ForEachPrincipalPhase(TDateTime From, TDateTime To,
+                           const std::function<void(const TPhaseEvent&)>& Visit) {
+    for (TDateTime start = From; start < To; start += kChunkDays)
+        for (const TPhaseEvent& e : PrincipalPhasesBetween(start, std::min(start + kChunkDays, To)))
+            Visit(e);
+}
+
+void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,
+                    const std::function<void(const TEclipseEvent&)>& Visit) {
+    for (TDateTime start = From; start < To; start += kChunkDays)
+        for (const TEclipseEvent& e :
+             EclipsesBetween(start, std::min(start + kChunkDays, To), Solar))
+            Visit(e);
+}
+
+TLunarEclipse LunarEclipseOf(TDateTime FullMoon) {
+    TLunarEclipse eclipse{"None", false, 0, 0};
+    // MeanPhase numbers lunations from the nearest new moon: half a lunation before the full
+    // moon that new moon is its own.
+    constexpr TDateTime kHalfLunation = 29.530589 / 2;
+    eclipse.Possible =
+        LunarEclipseMagnitudes(FullMoon - kHalfLunation, eclipse.Umbral, eclipse.Penumbral);
+    if (!eclipse.Possible) return eclipse;
+    if (eclipse.Umbral >= 1)
+        eclipse.Kind = "Total";
+    else if (eclipse.Umbral > 0)
+        eclipse.Kind = "Partial";
+    else if (eclipse.Penumbral > 0)
+        eclipse.Kind = "Penumbral";
+    return eclipse;
 }
 
 std::string EclipseKindName(TEclipseKind Kind) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,15 @@ namespace almanix {
 
 // The fill-in actions of the converter, in menu order, plus the Chinese New Year.
 enum class TFeast : std::uint8_t {
-    NewYear, Easter, PalmSunday, Whitsun, AllSaints, Christmas,
-    JewishNewYear, Pesach, ChineseNewYear,
+    NewYear,
+    Easter,
+    PalmSunday,
+    Whitsun,
+    AllSaints,
+    Christmas,
+    JewishNewYear,
+    Pesach,
+    ChineseNewYear,
 };
 
 // The day (00:00) a fill-in shows for the Gregorian year Year:
@@ -64,6 +72,27 @@ struct TEclipseEvent {
 // time order. Raises the errors of NextSyzygyEclipse, and E_OutOfAlgorithmRange "No progress
 // in the eclipse search" should the search ever stand still.
 std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool Solar);
+
+// The same lists handed to Visit one event at a time, in time order, computed a year at a
+// time so that memory does not grow with the span. Raise the errors of the lists above, and
+// whatever Visit raises.
+void ForEachPrincipalPhase(TDateTime From, TDateTime To,
+                           const std::function<void(const TPhaseEvent&)>& Visit);
+void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,
+                    const std::function<void(const TEclipseEvent&)>& Visit);
+
+// A lunar eclipse as readers name it, by Meeus's magnitudes (LunarEclipseMagnitudes): "Total"
+// (umbral magnitude 1 or more), "Partial" (umbral above 0), "Penumbral" (penumbral above 0) or
+// "None". The windows keep TEclipseKind's kinds, which call every umbral eclipse total.
+struct TLunarEclipse {
+    std::string Kind;
+    bool Possible;               // false: |sin F| > 0.36, the magnitudes are not computed
+    Extended Umbral, Penumbral;  // 0 when not Possible
+};
+
+// The lunar eclipse of the full moon at FullMoon (as phases or the eclipse search give it, to
+// within days). Raises the errors of MeanPhase.
+TLunarEclipse LunarEclipseOf(TDateTime FullMoon);
 
 // The kind's display text without the blank and parentheses: "None", "Partial", ...
 std::string EclipseKindName(TEclipseKind Kind);

@@ -3,9 +3,15 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <QBuffer>
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "almanac/almanac.h"
+#include "astro/delta_t.h"
 #include "astro/moon_state.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
@@ -32,8 +38,24 @@ QString Show(const Record& R, const QString& Path) {
     return value.isNull() ? QStringLiteral("-") : ScalarText(value);
 }
 
-TextColumn Field(const QString& Title, const QString& Path) {
-    return {Title, [Path](const Record& R) { return Show(R, Path); }};
+TextColumn Field(const QString& Title, int Width, const QString& Path) {
+    return {Title, Width, [Path](const Record& R) { return Show(R, Path); }};
+}
+
+// A number with four decimals, or "-" when it is null.
+TextColumn Fixed4(const QString& Title, const QString& Path) {
+    return {Title, 9, [Path](const Record& R) {
+                const QJsonValue value = R.Value(Path);
+                return value.isNull() ? QStringLiteral("-")
+                                      : QString::number(value.toDouble(), 'f', 4);
+            }};
+}
+
+// The instant columns of a table: the ISO text in the zone and the raw TDateTime.
+std::vector<TextColumn> InstantColumns(const Zone& In) {
+    const int width = In.Dynamical() ? 19 : 25;
+    return {Field(QStringLiteral("Instant (%1)").arg(In.Label()), width, "iso"),
+            Field("TDateTime", 18, "tdatetime")};
 }
 
 // ---- Days in every reckoning ----------------------------------------------------------
@@ -85,31 +107,15 @@ QString ChineseText(const Record& R) {
         .arg(R.Value("chinese.stem").toString(), R.Value("chinese.zodiac").toString());
 }
 
+// Widths hold every value of the years 1 to 9999 ("30 Heshvan 13760"); an error text is wider.
 const std::vector<TextColumn> DayTable = {
-    Field("Date", "date"),  Field("Julian day", "julian_day"), {"Reformed", ReformedText},
-    {"Jewish", JewishText}, {"Chinese", ChineseText},
+    Field("Date", 10, "date"),      Field("Julian day", 10, "julian_day"),
+    {"Reformed", 10, ReformedText}, {"Jewish", 16, JewishText},
+    {"Chinese", 0, ChineseText},
 };
-
-Output DayOutput(std::vector<Record> Records, bool Table) {
-    Output out;
-    out.Records = std::move(Records);
-    out.Columns = DayColumns;
-    if (Table) out.Table = DayTable;
-    return out;
-}
 
 // ---- Instants --------------------------------------------------------------------------
 
-// Instant rounded to the second, as its ISO text shows it.
-TDateTime RoundedToSecond(TDateTime Instant) {
-    return static_cast<TDateTime>(
-        static_cast<Extended>(Round(static_cast<Extended>(Instant) * 86400.0L)) / 86400.0L);
-}
-
-// "HH:MM" of the rounded instant (minutes cut, as the windows show them).
-QString ClockText(TDateTime Instant) {
-    return IsoDateTime(Instant).mid(11, 5);
-}
 QString CompactIso(TDateTime Instant) {
     return IsoDateTime(Instant).remove('-').remove(':');
 }
@@ -173,7 +179,92 @@ const char* const MonthNames[12] = {"January",   "February", "March",    "April"
 const char* const WeekdayNames[7] = {"monday", "tuesday",  "wednesday", "thursday",
                                      "friday", "saturday", "sunday"};
 
+// The kind of an eclipse as the CLI names it: a lunar one by its magnitudes, with them.
+void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
+                TDateTime Instant) {
+    if (Solar) {
+        R.Set(Prefix + "kind", S(EclipseKindName(Kind)));
+        return;
+    }
+    const TLunarEclipse lunar = LunarEclipseOf(Instant);
+    R.Set(Prefix + "kind", S(lunar.Kind));
+    R.Set(Prefix + "umbral_magnitude",
+          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Umbral)) : QJsonValue());
+    R.Set(Prefix + "penumbral_magnitude",
+          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Penumbral)) : QJsonValue());
+}
+
 }  // namespace
+
+// ---- Sink --------------------------------------------------------------------------------
+
+Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
+    : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
+
+void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
+    columns_ = Columns;
+    table_ = Table;
+}
+
+void Sink::Start() {
+    if (started_) return;
+    started_ = true;
+    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
+    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
+}
+
+void Sink::Written() {
+    // The first record at once, then at least every 100 ms.
+    const auto now = std::chrono::steady_clock::now();
+    if (records_++ == 0 || now - flushed_ >= std::chrono::milliseconds(100)) {
+        out_.Flush();
+        flushed_ = now;
+    }
+}
+
+void Sink::Add(const Record& R) {
+    Start();
+    QString text;
+    switch (format_) {
+        case Format::Json:
+            text = JsonLine(R);
+            break;
+        case Format::Csv:
+            text = CsvRow(columns_, R);
+            break;
+        case Format::Text:
+            if (!table_.empty())
+                text = TableRow(table_, R);
+            else
+                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
+            break;
+    }
+    out_.Write(text.toUtf8());
+    Written();
+}
+
+void Sink::Text(const QString& Text) {
+    Bytes(Text.toUtf8());
+}
+
+void Sink::Bytes(const QByteArray& Bytes) {
+    started_ = true;  // no header
+    out_.Write(Bytes);
+    Written();
+}
+
+void Sink::Warn(const QString& Text) {
+    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
+    err_.write(line.constData(), line.size());
+    err_.flush();
+}
+
+void Sink::Finish() {
+    Start();
+    out_.Commit();
+}
+
+// ---- Commands ----------------------------------------------------------------------------
 
 Record DayRecord(TDateTime Day) {
     Record r;
@@ -210,52 +301,54 @@ Record DayRecord(TDateTime Day) {
     return r;
 }
 
-Output DaysCommand(TDateTime From, TDateTime To) {
-    std::vector<Record> records;
-    for (TDateTime day = From; day <= To; day += 1.0) records.push_back(DayRecord(day));
-    return DayOutput(std::move(records), To > From);
+void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
+    Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
+    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecord(day));
 }
 
-Output FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
-    return DayOutput({DayRecord(JewishToDate(Year, Month, Day))}, false);
+void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
+    Out.Layout(DayColumns);
+    Out.Add(DayRecord(JewishToDate(Year, Month, Day)));
 }
 
-Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month,
-                          std::int32_t Day, bool Leap) {
+void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
+                        bool Leap, Sink& Out) {
     TChineseDate c;
     c.Cycle = Cycle;
     c.YearOfCycle = Year;
     c.Month = Month;
     c.LeapMonth = Leap;
     c.Day = Day;
-    return DayOutput({DayRecord(ChineseToDate(c))}, false);
+    Out.Layout(DayColumns);
+    Out.Add(DayRecord(ChineseToDate(c)));
 }
 
-Output FeastsCommand(int FromYear, int ToYear) {
-    Output out;
-    out.Columns << "year";
-    out.Table.push_back(Field("Year", "year"));
+void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
+    QStringList columns{"year"};
+    std::vector<TextColumn> table{Field("Year", 4, "year")};
     for (const FeastInfo& f : Feasts) {
-        out.Columns << f.Name;
-        out.Table.push_back(Field(f.Title, f.Name));
+        columns << f.Name;
+        table.push_back(
+            Field(f.Title, std::max<int>(10, static_cast<int>(strlen(f.Title))), f.Name));
     }
     for (const FeastInfo& f : Feasts)
         if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints &&
             f.Feast != TFeast::Christmas)
-            out.Columns << QStringLiteral("errors.") + f.Name;
+            columns << QStringLiteral("errors.") + f.Name;
+    Out.Layout(columns, table);
     for (int year = FromYear; year <= ToYear; ++year) {
         Record r;
         r.Set("year", year);
         for (const FeastInfo& f : Feasts)
             r.Part(f.Name, [&] { r.Set(f.Name, IsoDate(FeastDate(f.Feast, year))); });
-        out.Records.push_back(std::move(r));
+        Out.Add(r);
     }
-    return out;
 }
 
-Output MoonCommand(TDateTime Instant, int SeasonYear) {
+void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out) {
+    const Zone& zone = Out.In();
     Record r;
-    r.SetInstant("instant", Instant);
+    r.SetInstant("instant", Instant, zone);
     r.Set("illumination", static_cast<double>(MoonIllumination(Instant)));
     r.Set("phase_angle", static_cast<double>(MoonPhaseAngle(Instant)));
     r.Set("age_days", static_cast<double>(MoonAge(Instant)));
@@ -263,96 +356,107 @@ Output MoonCommand(TDateTime Instant, int SeasonYear) {
     r.Set("diameter_arcsec", static_cast<double>(MoonDiameter(Instant)));
     r.Set("distance_km", static_cast<double>(MoonDistance(Instant)));
     r.Part("next_full_moon", [&] {
-        TDateTime fullMoon = Instant;
-        const TEclipseKind kind = NextSyzygyEclipse(fullMoon, false);
-        r.SetInstant("next_full_moon", fullMoon);
-        r.Set("next_full_moon.eclipse", S(EclipseKindName(kind)));
+        // The full moon phases lists, with the eclipse of its lunation.
+        const TDateTime fullMoon = NextPhaseAfter(mpFullMoon, Instant);
+        r.SetInstant("next_full_moon", fullMoon, zone);
+        const TLunarEclipse eclipse = LunarEclipseOf(fullMoon);
+        r.Set("next_full_moon.eclipse", S(eclipse.Kind));
+        r.Set("next_full_moon.umbral_magnitude",
+              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Umbral)) : QJsonValue());
+        r.Set("next_full_moon.penumbral_magnitude",
+              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Penumbral)) : QJsonValue());
     });
-    r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant)); });
+    r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant), zone); });
     r.Part("seasons", [&] {
         const std::array<TDateTime, 4> starts = SeasonStartsOfYear(SeasonYear);
         for (int s = 0; s < 4; ++s)
-            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s]);
+            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s], zone);
     });
 
-    Output out;
-    out.Columns = QStringList{"instant.iso",
-                              "instant.tdatetime",
-                              "illumination",
-                              "phase_angle",
-                              "age_days",
-                              "lunation",
-                              "diameter_arcsec",
-                              "distance_km",
-                              "next_full_moon.iso",
-                              "next_full_moon.tdatetime",
-                              "next_full_moon.eclipse",
-                              "next_blue_moon.iso",
-                              "next_blue_moon.tdatetime"};
+    QStringList columns{"instant.iso",
+                        "instant.tdatetime",
+                        "illumination",
+                        "phase_angle",
+                        "age_days",
+                        "lunation",
+                        "diameter_arcsec",
+                        "distance_km",
+                        "next_full_moon.iso",
+                        "next_full_moon.tdatetime",
+                        "next_full_moon.eclipse",
+                        "next_full_moon.umbral_magnitude",
+                        "next_full_moon.penumbral_magnitude",
+                        "next_blue_moon.iso",
+                        "next_blue_moon.tdatetime"};
     for (const char* season : SeasonNames)
-        out.Columns << QStringLiteral("seasons.%1.iso").arg(season)
-                    << QStringLiteral("seasons.%1.tdatetime").arg(season);
-    out.Columns << "errors.next_full_moon"
-                << "errors.next_blue_moon"
-                << "errors.seasons";
-    out.Records.push_back(std::move(r));
-    return out;
+        columns << QStringLiteral("seasons.%1.iso").arg(season)
+                << QStringLiteral("seasons.%1.tdatetime").arg(season);
+    columns << "errors.next_full_moon"
+            << "errors.next_blue_moon"
+            << "errors.seasons";
+    Out.Layout(columns);
+    Out.Add(r);
 }
 
-Output PhasesCommand(TDateTime From, TDateTime To) {
-    Output out;
-    for (const TPhaseEvent& e : PrincipalPhasesBetween(From, To)) {
+void PhasesCommand(TDateTime From, TDateTime To, Sink& Out) {
+    std::vector<TextColumn> table{Field("Phase", 13, "phase")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    Out.Layout({"phase", "iso", "tdatetime"}, table);
+    ForEachPrincipalPhase(From, To, [&](const TPhaseEvent& e) {
         Record r;
         r.Set("phase", S(PhaseName(e.Phase)));
-        r.SetInstant("", e.Instant);
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"phase", "iso", "tdatetime"};
-    out.Table = {Field("Phase", "phase"), Field("Instant (TT)", "iso"),
-                 Field("TDateTime", "tdatetime")};
-    return out;
+        r.SetInstant("", e.Instant, Out.In());
+        Out.Add(r);
+    });
 }
 
-Output TermsCommand(int Year) {
-    Output out;
-    for (std::uint8_t k = 0; k < 24; ++k) {
+void TermsCommand(int FromYear, int ToYear, Sink& Out) {
+    std::vector<TextColumn> table{Field("Year", 4, "year"), Field("Index", 5, "index"),
+                                  Field("Longitude", 9, "longitude")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    Out.Layout({"year", "index", "longitude", "iso", "tdatetime", "errors.instant"}, table);
+    for (int year = FromYear; year <= ToYear; ++year)
+        for (std::uint8_t k = 0; k < 24; ++k) {
+            Record r;
+            r.Set("year", year);
+            r.Set("index", k);
+            r.Set("longitude", 15 * k);
+            // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
+            r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
+            Out.Add(r);
+        }
+}
+
+void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out) {
+    std::vector<TextColumn> table{Field("Kind", 14, "kind")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    QStringList columns{"kind", "iso", "tdatetime"};
+    if (!Solar) {
+        columns << "umbral_magnitude"
+                << "penumbral_magnitude";
+        table.push_back(Fixed4("Umbral", "umbral_magnitude"));
+        table.push_back(Fixed4("Penumbral", "penumbral_magnitude"));
+    }
+    Out.Layout(columns, table);
+    ForEachEclipse(From, To, Solar, [&](const TEclipseEvent& e) {
         Record r;
-        r.Set("index", k);
-        r.Set("longitude", 15 * k);
-        // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
-        r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(Year, k)); });
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"index", "longitude", "iso", "tdatetime", "errors.instant"};
-    out.Table = {Field("Index", "index"), Field("Longitude", "longitude"),
-                 Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
-    return out;
+        SetEclipse(r, QString(), Solar, e.Kind, e.Instant);
+        r.SetInstant("", e.Instant, Out.In());
+        Out.Add(r);
+    });
 }
 
-Output EclipsesCommand(TDateTime From, TDateTime To, bool Solar) {
-    Output out;
-    for (const TEclipseEvent& e : EclipsesBetween(From, To, Solar)) {
-        Record r;
-        r.Set("kind", S(EclipseKindName(e.Kind)));
-        r.SetInstant("", e.Instant);
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"kind", "iso", "tdatetime"};
-    out.Table = {Field("Kind", "kind"), Field("Instant (TT)", "iso"),
-                 Field("TDateTime", "tdatetime")};
-    return out;
-}
-
-Output MonthCommand(int Year, int Month) {
+void MonthCommand(int Year, int Month, Sink& Out) {
     // The month calendar of the calendar window: proleptic Gregorian days in ISO weeks.
     const QDate first(Year, Month, 1);
     const int days = first.daysInMonth();
     const QString leapLine = S(LeapYearLine(static_cast<std::uint16_t>(Year)));
-    Output out;
-    out.Columns = QStringList{"year", "month", "week"};
-    for (const char* name : WeekdayNames) out.Columns << name;
-    out.Columns << "leap_year"
-                << "leap_line";
+    QStringList columns{"year", "month", "week"};
+    for (const char* name : WeekdayNames) columns << name;
+    columns << "leap_year"
+            << "leap_line";
+    Out.Layout(columns);
+    std::vector<Record> records;
 
     QString sheet = QStringLiteral("%1 %2\n").arg(S(MonthNames[Month - 1])).arg(Year);
     sheet += QStringLiteral("Week  Mo  Tu  We  Th  Fr  Sa  Su\n");
@@ -373,73 +477,90 @@ Output MonthCommand(int Year, int Month) {
         r.Set("leap_line", leapLine);
         while (line.endsWith(' ')) line.chop(1);
         sheet += line + '\n';
-        out.Records.push_back(std::move(r));
+        records.push_back(std::move(r));
     }
-    out.Sheet = sheet + leapLine + '\n';
-    return out;
+    if (Out.Fmt() == Format::Text) {
+        Out.Text(sheet + leapLine + '\n');
+        return;
+    }
+    for (const Record& r : records) Out.Add(r);
 }
 
-Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warnings) {
-    const TDateTime from = EncodeDate(static_cast<std::uint16_t>(FromYear), 1, 1);
-    const TDateTime to = EncodeDate(static_cast<std::uint16_t>(ToYear), 12, 31) + 1.0;
-    std::vector<IcsEvent> events;
-    auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug) {
-        events.push_back(
-            {std::floor(RoundedToSecond(instant)),
-             title + ' ' + ClockText(instant) + QStringLiteral(" TT"),
-             IsoDateTime(instant) +
-                 QStringLiteral(" TT (dynamical time, no delta-T applied; TDateTime ") +
-                 ScalarText(instant) + ')',
-             slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
-    };
-    if (Parts.Phases)
-        for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-            instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
-                         S(PhaseName(e.Phase)).replace('_', '-'));
-    if (Parts.Seasons)
-        for (int year = FromYear; year <= ToYear; ++year) {
+void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
+    const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
+    Out.Bytes(IcsHeader());
+    for (int year = FromYear; year <= ToYear; ++year) {
+        const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+        const TDateTime to = year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                                         : EncodeDate(9999, 12, 31) + 1.0;
+        std::vector<IcsEvent> events;
+        // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
+        auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug,
+                                const QString& more) {
+            const TDateTime ut = UniversalFromDynamical(instant);
+            events.push_back(
+                {true, ut, title,
+                 IsoDateTime(instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
+                     QStringLiteral(" UT (delta T ") +
+                     QString::number(static_cast<double>(DeltaT(DecimalYear(instant))), 'f', 0) +
+                     QStringLiteral(" s)") + more,
+                 slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
+        };
+        if (Parts.Phases)
+            for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
+                instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
+                             S(PhaseName(e.Phase)).replace('_', '-'), QString());
+        if (Parts.Seasons) {
             const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
             for (int s = 0; s < 4; ++s)
                 instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
-                             S(SeasonNames[s]));
+                             S(SeasonNames[s]), QString());
         }
-    if (Parts.Eclipses)
-        for (const bool solar : {false, true})
-            for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
-                const QString kind = S(EclipseKindName(e.Kind));
-                instantEvent(
-                    e.Instant,
-                    (solar ? QStringLiteral("Solar eclipse (")
-                           : QStringLiteral("Lunar eclipse (")) +
-                        kind + ')',
-                    (solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse")));
-            }
-    if (Parts.Feasts)
-        for (int year = FromYear; year <= ToYear; ++year)
+        if (Parts.Eclipses)
+            for (const bool solar : {false, true})
+                for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
+                    Record r;
+                    SetEclipse(r, QString(), solar, e.Kind, e.Instant);
+                    QString more;
+                    if (!solar && !r.Value("umbral_magnitude").isNull())
+                        more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
+                                   .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
+                                   .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+                    instantEvent(
+                        e.Instant,
+                        (solar ? QStringLiteral("Solar eclipse (")
+                               : QStringLiteral("Lunar eclipse (")) +
+                            r.Value("kind").toString() + ')',
+                        solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
+                        more);
+                }
+        if (Parts.Feasts)
             for (const FeastInfo& f : Feasts) {
                 try {
                     const TDateTime day = FeastDate(f.Feast, year);
-                    events.push_back({day, S(f.Title), QString(),
+                    events.push_back({false, day, S(f.Title), QString(),
                                       S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
                                           QStringLiteral("@almanix")});
                 } catch (const Exception& e) {
-                    Warnings << QStringLiteral("%1 %2: %3")
-                                    .arg(S(f.Title))
-                                    .arg(year)
-                                    .arg(S(e.Message()));
+                    Out.Warn(
+                        QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
                 }
             }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const IcsEvent& a, const IcsEvent& b) { return a.Day < b.Day; });
-    Output out;
-    out.Raw = IcsCalendar(events, QDateTime::currentDateTimeUtc()).toUtf8();
-    return out;
+        std::stable_sort(events.begin(), events.end(),
+                         [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
+        for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));
+    }
+    Out.Bytes(IcsFooter());
 }
 
 void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
-                    bool Apollo, const QString& File) {
+                    bool Apollo, Sink& Out) {
     const QImage picture = DrawMoonAt(Instant, Size, Style, Rotation, Apollo);
-    if (!picture.save(File, "PNG")) throw Exception("Cannot write " + File.toStdString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) throw Exception("Cannot encode the picture as PNG");
+    Out.Bytes(png);
 }
 
 }  // namespace almanix::cli
