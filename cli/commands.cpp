@@ -53,8 +53,9 @@ TextColumn Fixed4(const QString& Title, const QString& Path) {
 
 // The instant columns of a table: the ISO text in the zone and the raw TDateTime.
 std::vector<TextColumn> InstantColumns(const Zone& In) {
-    const int width = In.Dynamical() ? 19 : 25;
-    return {Field(QStringLiteral("Instant (%1)").arg(In.Label()), width, "iso"),
+    const QString title = QStringLiteral("Instant (%1)").arg(In.Label());
+    const int width = std::max(In.Dynamical() ? 19 : 25, static_cast<int>(title.size()));
+    return {Field(title, width, "iso"),
             Field("TDateTime", 18, "tdatetime")};
 }
 
