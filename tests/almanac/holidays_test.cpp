@@ -167,8 +167,29 @@ TEST(Holidays, ChineseFestivalsAroundALeapMonth) {
         EXPECT_EQ(h.Chinese.Day, c.day);
         EXPECT_EQ(h.Chinese.LeapMonth, c.leap);
     }
-    // Nine festivals, the eve and the 24 terms: the leap month repeats none of them.
+    // Nine festivals, the eve and the 24 terms.
     EXPECT_EQ(list.size(), 34u);
+
+    // A leap month repeats the number of its month, never the festivals: 2006 has a leap
+    // seventh month from 24 August, 2023 a leap second month from 22 March.
+    struct Once {
+        int year;
+        const char* key;
+        Ymd date;
+    };
+    const Once once[] = {
+        {2006, "qixi", {2006, 7, 31}},
+        {2006, "ghost_festival", {2006, 8, 8}},
+        {2023, "longtaitou", {2023, 2, 21}},
+    };
+    for (const Once& c : once) {
+        SCOPED_TRACE(c.key);
+        const auto year = HolidaysOfYear(c.year, hcChinese, false);
+        std::vector<std::string> days;
+        for (const THoliday& h : year)
+            if (h.Key == c.key) days.push_back(Text(h.Date));
+        EXPECT_EQ(days, std::vector<std::string>{Text(Day(c.date))});
+    }
     EXPECT_EQ(SolarTermName(21).Native, "立春");
     EXPECT_EQ(SolarTermName(20).Name, "Dahan");
     EXPECT_THROW(SolarTermName(24), EConvertError);
