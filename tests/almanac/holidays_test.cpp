@@ -14,6 +14,7 @@
 
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
@@ -192,7 +193,8 @@ TEST(Holidays, ChineseFestivalsAroundALeapMonth) {
     }
     EXPECT_EQ(SolarTermName(21).Native, "立春");
     EXPECT_EQ(SolarTermName(20).Name, "Dahan");
-    EXPECT_THROW(SolarTermName(24), EConvertError);
+    testing_support::ExpectRaises<EConvertError>([] { SolarTermName(24); },
+                                                 "Invalid solar term index");
 }
 
 TEST(Holidays, ChristianFeastsFromEaster) {
