@@ -54,23 +54,36 @@ struct THolidayWarning {
                        // (Out of range of the algorithm)"
 };
 
-// The holidays whose day falls in the proleptic Gregorian year Year, of the calendars in
-// the set Calendars (hc... bits), in date order; on one day the calendars come in the order
-// Jewish, Chinese, Christian, each in its own order.
+// The holidays of one year.
 //
-//  - Jewish: diaspora schedule, or Israel's when Israel is true (one day of Sukkot, Shavuot
-//    and each end of Pesach; Simchat Torah on Shemini Atzeret). Fasts falling on a Sabbath
-//    move to Sunday; Ta'anit Esther moves back to Thursday; Purim is kept in Adar 2 of a
-//    leap year.
-//  - Chinese: New Year's Eve (the last day of month 12), the festivals of months 1, 2, 5, 7,
-//    8, 9 and 12 (never in a leap month), and the 24 solar terms on their China-time days.
+// Given:
+//   Year       the proleptic Gregorian year whose days are listed (1 to 9999)
+//   Calendars  the calendars to list, a bitwise or of hcJewish, hcChinese, hcChristian
+//   Israel     the Jewish holidays by Israel's schedule instead of the diaspora's
+//   Warnings   where to append a warning for each part left out (may be null)
+// Returned:
+//   the holidays whose day falls in Year, in date order; on one day the calendars come in
+//   the order Jewish, Chinese, Christian, each in its own order
+// Notes:
+//  - Jewish: Rosh Hashana (2 days), Tzom Gedaliah, Yom Kippur, Sukkot (2 days; 1 in Israel),
+//    Hoshana Raba, Shemini Atzeret, Simchat Torah (the day after; in Israel the same day),
+//    Chanukah (8 days from 25 Kislev), Asara B'Tevet, Tu BiShvat, Ta'anit Esther, Purim,
+//    Shushan Purim, the first and last days of Pesach (2 + 2; 1 + 1 in Israel), Lag BaOmer,
+//    Shavuot (2 days; 1 in Israel), Tzom Tammuz, Tisha B'Av. A fast falling on a Sabbath
+//    moves to the Sunday after it, Ta'anit Esther back to the Thursday before; Purim and its
+//    fast are kept in Adar 2 of a leap year. The Jewish date is that of the day kept.
+//  - Chinese: New Year's Eve (the last day of month 12), the festivals of months 1, 2, 5,
+//    7, 8, 9 and 12 (never in a leap month), and the 24 solar terms on their China-time
+//    days (China time as calendar/chinese.h reckons it: local mean time before 1929).
 //  - Christian: Epiphany, the feasts that depend on Easter (Ash Wednesday to Corpus
 //    Christi), All Saints', the four Sundays of Advent, Christmas.
-//
-// Where a routine raises for the year (Easter from 2400, the Jewish calendar before 360, the
-// Chinese calendar near the ends of 1..9999, any calendar outside years 1..9999), the
-// holidays that depend on it are left out and a warning is appended to Warnings (when not
-// null); the other holidays stay. Only errors of the Exception family are caught.
+//  - Where a routine raises (Easter from 2400, the Jewish calendar before 359, the Chinese
+//    calendar in years 1 and 9999, every calendar outside 1 to 9999), the holidays that
+//    depend on it are left out, with a warning, and the others stay: the two Jewish years
+//    that meet in Year count separately, and so do the Christian feasts with fixed dates
+//    and those that depend on Easter. Only errors of the Exception family are caught.
+// Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Hebrew Calendar"
+// and ch. "Ecclesiastical Calendars".
 std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
                                      std::vector<THolidayWarning>* Warnings = nullptr);
 
