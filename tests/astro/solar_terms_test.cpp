@@ -13,15 +13,15 @@
 #include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
-constexpr double kMinute = 1.0 / 1440;
-
-TDateTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, int hh = 0, int mm = 0) {
-    return EncodeReformedDate(y, m, d) + (hh * 60 + mm) * kMinute;
-}
+using testing_support::At;
+using testing_support::ExpectRaises;
+using testing_support::kMinute;
 
 void ExpectDay(TDateTime t, std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     std::uint16_t y, m, d;
@@ -93,12 +93,8 @@ TEST(SolarTermInstant, YearLimits) {
             EXPECT_NO_THROW(SolarTermInstant(c.Year, c.Term));
             continue;
         }
-        try {
-            SolarTermInstant(c.Year, c.Term);
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid argument to date encode");
-        }
+        ExpectRaises<EConvertError>([&] { SolarTermInstant(c.Year, c.Term); },
+                                    "Invalid argument to date encode");
     }
 }
 

@@ -5,15 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
-#include "tests/core/civil_date.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
+using testing_support::ExpectRaises;
 using testing_support::Ymd;
 
 Ymd ToJewish(TDateTime t) {
@@ -97,16 +98,11 @@ TEST(Jewish, ReportsInvalidDatesAfterTheYear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
-        try {
-            JewishToDate(c.y, c.m, c.d);
-            ADD_FAILURE() << "no exception";
-        } catch (const E_OutOfAlgorithmRange& e) {
-            EXPECT_TRUE(c.outOfRange);
-            EXPECT_EQ(e.Message(), c.message);
-        } catch (const EConvertError& e) {
-            EXPECT_FALSE(c.outOfRange);
-            EXPECT_EQ(e.Message(), c.message);
-        }
+        const auto call = [&] { JewishToDate(c.y, c.m, c.d); };
+        if (c.outOfRange)
+            ExpectRaises<E_OutOfAlgorithmRange>(call, c.message);
+        else
+            ExpectRaises<EConvertError>(call, c.message);
     }
     EXPECT_THROW(ToJewish(EncodeReformedDate(359, 9, 8)), E_OutOfAlgorithmRange);
     EXPECT_EQ(ToJewish(EncodeReformedDate(359, 9, 9)), (Ymd{4120, 7, 1}));
@@ -116,12 +112,7 @@ TEST(Jewish, ReportsInvalidDatesAfterTheYear) {
     const TDateTime wrapped = EncodeReformedDate(1999, 6, 1) + 23936532.0;  // 1 June 67535
     for (TDateTime beyond : {lastDay + 1, wrapped, 1e15}) {
         SCOPED_TRACE(beyond);
-        try {
-            ToJewish(beyond);
-            ADD_FAILURE() << "no exception";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Invalid year");
-        }
+        ExpectRaises<EConvertError>([&] { ToJewish(beyond); }, "Invalid year");
     }
 }
 

@@ -4,16 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
-#include "tests/core/civil_date.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
 using testing_support::Decode;
+using testing_support::ExpectRaises;
 using testing_support::Ymd;
 
 // TDateTime 1 (31 December 1899) was a Sunday; the count runs on unbroken across 1582.
@@ -40,26 +41,17 @@ TEST(Easter, KnownDates) {
 }
 
 TEST(Easter, ReportsYearsOutsideTheRules) {
-    const auto expectError = [](auto fn, const std::string& message) {
-        try {
-            fn();
-            ADD_FAILURE() << "no exception, expected " << message;
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), message);
-        }
-    };
-    EXPECT_THROW(EasterSunday(2400), E_OutOfAlgorithmRange);
-    expectError([] { EasterSunday(2400); }, "Out of range of the algorithm");
-    expectError([] { GregorianEaster(1582); }, "Out of range of the algorithm");
-    EXPECT_THROW(EasterSunday(0), EConvertError);
-    expectError([] { EasterSunday(0); }, "Invalid year");
-    expectError([] { EasterSunday(-1); }, "Invalid year");      // low 16 bits 65535
-    expectError([] { EasterSunday(-55536); }, "Invalid year");  // low 16 bits 10000
+    const char* const outOfRange = "Out of range of the algorithm";
+    ExpectRaises<E_OutOfAlgorithmRange>([] { EasterSunday(2400); }, outOfRange);
+    ExpectRaises<E_OutOfAlgorithmRange>([] { GregorianEaster(1582); }, outOfRange);
+    ExpectRaises<EConvertError>([] { EasterSunday(0); }, "Invalid year");
+    ExpectRaises<EConvertError>([] { EasterSunday(-1); }, "Invalid year");      // low 16 bits 65535
+    ExpectRaises<EConvertError>([] { EasterSunday(-55536); }, "Invalid year");  // low 16 bits 10000
     // Lower still, the low 16 bits would name a real year again (-60000 as 5536) and the
     // Easter of one year would be printed for another.
-    expectError([] { EasterSunday(-55537); }, "Invalid year");
-    expectError([] { JulianEaster(-60000); }, "Invalid year");
-    expectError([] { EasterSunday(INT32_MIN); }, "Invalid year");
+    ExpectRaises<EConvertError>([] { EasterSunday(-55537); }, "Invalid year");
+    ExpectRaises<EConvertError>([] { JulianEaster(-60000); }, "Invalid year");
+    ExpectRaises<EConvertError>([] { EasterSunday(INT32_MIN); }, "Invalid year");
 }
 
 // Every Easter is a Sunday from 22 March to 25 April; from 1583 on it is the date of the

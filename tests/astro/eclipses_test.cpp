@@ -9,15 +9,13 @@
 
 #include "astro/phases.h"
 #include "time/reformed.h"
+#include "tests/support/civil_date.h"
 
 namespace almanix {
 namespace {
 
-constexpr double kMinute = 1.0 / 1440;
-
-TDateTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, int hh = 0, int mm = 0) {
-    return EncodeReformedDate(y, m, d) + (hh * 60 + mm) * kMinute;
-}
+using testing_support::At;
+using testing_support::kMinute;
 
 struct EclipseCase {
     bool Solar;

@@ -7,9 +7,12 @@
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
+
+using testing_support::ExpectRaises;
 
 class RtlNumberFormat : public ::testing::Test {
 protected:
@@ -115,12 +118,9 @@ TEST_F(RtlNumberFormat, Failures) {
         EXPECT_THROW(FormatFloat("#0.##", bad), EInvalidOp);
     }
     for (const char* pattern : {"#,##0.00", "0.0E+00", "0.0%", "0.0;-0.0", "0.0.0"}) {
-        try {
-            FormatFloat(pattern, 1.5);
-            ADD_FAILURE() << "accepted " << pattern;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Unsupported number format '" + std::string(pattern) + "'");
-        }
+        SCOPED_TRACE(pattern);
+        ExpectRaises<EConvertError>([&] { FormatFloat(pattern, 1.5); },
+                                    "Unsupported number format '" + std::string(pattern) + "'");
     }
 }
 

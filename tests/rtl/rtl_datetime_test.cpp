@@ -9,9 +9,12 @@
 
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
+
+using testing_support::ExpectRaises;
 
 struct DateCase {
     std::uint16_t year, month, day;
@@ -42,12 +45,9 @@ TEST(RtlDateTime, EncodeDateRejectsInvalidDates) {
         {2000, 13, 1, 0}, {2000, 0, 1, 0},  {2000, 4, 31, 0}, {2000, 1, 0, 0},  {2000, 1, 32, 0},
     };
     for (const DateCase& c : invalid) {
-        try {
-            EncodeDate(c.year, c.month, c.day);
-            ADD_FAILURE() << "accepted " << c.year << '-' << c.month << '-' << c.day;
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid argument to date encode");
-        }
+        SCOPED_TRACE(testing::Message() << c.year << '-' << c.month << '-' << c.day);
+        ExpectRaises<EConvertError>([&] { EncodeDate(c.year, c.month, c.day); },
+                                    "Invalid argument to date encode");
     }
 }
 
@@ -123,12 +123,9 @@ TEST(RtlDateTime, EncodeTimeRoundTripsAndRejectsOutOfRange) {
     }
     for (const auto& t : {std::array<std::uint16_t, 4>{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0},
                           {0, 0, 0, 1000}}) {
-        try {
-            EncodeTime(t[0], t[1], t[2], t[3]);
-            ADD_FAILURE() << "accepted " << t[0] << ':' << t[1] << ':' << t[2] << '.' << t[3];
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid argument to time encode");
-        }
+        SCOPED_TRACE(testing::Message() << t[0] << ':' << t[1] << ':' << t[2] << '.' << t[3]);
+        ExpectRaises<EConvertError>([&] { EncodeTime(t[0], t[1], t[2], t[3]); },
+                                    "Invalid argument to time encode");
     }
 }
 

@@ -10,11 +10,13 @@
 #include "astro/solar_terms.h"
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
-#include "tests/core/civil_date.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
+using testing_support::ExpectRaises;
 using testing_support::Ymd;
 
 // Cycle, year of cycle and the other year fields follow from YearCount alone.
@@ -55,12 +57,8 @@ TEST(DateToChinese, PublishedDates) {
 TEST(DateToChinese, NeedsTheNeighbouringCivilYears) {
     // The last two lie beyond 9999, where the 16-bit civil year wraps into the supported years.
     for (const TDateTime day : {Ymd{1, 6, 1}.Date(), Ymd{9999, 6, 1}.Date(), 23972844.0, 5.96e14}) {
-        try {
-            DateToChinese(day);
-            ADD_FAILURE() << "no error for " << day;
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid year");
-        }
+        SCOPED_TRACE(day);
+        ExpectRaises<EConvertError>([&] { DateToChinese(day); }, "Invalid year");
     }
     // Cycle 0 reaches back before year 1, cycle 250 beyond 9999.
     for (const int cycle : {0, 250}) {
@@ -69,12 +67,8 @@ TEST(DateToChinese, NeedsTheNeighbouringCivilYears) {
         c.YearOfCycle = 1;
         c.Month = 1;
         c.Day = 1;
-        try {
-            ChineseToDate(c);
-            ADD_FAILURE() << "no error for cycle " << cycle;
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid year");
-        }
+        SCOPED_TRACE(testing::Message() << "cycle " << cycle);
+        ExpectRaises<EConvertError>([&] { ChineseToDate(c); }, "Invalid year");
     }
 }
 
@@ -173,12 +167,7 @@ TEST(ChineseToDate, ValidAndInvalidDates) {
             EXPECT_EQ(ChineseToDate(c), k.expected.Date());
             continue;
         }
-        try {
-            ChineseToDate(c);
-            ADD_FAILURE() << "no error";
-        } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), "Invalid chinese date");
-        }
+        ExpectRaises<EConvertError>([&] { ChineseToDate(c); }, "Invalid chinese date");
     }
 }
 

@@ -3,33 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/civil_date.h"
-
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <string>
 
 #include "rtl/datetime.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
 using testing_support::Decode;
+using testing_support::ExpectRaises;
 using testing_support::Ymd;
-
-// Runs fn and checks that it raises exactly the class E with the message.
-template <class E>
-void ExpectRaises(const std::function<void()>& fn, const std::string& message) {
-    try {
-        fn();
-        ADD_FAILURE() << "no exception, expected \"" << message << '"';
-    } catch (const E& e) {
-        EXPECT_EQ(e.Message(), message);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "wrong class, message \"" << e.what() << '"';
-    }
-}
 
 TEST(Reformed, StartUpValues) {
     EXPECT_EQ(JulianDayOffset, 2415018.5L);
@@ -171,13 +157,12 @@ TEST(Reformed, LeapYears) {
     for (const Case& c : cases) EXPECT_EQ(IsReformedLeapYear(c.year), c.leap) << c.year;
 
     for (std::uint16_t year = 1; year <= 9999; ++year) {
-        bool encodes = true;
-        try {
-            EncodeReformedDate(year, 2, 29);
-        } catch (const EConvertError&) {
-            encodes = false;
-        }
-        ASSERT_EQ(IsReformedLeapYear(year), encodes) << year;
+        if (IsReformedLeapYear(year))
+            ASSERT_NO_THROW(EncodeReformedDate(year, 2, 29)) << year;
+        else
+            ASSERT_TRUE(ExpectRaises<EConvertError>([&] { EncodeReformedDate(year, 2, 29); },
+                                                    "Invalid day"))
+                << year;
     }
 }
 

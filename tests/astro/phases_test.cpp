@@ -10,16 +10,15 @@
 
 #include "time/reformed.h"
 #include "rtl/exceptions.h"
+#include "tests/support/civil_date.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400;
-
-TDateTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, int hh = 0, int mm = 0,
-             double ss = 0) {
-    return EncodeReformedDate(y, m, d) + (hh * 3600 + mm * 60 + ss) / 86400;
-}
+using testing_support::At;
+using testing_support::ExpectRaises;
+using testing_support::kSecond;
 
 TEST(MeanPhase, MatchesTheSeriesForNewAndFullMoon) {
     Extended JDE, K, M, MPrime, F, Omega, E;
@@ -69,12 +68,10 @@ TEST(PhaseInstant, EveryInstantOfOneLunationGivesTheSameValue) {
 
 TEST(PhaseInstant, RejectsIntermediateAndUnknownOrdinals) {
     for (int ordinal : {1, 3, 5, 7, 8, 255}) {
-        try {
-            PhaseInstant(static_cast<TMoonPhase>(ordinal), At(2000, 1, 1));
-            ADD_FAILURE() << "no exception for ordinal " << ordinal;
-        } catch (const E_OutOfAlgorithmRange& e) {
-            EXPECT_STREQ(e.what(), "Invalid TMoonPhase");
-        }
+        SCOPED_TRACE(testing::Message() << "ordinal " << ordinal);
+        ExpectRaises<E_OutOfAlgorithmRange>(
+            [&] { PhaseInstant(static_cast<TMoonPhase>(ordinal), At(2000, 1, 1)); },
+            "Invalid TMoonPhase");
     }
 }
 
@@ -108,12 +105,8 @@ TEST(PhaseScans, OrdinalAboveSevenHasNoInstant) {
     const auto bad = static_cast<TMoonPhase>(8);
     EXPECT_EQ(PhaseInstantNear(bad, At(2000, 1, 1)), 0.0);
     for (auto scan : {&NextPhaseAfter, &LastPhaseBefore}) {
-        try {
-            scan(bad, At(2000, 1, 1));
-            ADD_FAILURE() << "no exception";
-        } catch (const E_OutOfAlgorithmRange& e) {
-            EXPECT_STREQ(e.what(), "No TDateTime possible");
-        }
+        ExpectRaises<E_OutOfAlgorithmRange>([&] { scan(bad, At(2000, 1, 1)); },
+                                            "No TDateTime possible");
     }
 }
 

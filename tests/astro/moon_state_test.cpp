@@ -9,13 +9,12 @@
 
 #include "astro/phases.h"
 #include "time/reformed.h"
+#include "tests/support/civil_date.h"
 
 namespace almanix {
 namespace {
 
-TDateTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, int hh = 0, int mm = 0) {
-    return EncodeReformedDate(y, m, d) + (hh * 60 + mm) / 1440.0;
-}
+using testing_support::At;
 
 struct StateCase {
     TDateTime Instant;

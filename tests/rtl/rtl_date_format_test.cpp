@@ -7,9 +7,12 @@
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
+
+using testing_support::ExpectRaises;
 
 // English settings and a clock fixed at 15 June 2024, 10:30, so that neither the machine's
 // locale nor its date matters (the century window follows the clock's year).
@@ -66,12 +69,9 @@ TEST_F(RtlDateFormat, StrToDateRejectsInvalidDatesAndText) {
         "1/1/2000x", "1/-5/2000", "-1/1/2000", "1/",        "1/1/",      "1.5/1/2000",
     };
     for (const char* text : invalid) {
-        try {
-            StrToDate(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid date");
-        }
+        SCOPED_TRACE(testing::Message() << '\'' << text << '\'');
+        ExpectRaises<EConvertError>([&] { StrToDate(text); },
+                                    "'" + std::string(text) + "' is not a valid date");
     }
 }
 
@@ -145,12 +145,9 @@ TEST_F(RtlDateFormat, StrToDateTimeRejectsInvalidText) {
         "",               "25:00",
     };
     for (const char* text : invalid) {
-        try {
-            StrToDateTime(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' is not a valid date and time");
-        }
+        SCOPED_TRACE(testing::Message() << '\'' << text << '\'');
+        ExpectRaises<EConvertError>([&] { StrToDateTime(text); },
+                                    "'" + std::string(text) + "' is not a valid date and time");
     }
 }
 
@@ -234,12 +231,9 @@ TEST_F(RtlDateFormat, DateTimeToStrLeavesOutMidnight) {
 TEST_F(RtlDateFormat, FormatDateTimeFailures) {
     const char* const unsupported[] = {"ddd", "dddd", "dddddd", "mmmm", "t", "hh:nn:ss.zzz", "aaa", "gg"};
     for (const char* pattern : unsupported) {
-        try {
-            FormatDateTime(pattern, 36526.5);
-            ADD_FAILURE() << "accepted " << pattern;
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Unsupported date format '" + std::string(pattern) + "'");
-        }
+        SCOPED_TRACE(pattern);
+        ExpectRaises<EConvertError>([&] { FormatDateTime(pattern, 36526.5); },
+                                    "Unsupported date format '" + std::string(pattern) + "'");
     }
     EXPECT_THROW(FormatDateTime("yyyy", -700000), EConvertError);
     EXPECT_THROW(FormatDateTime("yyyy", 3e6), EConvertError);
