@@ -4,4 +4,15 @@ if(TARGET almanix)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${PROJECT_BINARY_DIR}
             ${CMAKE_CURRENT_BINARY_DIR}/install-prefix)
   set_tests_properties(install_layout PROPERTIES LABELS "install")
+
+  # The program without a display: one line and status 1, not Qt's abort.
+  add_test(NAME no_display
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:almanix>)
+  set_tests_properties(no_display PROPERTIES LABELS "install")
 endif()
+
+# The menu entry for install prefixes with blanks, %, quotes, backslashes and $.
+add_test(NAME desktop_entry
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/desktop_entry_test.sh ${PROJECT_SOURCE_DIR}
+          ${CMAKE_CURRENT_BINARY_DIR}/desktop-entries)
+set_tests_properties(desktop_entry PROPERTIES LABELS "install")
