@@ -4,6 +4,7 @@
 #   bin/almanix-cli
 #   share/applications/almanix.desktop           the desktop menu entry, Exec with the prefix
 #   share/icons/hicolor/<size>x<size>/apps/almanix.png
+# The manual page, the AppStream entry and the Debian package: cmake/package.cmake.
 # The icons are rendered from the Moon picture at build time by tools/app_icon.cpp.
 
 if(TARGET almanix-cli)
@@ -45,3 +46,4 @@ install(DIRECTORY ${ALMANIX_ICON_DIR}/hicolor DESTINATION share/icons)
 install(CODE "include(\"${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake\")
   almanix_write_desktop_entry(\"${CMAKE_CURRENT_LIST_DIR}/almanix.desktop.in\"
     \"\${CMAKE_INSTALL_PREFIX}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\")")
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)
