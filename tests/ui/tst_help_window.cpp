@@ -15,10 +15,10 @@
 #include <memory>
 #include <optional>
 
-#include "ui/help_window.h"
-#include "ui/info_form.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
+#include "ui/help_window.h"
+#include "ui/info_form.h"
 
 using namespace almanix;
 
@@ -31,7 +31,9 @@ struct Box {
 };
 
 // The page's displayed URL relative to the help's resource root.
-QString Topic(const THelpWindow* Window) { return Window->CurrentTopic(); }
+QString Topic(const THelpWindow* Window) {
+    return Window->CurrentTopic();
+}
 
 // An anchor of the page whose href is Href, clicked as the user would.
 void ClickLink(THelpWindow* Window, const QString& Href) {
@@ -98,8 +100,8 @@ private slots:
         QTest::newRow("desktop cannot be asked")
             << true << cannotAsk << 0 << false << "html/index.html";
         QTest::newRow("help.chm missing") << false << xchm << 0 << false << "html/index.html";
-        QTest::newRow("About box context") << true << xchm << AboutHelpContext << false
-                                           << "html/about.html";
+        QTest::newRow("About box context")
+            << true << xchm << AboutHelpContext << false << "html/about.html";
     }
 
     void chmViewerOrOwnWindow() {
@@ -241,12 +243,13 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("askedType");
         QTest::addColumn<bool>("box");
-        QTest::newRow("home page") << "http://www.almanix.example/" << "x-scheme-handler/http"
-                                   << true;
-        QTest::newRow("mail") << "mailto:info@almanix.example" << "x-scheme-handler/mailto"
-                              << true;
-        QTest::newRow("help file") << QUrl::fromLocalFile(QDir::temp().filePath("x/help.chm")).toString()
-                                   << "application/vnd.ms-htmlhelp" << false;
+        QTest::newRow("home page") << "http://www.almanix.example/"
+                                   << "x-scheme-handler/http" << true;
+        QTest::newRow("mail") << "mailto:info@almanix.example"
+                              << "x-scheme-handler/mailto" << true;
+        QTest::newRow("help file")
+            << QUrl::fromLocalFile(QDir::temp().filePath("x/help.chm")).toString()
+            << "application/vnd.ms-htmlhelp" << false;
     }
 
     void addressNothingOpens() {
