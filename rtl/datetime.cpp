@@ -57,7 +57,8 @@ void CivilFromDays(std::int64_t z, std::uint16_t& year, std::uint16_t& month, st
 SystemTime ReadSystemClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return {static_cast<std::int64_t>(now.tv_sec), static_cast<std::uint16_t>(now.tv_nsec / 1000000)};
+    return {static_cast<std::int64_t>(now.tv_sec),
+            static_cast<std::uint16_t>(now.tv_nsec / 1000000)};
 }
 
 SystemClock& InstalledSystemClock() {
@@ -65,7 +66,9 @@ SystemClock& InstalledSystemClock() {
     return clock;
 }
 
-TDateTime SystemLocalTime() { return LocalTimeOf(InstalledSystemClock()()); }
+TDateTime SystemLocalTime() {
+    return LocalTimeOf(InstalledSystemClock()());
+}
 
 LocalClock& InstalledClock() {
     static LocalClock clock = SystemLocalTime;
@@ -141,7 +144,8 @@ TDateTime LocalTimeOf(SystemTime Value) {
     if (localtime_r(&secs, &local) == nullptr) throw EConvertError(ClockRangeError);
     const long long year = static_cast<long long>(local.tm_year) + 1900;  // [0, 10000]
     if (year < 1 || year > 9999) throw EConvertError(ClockRangeError);
-    return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(local.tm_mon + 1),
+    return EncodeDate(static_cast<std::uint16_t>(year),
+                      static_cast<std::uint16_t>(local.tm_mon + 1),
                       static_cast<std::uint16_t>(local.tm_mday)) +
            EncodeTime(static_cast<std::uint16_t>(local.tm_hour),
                       static_cast<std::uint16_t>(local.tm_min),

@@ -163,7 +163,9 @@ void THelpWindow::ShowTopic(const QString& Topic) {
     Page->setSource(TopicUrl(Topic));
 }
 
-QString THelpWindow::CurrentTopic() const { return TopicOf(Page->source()); }
+QString THelpWindow::CurrentTopic() const {
+    return TopicOf(Page->source());
+}
 
 void THelpWindow::LinkClicked(const QUrl& Link) {
     const QUrl target = Page->source().resolved(Link);
