@@ -33,8 +33,8 @@ namespace {
 const QString kResourceRoot = QStringLiteral("qrc:/help/");
 const QString kWelcomeTopic = QStringLiteral("html/index.html");
 constexpr char kChmMimeType[] = "application/vnd.ms-htmlhelp";
-constexpr QSize kInitialSize{780, 560};
-constexpr int kContentsWidth = 230;
+constexpr QSize kInitialSize{840, 580};
+constexpr int kContentsWidth = 280;
 
 // The page of the help project at Url ("html/about.html"), without its anchor.
 QString TopicOf(const QUrl& Url) {
