@@ -27,6 +27,7 @@
 #include "rtl/number_format.h"
 #include "ui/all_calendars.h"
 #include "ui/calendar_form.h"
+#include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
 #include "ui/controls/drop_down_list.h"
@@ -738,10 +739,7 @@ void TMainForm::PrintSetup1Click() { ShowPrinterSetup(this); }
 // ---------------------------------------------------------------------------------------------
 // Help menu
 
-void TMainForm::HelpContentExecute() {
-    // Without the help file there is nothing to open, and the desktop is not asked.
-    if (QFileInfo::exists(HelpFilePath())) OpenHelpContents();
-}
+void TMainForm::HelpContentExecute() { ShowHelp(this); }
 
 void TMainForm::About1Click() {
     if (auto* info = qobject_cast<TInfoForm*>(toolWindows_.InfoForm)) info->ShowAbout();

@@ -484,6 +484,8 @@ private slots:
         c.Show();
         QStringList opened;
         SetShellOpenFunction([&opened](const QUrl& url) { opened << url.toString(); });
+        // A desktop with a CHM viewer; without one F1 shows the program's own help window.
+        SetDefaultApplicationFunction([](const QString&) { return QStringLiteral("xchm.desktop"); });
         // F1 without help.chm beside the program asks the desktop for nothing.
         QVERIFY(!QFile::exists(HelpFilePath()));
         QTest::keyClick(c.form.get(), Qt::Key_F1);
@@ -495,6 +497,7 @@ private slots:
         help.remove();
         c->Almanixhomepage1->trigger();
         SetShellOpenFunction({});
+        SetDefaultApplicationFunction({});
         QCOMPARE(opened, (QStringList{QUrl::fromLocalFile(HelpFilePath()).toString(),
                                       QString::fromLatin1(HomePageAddress)}));
 
