@@ -104,6 +104,26 @@ int Choice(const QCommandLineParser& Parser, const QString& Option, const QStrin
     return static_cast<int>(index);
 }
 
+// The calendars of --calendar: names separated by commas (all three when it is absent).
+unsigned HolidayCalendars(const QCommandLineParser& Parser) {
+    if (!Parser.isSet("calendar")) return hcAll;
+    unsigned calendars = 0;
+    for (const QString& word : Value(Parser, "calendar").split(',')) {
+        unsigned found = 0;
+        for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian}) {
+            const std::string_view name = HolidayCalendarName(c);
+            if (word == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) found = c;
+        }
+        if (found == 0)
+            throw UsageError(
+                "--calendar takes jewish, chinese and christian, separated by "
+                "commas, not '" +
+                word.toStdString() + "'");
+        calendars |= found;
+    }
+    return calendars;
+}
+
 // What is "date" or "year".
 void CheckOrder(TDateTime From, TDateTime To, const char* What) {
     if (To < From)
@@ -164,6 +184,14 @@ const QCommandLineOption SeasonsOption("seasons", "Starts of the seasons.");
 const QCommandLineOption FeastsOption(
     "feasts", "Feasts of the converter's fill-in actions and the Chinese New Year.");
 const QCommandLineOption EclipsesOption("eclipses", "Lunar and solar eclipses.");
+const QCommandLineOption HolidaysOption(
+    "holidays",
+    "Holidays of the Jewish, Chinese and Christian calendars, as 'holidays' lists them.");
+const QCommandLineOption CalendarOption(
+    "calendar", "Calendars, separated by commas: jewish, chinese, christian (default: all).",
+    "LIST");
+const QCommandLineOption IsraelOption(
+    "israel", "Jewish holidays by Israel's schedule instead of the diaspora's.");
 const QCommandLineOption FormatOption("format", "Output format: text (default), json or csv.",
                                       "text|json|csv");
 const QCommandLineOption ZoneOption(
@@ -281,6 +309,26 @@ const std::vector<Command>& Commands() {
              const auto [from, to] = YearRange(a[0], p);
              TermsCommand(from, to, out);
          }},
+        {"holidays",
+         "YEAR",
+         1,
+         1,
+         "The holidays of three calendars for each year up to --to, one record per day.",
+         "In date order: date, calendar, key (stable, e.g. yom_kippur), name (English; pinyin\n"
+         "for the solar terms), native (Hebrew or Chinese, UTF-8) and the day in the holiday's\n"
+         "own calendar (jewish.*, chinese.*).\n"
+         "Jewish: Rosh Hashana to Tisha B'Av, with the postponements of the fasts; the\n"
+         "diaspora's schedule unless --israel. Chinese: New Year's Eve, the festivals and the 24\n"
+         "solar terms on their days in China. Christian: Epiphany, Ash Wednesday to Corpus\n"
+         "Christi, All Saints', Advent, Christmas; up to 1582 the Julian-calendar feasts, shown\n"
+         "as their days in the proleptic Gregorian calendar.\n"
+         "A calendar that cannot do a year (Easter from 2400, the Chinese calendar in years 1\n"
+         "and 9999, the Jewish calendar before 359) is left out of it with a warning.",
+         {ToYearOption, CalendarOption, IsraelOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const auto [from, to] = YearRange(a[0], p);
+             HolidaysCommand(from, to, HolidayCalendars(p), p.isSet("israel"), out);
+         }},
         {"eclipses",
          "FROM TO",
          2,
@@ -327,19 +375,31 @@ const std::vector<Command>& Commands() {
          "FROM_YEAR [TO_YEAR]",
          1,
          2,
-         "An iCalendar file (RFC 5545) of phases, seasons, feasts and eclipses.",
+         "An iCalendar file (RFC 5545) of phases, seasons, feasts, eclipses and holidays.",
          "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
-         "delta T), feasts all-day events. Without a part option all four are included. The\n"
-         "--format and --zone options do not apply.",
-         {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption},
+         "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
+         "feasts and eclipses are included. A holiday's summary gives its English and native\n"
+         "names; --calendar and --israel choose the holidays. The --format and --zone options\n"
+         "do not apply.",
+         {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
+          IsraelOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const int from = ParseYear(a[0]);
              const int to = a.size() > 1 ? ParseYear(a[1]) : from;
+             IcsParts parts;
+             parts.Phases = p.isSet("phases");
+             parts.Seasons = p.isSet("seasons");
+             parts.Feasts = p.isSet("feasts");
+             parts.Eclipses = p.isSet("eclipses");
+             parts.Holidays = p.isSet("holidays");
+             if (!parts.Holidays && (p.isSet("calendar") || p.isSet("israel")))
+                 throw UsageError("--calendar and --israel choose the --holidays");
+             parts.HolidayCalendars = HolidayCalendars(p);
+             parts.Israel = p.isSet("israel");
              CheckOrder(from, to, "year");
-             IcsParts parts{p.isSet("phases"), p.isSet("seasons"), p.isSet("feasts"),
-                            p.isSet("eclipses")};
-             if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses)
-                 parts = {true, true, true, true};
+             if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses &&
+                 !parts.Holidays)
+                 parts.Phases = parts.Seasons = parts.Feasts = parts.Eclipses = true;
              IcsCommand(from, to, parts, out);
          }},
     };

@@ -55,8 +55,7 @@ TextColumn Fixed4(const QString& Title, const QString& Path) {
 std::vector<TextColumn> InstantColumns(const Zone& In) {
     const QString title = QStringLiteral("Instant (%1)").arg(In.Label());
     const int width = std::max(In.Dynamical() ? 19 : 25, static_cast<int>(title.size()));
-    return {Field(title, width, "iso"),
-            Field("TDateTime", 18, "tdatetime")};
+    return {Field(title, width, "iso"), Field("TDateTime", 18, "tdatetime")};
 }
 
 // ---- Days in every reckoning ----------------------------------------------------------
@@ -82,6 +81,26 @@ const QStringList DayColumns = {"date",
                                 "chinese.stem",
                                 "errors.jewish",
                                 "errors.chinese"};
+
+// The jewish.* and chinese.* fields of a day record (and of a holiday's).
+void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
+    R.Set("jewish.year", Year);
+    R.Set("jewish.month", Month);
+    R.Set("jewish.day", Day);
+    R.Set("jewish.month_name", S(JewishMonthNames.at(Month - 1)));
+}
+
+void SetChinese(Record& R, const TChineseDate& C) {
+    R.Set("chinese.cycle", C.Cycle);
+    R.Set("chinese.year_of_cycle", C.YearOfCycle);
+    R.Set("chinese.year_count", C.YearCount);
+    R.Set("chinese.month", C.Month);
+    R.Set("chinese.leap_month", C.LeapMonth);
+    R.Set("chinese.leap_year", C.LeapYear);
+    R.Set("chinese.day", C.Day);
+    R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
+    R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
+}
 
 QString ReformedText(const Record& R) {
     if (R.Value("reformed.year").isNull()) return QStringLiteral("-");
@@ -114,6 +133,68 @@ const std::vector<TextColumn> DayTable = {
     {"Reformed", 10, ReformedText}, {"Jewish", 16, JewishText},
     {"Chinese", 0, ChineseText},
 };
+
+// ---- Holidays ---------------------------------------------------------------------------
+
+const QStringList HolidayColumns = {"date",
+                                    "calendar",
+                                    "key",
+                                    "name",
+                                    "native",
+                                    "jewish.year",
+                                    "jewish.month",
+                                    "jewish.day",
+                                    "jewish.month_name",
+                                    "chinese.cycle",
+                                    "chinese.year_of_cycle",
+                                    "chinese.year_count",
+                                    "chinese.month",
+                                    "chinese.leap_month",
+                                    "chinese.leap_year",
+                                    "chinese.day",
+                                    "chinese.zodiac",
+                                    "chinese.stem"};
+
+// A holiday's day in its own calendar, short: "10 Tishri 5785", "leap month 4, day 29";
+// empty for the Christian feasts.
+QString NativeDateText(const Record& R) {
+    if (!R.Value("jewish.year").isNull()) return JewishText(R);
+    if (R.Value("chinese.month").isNull()) return QString();
+    return QStringLiteral("%1month %2, day %3")
+        .arg(R.Value("chinese.leap_month").toBool() ? QStringLiteral("leap ") : QString())
+        .arg(R.Value("chinese.month").toInt())
+        .arg(R.Value("chinese.day").toInt());
+}
+
+// The native name comes last: Chinese characters take two columns of a terminal each.
+const std::vector<TextColumn> HolidayTable = {
+    Field("Date", 10, "date"),
+    Field("Calendar", 9, "calendar"),
+    Field("Key", 16, "key"),
+    Field("Name", 23, "name"),
+    {"Native date", 21, NativeDateText},
+    {"Native name", 0, [](const Record& R) { return R.Value("native").toString(); }},
+};
+
+Record HolidayRecord(const THoliday& H) {
+    Record r;
+    r.Set("date", IsoDate(H.Date));
+    r.Set("calendar", S(HolidayCalendarName(H.Calendar)));
+    r.Set("key", S(H.Key));
+    r.Set("name", S(H.Name));
+    r.Set("native", H.Native.empty() ? QJsonValue() : QJsonValue(S(H.Native)));
+    if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
+    if (H.Calendar == hcChinese) SetChinese(r, H.Chinese);
+    return r;
+}
+
+// The holidays of Year, with a warning line for each calendar (or part of one) left out.
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, Sink& Out) {
+    std::vector<THolidayWarning> warnings;
+    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings);
+    for (const THolidayWarning& w : warnings) Out.Warn(S(w.Text));
+    return holidays;
+}
 
 // ---- Instants --------------------------------------------------------------------------
 
@@ -282,23 +363,9 @@ Record DayRecord(TDateTime Day) {
     r.Part("jewish", [&] {
         std::uint16_t y, m, d;
         DateToJewish(Day, y, m, d);
-        r.Set("jewish.year", y);
-        r.Set("jewish.month", m);
-        r.Set("jewish.day", d);
-        r.Set("jewish.month_name", S(JewishMonthNames.at(m - 1)));
+        SetJewish(r, y, m, d);
     });
-    r.Part("chinese", [&] {
-        const TChineseDate c = DateToChinese(Day);
-        r.Set("chinese.cycle", c.Cycle);
-        r.Set("chinese.year_of_cycle", c.YearOfCycle);
-        r.Set("chinese.year_count", c.YearCount);
-        r.Set("chinese.month", c.Month);
-        r.Set("chinese.leap_month", c.LeapMonth);
-        r.Set("chinese.leap_year", c.LeapYear);
-        r.Set("chinese.day", c.Day);
-        r.Set("chinese.zodiac", S(ChineseZodiacNames.at(c.YearZodiac)));
-        r.Set("chinese.stem", S(ChineseStemNames.at(c.YearStem)));
-    });
+    r.Part("chinese", [&] { SetChinese(r, DateToChinese(Day)); });
     return r;
 }
 
@@ -413,15 +480,20 @@ void PhasesCommand(TDateTime From, TDateTime To, Sink& Out) {
 
 void TermsCommand(int FromYear, int ToYear, Sink& Out) {
     std::vector<TextColumn> table{Field("Year", 4, "year"), Field("Index", 5, "index"),
-                                  Field("Longitude", 9, "longitude")};
+                                  Field("Longitude", 9, "longitude"), Field("Name", 11, "name")};
     for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
-    Out.Layout({"year", "index", "longitude", "iso", "tdatetime", "errors.instant"}, table);
+    table.push_back({"Native", 0, [](const Record& R) { return R.Value("native").toString(); }});
+    Out.Layout(
+        {"year", "index", "longitude", "name", "native", "iso", "tdatetime", "errors.instant"},
+        table);
     for (int year = FromYear; year <= ToYear; ++year)
         for (std::uint8_t k = 0; k < 24; ++k) {
             Record r;
             r.Set("year", year);
             r.Set("index", k);
             r.Set("longitude", 15 * k);
+            r.Set("name", S(SolarTermName(k).Name));
+            r.Set("native", S(SolarTermName(k).Native));
             // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
             r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
             Out.Add(r);
@@ -487,6 +559,12 @@ void MonthCommand(int Year, int Month, Sink& Out) {
     for (const Record& r : records) Out.Add(r);
 }
 
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out) {
+    Out.Layout(HolidayColumns, HolidayTable);
+    for (int year = FromYear; year <= ToYear; ++year)
+        for (const THoliday& h : Holidays(year, Calendars, Israel, Out)) Out.Add(HolidayRecord(h));
+}
+
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
     Out.Bytes(IcsHeader());
@@ -546,6 +624,22 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                     Out.Warn(
                         QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
                 }
+            }
+        if (Parts.Holidays)
+            for (const THoliday& h : Holidays(year, Parts.HolidayCalendars, Parts.Israel, Out)) {
+                // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
+                const Record r = HolidayRecord(h);
+                const QString calendar = S(HolidayCalendarName(h.Calendar));
+                QString summary = r.Value("name").toString();
+                if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
+                const QString nativeDate = NativeDateText(r);
+                events.push_back({false, h.Date, summary,
+                                  nativeDate.isEmpty()
+                                      ? QString()
+                                      : calendar.left(1).toUpper() + calendar.mid(1) +
+                                            QStringLiteral(" calendar: ") + nativeDate,
+                                  calendar + '-' + S(h.Key).replace('_', '-') + '-' +
+                                      IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
             }
         std::stable_sort(events.begin(), events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });

@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "almanac/holidays.h"
 #include "cli/output.h"
 #include "cli/record.h"
 #include "cli/zone.h"
@@ -73,15 +74,24 @@ void FeastsCommand(int FromYear, int ToYear, Sink& Out);
 // SeasonYear is the year the seasons follow: the year of the date shown.
 void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out);
 void PhasesCommand(TDateTime From, TDateTime To, Sink& Out);
+// The 24 solar terms of each year, with their names (pinyin and Chinese).
 void TermsCommand(int FromYear, int ToYear, Sink& Out);
 void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out);
 void MonthCommand(int Year, int Month, Sink& Out);
 
+// The holidays of the years FromYear to ToYear in Calendars (a bitwise or of hcJewish,
+// hcChinese, hcChristian), a year at a time, in date order; the Jewish ones by Israel's
+// schedule when Israel is set. A calendar that a year cannot do is left out of that year with
+// the library's warning on standard error; the other calendars stay.
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out);
+
 struct IcsParts {
-    bool Phases = false, Seasons = false, Feasts = false, Eclipses = false;
+    bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
+    unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars, and
+    bool Israel = false;                // the Jewish schedule
 };
-// Events of the years FromYear to ToYear, a year at a time; feasts that a year cannot have
-// (Easter from 2400 on, ...) are left out with a warning.
+// Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
+// cannot have (Easter from 2400 on, ...) are left out with a warning.
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out);
 
 // The Moon picture as the TMoon control draws it for Instant, as PNG bytes.

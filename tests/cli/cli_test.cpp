@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -231,6 +232,10 @@ TEST(CliGolden, PhasesTermsAndEclipses) {
         EXPECT_EQ(At(terms[k], "index"), k);
         EXPECT_EQ(At(terms[k], "longitude"), 15 * k);
     }
+    EXPECT_EQ(Text(terms[0], "name"), "Chunfen");
+    EXPECT_EQ(Text(terms[0], "native"), "春分");
+    EXPECT_EQ(Text(terms[21], "name"), "Lichun");
+    EXPECT_EQ(Text(terms[21], "native"), "立春");
     const QJsonObject moon = Records("moon 2000-06-01").at(0);
     EXPECT_EQ(At(terms[0], "tdatetime"), At(moon, "seasons.spring.tdatetime"));
     EXPECT_EQ(At(terms[18], "tdatetime"), At(moon, "seasons.winter.tdatetime"));
@@ -316,6 +321,12 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"day --format xml", 2, "almanix-cli: --format takes text|json|csv"},
         {"picture 2000-01-01", 2, "almanix-cli: picture needs --output"},
         {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
+        {"holidays 2025 --to 2024", 1, "The end year lies before the start year"},
+        {"holidays 2024 --calendar jews", 2,
+         "almanix-cli: --calendar takes jewish, chinese and christian, separated by commas, "
+         "not 'jews'"},
+        {"holidays 2024 --calendar jewish,", 2, "almanix-cli: --calendar takes"},
+        {"ics 2024 --israel", 2, "almanix-cli: --calendar and --israel choose the --holidays"},
         // A quoted argument's line break stays on the message's one line.
         {"day 2000\n01", 1, "'2000\\x0A01' is not a valid date"},
         {"da\ny", 2, "almanix-cli: unknown command 'da\\x0Ay'"},
@@ -334,27 +345,55 @@ TEST(CliErrors, ExitCodesAndMessages) {
     }
 }
 
+// The content lines of an iCalendar file, unfolded, after checking its physical lines: CRLF
+// ends, at most 75 octets, each whole UTF-8 by itself, continuations starting with a blank.
+void Unfold(const QByteArray& Bytes, QList<QByteArray>& Physical, QStringList& Lines) {
+    ASSERT_TRUE(Bytes.endsWith("\r\n"));
+    Physical = Bytes.chopped(1).split('\n');
+    for (const QByteArray& raw : Physical) {
+        ASSERT_TRUE(raw.endsWith('\r')) << raw.toStdString();
+        const QByteArray line = raw.chopped(1);
+        EXPECT_LE(line.size(), 75) << line.toStdString();
+        EXPECT_FALSE(line.contains('\r'));
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(line);
+        EXPECT_FALSE(decoder.hasError()) << line.toStdString();
+        if (line.startsWith(' ')) {
+            ASSERT_FALSE(Lines.isEmpty());
+            Lines.last() += text.mid(1);
+        } else {
+            Lines << text;
+        }
+    }
+}
+
+// The events of unfolded Lines, each as its property lines.
+std::vector<QStringList> Events(const QStringList& Lines) {
+    std::vector<QStringList> events;
+    for (const QString& line : Lines) {
+        if (line == "BEGIN:VEVENT")
+            events.emplace_back();
+        else if (line != "END:VEVENT" && !events.empty())
+            events.back() << line;
+    }
+    return events;
+}
+
+QString Property(const QStringList& Event, const QString& Name) {
+    for (const QString& l : Event)
+        if (l.startsWith(Name + ':') || l.startsWith(Name + ';')) return l;
+    return QString();
+}
+
 // RFC 5545: CRLF line ends, lines of at most 75 octets folded with a leading blank, the
 // required properties, unique UIDs, instants as timed events in UTC and feasts all day.
 TEST(CliIcs, FileFollowsRfc5545) {
     const Result r = Cli(Split("ics 2000"));
     ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-    const QByteArray bytes = r.Out.toUtf8();
-    ASSERT_TRUE(bytes.endsWith("\r\n"));
-    const QList<QByteArray> physical = bytes.chopped(1).split('\n');
+    QList<QByteArray> physical;
     QStringList lines;  // unfolded
-    for (const QByteArray& raw : physical) {
-        ASSERT_TRUE(raw.endsWith('\r')) << raw.toStdString();
-        const QByteArray line = raw.chopped(1);
-        EXPECT_LE(line.size(), 75) << line.toStdString();
-        EXPECT_FALSE(line.contains('\r'));
-        if (line.startsWith(' ')) {
-            ASSERT_FALSE(lines.isEmpty());
-            lines.last() += QString::fromUtf8(line.mid(1));
-        } else {
-            lines << QString::fromUtf8(line);
-        }
-    }
+    Unfold(r.Out.toUtf8(), physical, lines);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(std::any_of(physical.begin(), physical.end(), [](const QByteArray& l) {
         return l.startsWith(' ');
     })) << "no folded line to check";
@@ -599,6 +638,192 @@ TEST(CliEclipses, LunarKindsByMagnitudes) {
     }
     EXPECT_TRUE(
         Cli(Split("ics 2024 --eclipses")).Out.contains("SUMMARY:Lunar eclipse (Partial)\r\n"));
+}
+
+// The holidays of the three calendars, for days chosen for their rules: a leap year's Purim
+// in Adar 2, Simchat Torah by both schedules, a solar term in the twelfth month, an Easter
+// before the reform (Julian 19 April 1500, shown as its proleptic Gregorian day).
+TEST(CliHolidays, RecordsOfTheThreeCalendars) {
+    struct Case {
+        const char* Args;
+        const char* Date;
+        const char* Key;
+        const char* Name;
+        const char* Native;      // null: none
+        const char* NativeDate;  // jewish "Y-M-D" or chinese "M/D", null for the Christian ones
+    };
+    const Case cases[] = {
+        {"holidays 2024", "2024-10-12", "yom_kippur", "Yom Kippur", "יום כיפור", "5785-7-10"},
+        {"holidays 2024", "2024-03-24", "purim", "Purim", "פורים", "5784-13-14"},
+        {"holidays 2024", "2024-04-24", "pesach", "Pesach II", "פסח ב׳", "5784-1-16"},
+        {"holidays 2024", "2024-10-25", "simchat_torah", "Simchat Torah", "שמחת תורה", "5785-7-23"},
+        {"holidays 2024 --israel", "2024-10-24", "simchat_torah", "Simchat Torah", "שמחת תורה",
+         "5785-7-22"},
+        {"holidays 2024", "2024-09-17", "mid_autumn", "Mid-Autumn Festival", "中秋节", "8/15"},
+        {"holidays 2024 --calendar chinese", "2024-02-04", "lichun", "Lichun", "立春", "12/25"},
+        {"holidays 2024", "2024-02-09", "new_years_eve", "New Year's Eve", "除夕", "12/30"},
+        {"holidays 2024", "2024-03-31", "easter", "Easter Sunday", nullptr, nullptr},
+        {"holidays 1500 --calendar christian", "1500-04-29", "easter", "Easter Sunday", nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto records = Records(c.Args);
+        const auto found = std::find_if(records.begin(), records.end(), [&](const QJsonObject& o) {
+            return Text(o, "date") == c.Date && Text(o, "key") == c.Key;
+        });
+        ASSERT_NE(found, records.end()) << c.Args << ": " << c.Date << " " << c.Key;
+        const QJsonObject& h = *found;
+        EXPECT_EQ(Text(h, "name"), c.Name) << c.Key;
+        EXPECT_EQ(h["native"].toString(), c.Native ? c.Native : "") << c.Key;
+        EXPECT_EQ(h["native"].isNull(), c.Native == nullptr) << c.Key;
+        const QString calendar = Text(h, "calendar");
+        QString nativeDate;
+        if (calendar == "jewish")
+            nativeDate = QStringLiteral("%1-%2-%3")
+                             .arg(At(h, "jewish.year"))
+                             .arg(At(h, "jewish.month"))
+                             .arg(At(h, "jewish.day"));
+        if (calendar == "chinese")
+            nativeDate =
+                QStringLiteral("%1/%2").arg(At(h, "chinese.month")).arg(At(h, "chinese.day"));
+        EXPECT_EQ(nativeDate, c.NativeDate ? c.NativeDate : "") << c.Key;
+        EXPECT_EQ(h.contains("jewish"), calendar == "jewish") << c.Key;
+        EXPECT_EQ(h.contains("chinese"), calendar == "chinese") << c.Key;
+    }
+
+    // Israel keeps one first and one last day of Pesach, the diaspora two of each.
+    for (const auto& [args, days] : {std::pair{"holidays 2024 --calendar jewish", 4},
+                                     std::pair{"holidays 2024 --calendar jewish --israel", 2}}) {
+        const auto records = Records(args);
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const QJsonObject& o) { return Text(o, "key") == "pesach"; }),
+                  days)
+            << args;
+    }
+
+    // All three calendars by default, in date order across years; --calendar picks.
+    for (const auto& [args, calendars] :
+         {std::pair{"holidays 2023 --to 2024", QSet<QString>{"jewish", "chinese", "christian"}},
+          std::pair{"holidays 2023 --to 2024 --calendar christian,jewish",
+                    QSet<QString>{"jewish", "christian"}}}) {
+        const auto records = Records(args);
+        QSet<QString> seen;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            seen.insert(Text(records[i], "calendar"));
+            if (i > 0) EXPECT_LE(Text(records[i - 1], "date"), Text(records[i], "date")) << i;
+        }
+        EXPECT_EQ(seen, calendars) << args;
+        EXPECT_EQ(Text(records.front(), "date").left(4), "2023") << args;
+        EXPECT_EQ(Text(records.back(), "date").left(4), "2024") << args;
+    }
+}
+
+// The names in their own scripts come through every format as UTF-8.
+TEST(CliHolidays, FormatsCarryNativeNames) {
+    struct Case {
+        const char* Args;
+        QString Lines;  // consecutive lines of the output
+    };
+    const Case cases[] = {
+        {"holidays 2024 --calendar jewish",
+         "Date        Calendar   Key               Name                     Native date        "
+         "    Native name\n"
+         "2024-01-25  jewish     tu_bishvat        Tu BiShvat               15 Shevat 5784     "
+         "    ט״ו בשבט\n"},
+        {"holidays 2024 --format csv",
+         "2024-09-17,chinese,mid_autumn,Mid-Autumn Festival,中秋节,,,,,78,41,4661,8,false,false,"
+         "15,Dragon,Jia\n"
+         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,20,Dragon,Jia\n"
+         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,\n"},
+        {"holidays 2024 --calendar christian --format csv",
+         "date,calendar,key,name,native,jewish.year,jewish.month,jewish.day,jewish.month_name,"
+         "chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
+         "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem\n"
+         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,\n"},
+        {"terms 2024 --format csv",
+         "year,index,longitude,name,native,iso,tdatetime,errors.instant\n"
+         "2024,0,0,Chunfen,春分,2024-03-20T03:07:32,45371.130236016375,\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, 0) << c.Args << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.contains(c.Lines)) << c.Args;
+    }
+}
+
+// A calendar that cannot do a year is left out of it with a warning line; the rest stays and
+// the exit status is 0, for the list and for the iCalendar file alike.
+TEST(CliHolidays, YearsACalendarCannotDo) {
+    struct Case {
+        const char* Args;
+        QString Err;
+        const char* Kept;  // still in the output
+    };
+    const Case cases[] = {
+        {"holidays 2400 --calendar christian",
+         "almanix-cli: 2400: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "christmas"},
+        {"ics 2400 --holidays --calendar christian",
+         "almanix-cli: 2400: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "SUMMARY:Christmas Day"},
+        {"holidays 9999 --calendar chinese,christian",
+         "almanix-cli: 9999: Chinese festivals and solar terms left out (Invalid year)\n"
+         "almanix-cli: 9999: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "christmas"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, 0) << c.Args;
+        EXPECT_EQ(r.Err, c.Err) << c.Args;
+        EXPECT_TRUE(r.Out.contains(c.Kept)) << c.Args;
+        EXPECT_FALSE(r.Out.contains("easter")) << c.Args;
+    }
+}
+
+// Each holiday an all-day event named in English and in its own script, with a UID that is
+// the same in every run and unique also next to the feasts.
+TEST(CliIcs, HolidaysAsAllDayEvents) {
+    const Result r = Cli(Split("ics 2024 --holidays"));
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    QList<QByteArray> physical;
+    QStringList lines;
+    Unfold(r.Out.toUtf8(), physical, lines);
+    if (HasFatalFailure()) return;
+    const std::vector<QStringList> events = Events(lines);
+    EXPECT_EQ(events.size(), Records("holidays 2024").size());
+    QStringList uids;
+    for (const QStringList& e : events) {
+        EXPECT_TRUE(Property(e, "DTSTART").startsWith("DTSTART;VALUE=DATE:"))
+            << e.join(' ').toStdString();
+        uids << Property(e, "UID");
+    }
+    const auto has = [&](const QString& uid, const QString& summary, const QString& description) {
+        return std::any_of(events.begin(), events.end(), [&](const QStringList& e) {
+            return Property(e, "UID") == "UID:" + uid && Property(e, "SUMMARY") == summary &&
+                   Property(e, "DESCRIPTION") == description;
+        });
+    };
+    EXPECT_TRUE(has("jewish-yom-kippur-20241012@almanix", "SUMMARY:Yom Kippur (יום כיפור)",
+                    "DESCRIPTION:Jewish calendar: 10 Tishri 5785"));
+    EXPECT_TRUE(has("chinese-mid-autumn-20240917@almanix", "SUMMARY:Mid-Autumn Festival (中秋节)",
+                    "DESCRIPTION:Chinese calendar: month 8\\, day 15"));
+    EXPECT_TRUE(has("christian-easter-20240331@almanix", "SUMMARY:Easter Sunday", QString()));
+
+    // Stable: another run (another DTSTAMP) gives the same UIDs; unique next to the feasts.
+    const auto uidsOf = [](const char* Args) {
+        QList<QByteArray> physical;
+        QStringList lines, uids;
+        Unfold(Cli(Split(Args)).Out.toUtf8(), physical, lines);
+        for (const QStringList& e : Events(lines)) uids << Property(e, "UID");
+        return uids;
+    };
+    EXPECT_EQ(uidsOf("ics 2024 --holidays"), uids);
+    const QStringList both = uidsOf("ics 2024 --holidays --feasts");
+    EXPECT_EQ(both.size(), QSet<QString>(both.begin(), both.end()).size());
+    EXPECT_EQ(both.size(), uids.size() + 9);
 }
 
 }  // namespace

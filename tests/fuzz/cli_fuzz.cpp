@@ -5,7 +5,8 @@
 // closed pipe). Checked: the exit status is 0, 1 or 2; a failure writes one line on standard
 // error (none for a closed pipe) and nothing on standard output unless a write failed after
 // records went out; no temporary file is left and an existing file changes only on success;
-// a success writes something (JSON: one object per line). Long ranges run with their output
+// a success writes something (JSON: one object per line). Warning lines for years a calendar
+// cannot do may come before the error line. Long ranges run with their output
 // capped (RunLimits), so an input costs a bounded number of records, whatever its span.
 #include <QCoreApplication>
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,17 +36,18 @@ namespace {
 using almanix::fuzz::Check;
 using almanix::fuzz::FuzzInput;
 
-const std::array<const char*, 11> kCommands = {"day",   "from-jewish", "from-chinese", "feasts",
+const std::array<const char*, 12> kCommands = {"day",   "from-jewish", "from-chinese", "feasts",
                                                "moon",  "phases",      "terms",        "eclipses",
-                                               "month", "picture",     "ics"};
+                                               "month", "picture",     "ics",          "holidays"};
 
-const std::array<const char*, 26> kOptions = {
-    "--to",     "--time",   "--leap",    "--solar",  "--size",     "--style",  "--rotation",
-    "--apollo", "--phases", "--seasons", "--feasts", "--eclipses", "--format", "--help",
-    "-h",       "--",       "-to",       "--to=",    "--time=",    "--size=",  "--rotation=",
-    "--style=", "-",        "--bogus",   "--zone",   "--zone="};
+const std::array<const char*, 30> kOptions = {
+    "--to",       "--time",   "--leap",      "--solar",    "--size",      "--style",
+    "--rotation", "--apollo", "--phases",    "--seasons",  "--feasts",    "--eclipses",
+    "--format",   "--help",   "-h",          "--",         "-to",         "--to=",
+    "--time=",    "--size=",  "--rotation=", "--style=",   "-",           "--bogus",
+    "--zone",     "--zone=",  "--holidays",  "--calendar", "--calendar=", "--israel"};
 
-const std::array<const char*, 21> kWords = {"json",
+const std::array<const char*, 24> kWords = {"json",
                                             "csv",
                                             "text",
                                             "xml",
@@ -64,7 +67,10 @@ const std::array<const char*, 21> kWords = {"json",
                                             "America/New_York",
                                             "Asia/Kathmandu",
                                             "Pacific/Chatham",
-                                            "Mars/Base"};
+                                            "Mars/Base",
+                                            "jewish",
+                                            "chinese,christian",
+                                            "jewish,,"};
 
 const std::array<const char*, 24> kNumbers = {
     "0",          "1",          "-1",          "12",          "13",
@@ -237,7 +243,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.MaxOutputBytes = 1 << 16;  // the cap on the records of a long range
     const int status = almanix::cli::RunCli(line, out, err, limits);
     std::string o = buffer.Text;
-    const std::string e = err.str();
+    // Warnings for years a calendar cannot do ("almanix-cli: 2400: ...", "almanix-cli:
+    // Easter Sunday 2400: ...") may come before the last line: set them apart.
+    static const QRegularExpression warning(QStringLiteral("^almanix-cli: .*\\b\\d{1,4}: .*$"));
+    QStringList errLines = QString::fromStdString(err.str()).split('\n');
+    while (errLines.size() > 2 && warning.match(errLines.first()).hasMatch())
+        errLines.removeFirst();
+    const std::string e = errLines.join('\n').toStdString();
     const std::string call = line.join(QLatin1Char(' ')).toStdString();
 
     Check(status == 0 || status == 1 || status == 2,
@@ -251,7 +263,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(ReadFile(kept) == keptText, "an existing file changed: " + call);
     if (status != 0) {
         const bool writeFailed = e.rfind("almanix-cli: cannot write standard output", 0) == 0;
-        if (failError == EPIPE && e.empty()) return 0;  // a closed pipe ends quietly
+        // A closed pipe ends quietly, after the warnings it had.
+        if (failError == EPIPE &&
+            (e.empty() || warning.match(QString::fromStdString(e).trimmed()).hasMatch()))
+            return 0;
         Check(o.empty() || writeFailed, "output on failure: " + call);
         Check(!e.empty() && e.back() == '\n' && std::count(e.begin(), e.end(), '\n') == 1,
               "not a one-line error message (" + e + "): " + call);
@@ -266,7 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           [](const QString& a) { return a.contains("format"); });
     const bool json = knownFormat && format && std::string(format) == "json";
     const bool raw = named.contains("picture") || named.contains("ics");
-    const bool mayBeEmpty = json && (named.contains("phases") || named.contains("eclipses"));
+    const bool mayBeEmpty = json && (named.contains("phases") || named.contains("eclipses") ||
+                                     named.contains("holidays"));
     Check(!o.empty() || mayBeEmpty, "no output on success: " + call);
     if (json && !raw && !help) CheckJsonLines(o);
     return 0;
