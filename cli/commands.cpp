@@ -60,27 +60,17 @@ std::vector<TextColumn> InstantColumns(const Zone& In) {
 
 // ---- Days in every reckoning ----------------------------------------------------------
 
-const QStringList DayColumns = {"date",
-                                "tdatetime",
-                                "julian_day",
-                                "reformed.year",
-                                "reformed.month",
-                                "reformed.day",
-                                "jewish.year",
-                                "jewish.month",
-                                "jewish.day",
-                                "jewish.month_name",
-                                "chinese.cycle",
-                                "chinese.year_of_cycle",
-                                "chinese.year_count",
-                                "chinese.month",
-                                "chinese.leap_month",
-                                "chinese.leap_year",
-                                "chinese.day",
-                                "chinese.zodiac",
-                                "chinese.stem",
-                                "errors.jewish",
-                                "errors.chinese"};
+// The jewish.* and chinese.* columns, shared by day and holiday records.
+const QStringList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
+                                   "jewish.month_name"};
+const QStringList ChineseColumns = {"chinese.cycle", "chinese.year_of_cycle", "chinese.year_count",
+                                    "chinese.month", "chinese.leap_month",    "chinese.leap_year",
+                                    "chinese.day",   "chinese.zodiac",        "chinese.stem"};
+
+const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
+                                           "reformed.year", "reformed.month", "reformed.day"} +
+                               JewishColumns + ChineseColumns +
+                               QStringList{"errors.jewish", "errors.chinese"};
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
 void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
@@ -136,24 +126,8 @@ const std::vector<TextColumn> DayTable = {
 
 // ---- Holidays ---------------------------------------------------------------------------
 
-const QStringList HolidayColumns = {"date",
-                                    "calendar",
-                                    "key",
-                                    "name",
-                                    "native",
-                                    "jewish.year",
-                                    "jewish.month",
-                                    "jewish.day",
-                                    "jewish.month_name",
-                                    "chinese.cycle",
-                                    "chinese.year_of_cycle",
-                                    "chinese.year_count",
-                                    "chinese.month",
-                                    "chinese.leap_month",
-                                    "chinese.leap_year",
-                                    "chinese.day",
-                                    "chinese.zodiac",
-                                    "chinese.stem"};
+const QStringList HolidayColumns =
+    QStringList{"date", "calendar", "key", "name", "native"} + JewishColumns + ChineseColumns;
 
 // A holiday's day in its own calendar, short: "10 Tishri 5785", "leap month 4, day 29";
 // empty for the Christian feasts.
