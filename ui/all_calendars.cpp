@@ -79,7 +79,7 @@ bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
 
 }  // namespace
 
-QStringList AllCalendarsLines(const TAllCalendarsEntries& E) {
+QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     const auto n = [](int v) { return QString::number(v); };
     return {
         QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) + " Year:" + n(E.GYear),
@@ -90,7 +90,7 @@ QStringList AllCalendarsLines(const TAllCalendarsEntries& E) {
     };
 }
 
-void WriteAllCalendarsText(QTextEdit& Edit, const TAllCalendarsEntries& Entries) {
+void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries) {
     const QStringList lines = AllCalendarsLines(Entries);
     Edit.clear();
     QTextCursor cursor(Edit.document());
@@ -122,7 +122,7 @@ void PrintAllText(const QTextEdit& Edit) {
     }
     if (!printed) {
         QApplication::beep();
-        MessageBox(PrintFailureText, PrintFailureCaption, TMsgIcon::Warning);
+        MessageBox(PrintFailureText, PrintFailureCaption, MsgIcon::Warning);
     }
 }
 

@@ -44,7 +44,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      FShownDate(std::move(ShownDate)) {
+      shownDate_(std::move(ShownDate)) {
     setWindowTitle(QStringLiteral("Calendar"));
     setFont(DefaultControlFont());
 
@@ -89,7 +89,7 @@ void TCalendarForm::FormCreate(const QWidget* Converter) {
 }
 
 void TCalendarForm::FormShow() {
-    if (FShownDate) Calendar->setSelectedDate(DateTimeToQDate(FShownDate()));
+    if (shownDate_) Calendar->setSelectedDate(DateTimeToQDate(shownDate_()));
 }
 
 void TCalendarForm::CalendarClick() { ShowLeapYear(Calendar->selectedDate().year()); }

@@ -66,7 +66,7 @@ protected:
 private:
     void LayOut();  // anchors: label left-top-right, calendar on all four sides
 
-    ShownDateSource FShownDate;
+    ShownDateSource shownDate_;
 };
 
 }  // namespace almanix

@@ -92,11 +92,11 @@ QString RotationHint(TRotate Rotation) {
 TLunarForm::TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const SpinEdit* GMonth,
                        const SpinEdit* GYear, QAbstractButton* AstroBtn, QWidget* Parent)
     : QWidget(Parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint),
-      FGDay(GDay),
-      FGMonth(GMonth),
-      FGYear(GYear),
-      FAstroBtn(AstroBtn),
-      FConverter(Converter) {
+      converterDay_(GDay),
+      converterMonth_(GMonth),
+      converterYear_(GYear),
+      astroBtn_(AstroBtn),
+      converter_(Converter) {
     setWindowTitle(QStringLiteral("Moon/Seasons..."));
     // MS Sans Serif 8 point (11 pixels at 96 dpi), else its metric look-alike.
     QFont font;
@@ -171,7 +171,7 @@ void TLunarForm::CreateSeasonsGroup() {
 }
 
 void TLunarForm::PlaceBesideConverter() {
-    if (FConverter) move(FConverter->x() + FConverter->frameGeometry().width(), FConverter->y());
+    if (converter_) move(converter_->x() + converter_->frameGeometry().width(), converter_->y());
 }
 
 void TLunarForm::FormCreate() {
@@ -201,14 +201,14 @@ void TLunarForm::NowBtnClick() {
 }
 
 void TLunarForm::SetBtnClick() {
-    const int year = FGYear->Value();
+    const int year = converterYear_->Value();
     const std::string text =
-        LunarDateTimeText(FGMonth->Value(), FGDay->Value(), year, TimeFieldText(TimeEdit).toStdString());
+        LunarDateTimeText(converterMonth_->Value(), converterDay_->Value(), year, TimeFieldText(TimeEdit).toStdString());
     const TFormatSettings& settings = FormatSettings;
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
         MessageBox(QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-                   WrongDateCaption, TMsgIcon::Information);
+                   WrongDateCaption, MsgIcon::Information);
         x = Now();
     }
     SetField(PhaseEdit, PhaseText(x, settings));
@@ -231,7 +231,7 @@ void TLunarForm::MoonPhaserClick() {
 }
 
 void TLunarForm::FormHide() {
-    if (FAstroBtn) FAstroBtn->setChecked(false);
+    if (astroBtn_) astroBtn_->setChecked(false);
 }
 
 void TLunarForm::hideEvent(QHideEvent* Event) {

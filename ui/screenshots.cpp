@@ -37,6 +37,12 @@ struct Session {
     }
 };
 
+// A control or action of Window, by its object name.
+template <class T>
+T* Control(QWidget* Window, const char* Name) {
+    return Window->findChild<T*>(QLatin1String(Name));
+}
+
 void RunNext(const std::shared_ptr<Session>& S) {
     if (S->next == S->steps.size()) {
         QCoreApplication::exit(S->ok ? 0 : 1);
@@ -59,11 +65,11 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     s->steps = {
         [raw, form] {
             raw->Save(form, ScreenshotFiles[0]);
-            form->CalBtn->click();
+            Control<QToolButton>(form, "CalBtn")->click();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
-            form->AstroBtn->click();
+            Control<QToolButton>(form, "AstroBtn")->click();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
@@ -77,7 +83,7 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
                 raw->Save(info, ScreenshotFiles[3]);
                 info->BitBtn3->click();
             });
-            form->About1->trigger();
+            Control<QAction>(form, "About1")->trigger();
         },
     };
     MainForm.show();

@@ -22,7 +22,7 @@ namespace {
 
 struct Box {
     QString Text, Caption;
-    TMsgIcon Icon;
+    MsgIcon Icon;
 };
 
 // The converter's Gregorian spin fields and its toolbar button, and the window reading them.
@@ -66,7 +66,7 @@ private slots:
         // 10 January 2000, 07:05.
         SetLocalClock([] { return EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0); });
         boxes_.clear();
-        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, TMsgIcon Icon) {
+        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, MsgIcon Icon) {
             boxes_.push_back({Text, Caption, Icon});
         });
     }
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(boxes_.size(), std::size_t{1});
         QCOMPARE(boxes_[0].Text, "Please, note that " + quoted + " is an invalid date.");
         QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
-        QVERIFY(boxes_[0].Icon == TMsgIcon::Information);
+        QVERIFY(boxes_[0].Icon == MsgIcon::Information);
         QCOMPARE(c.Form->LunationEdit->text(), QStringLiteral("953"));
         QVERIFY(c.Form->EclipseEdit->text().startsWith(QStringLiteral("Jan 21 2000 ")));
         QVERIFY(c.Form->SpringEdit->text().startsWith(QStringLiteral("Mar 20 1992 ")));

@@ -63,14 +63,14 @@ void TURLLabel::Click() {
 }
 
 void TURLLabel::mousePressEvent(QMouseEvent* Event) {
-    FPressed = Event->button() == Qt::LeftButton;
+    pressed_ = Event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(Event);
 }
 
 void TURLLabel::mouseReleaseEvent(QMouseEvent* Event) {
-    const bool click = FPressed && Event->button() == Qt::LeftButton &&
+    const bool click = pressed_ && Event->button() == Qt::LeftButton &&
                        rect().contains(Event->position().toPoint());
-    FPressed = false;
+    pressed_ = false;
     QLabel::mouseReleaseEvent(Event);
     if (click) Click();
 }
