@@ -26,12 +26,12 @@ namespace almanix {
 
 namespace {
 
-constexpr int EditHeight = 21;
-constexpr int LabelGap = 3;  // between a label's right edge and its edit
-constexpr char BlankChar = '_';  // an empty position of the time field
+constexpr int kEditHeight = 21;
+constexpr int kLabelGap = 3;  // between a label's right edge and its edit
+constexpr char kBlankChar = '_';  // an empty position of the time field
 
-const QString WrongDateCaption = QStringLiteral("Wrong date !");
-const QString FirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
+const QString kWrongDateCaption = QStringLiteral("Wrong date !");
+const QString kFirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -47,13 +47,13 @@ QChar TimeSeparatorChar() {
 QString TimeInputMask(QChar Separator) {
     const QString maskLetters = QStringLiteral("AaNnXx90Dd#HhBb<>!;\\[]{}");
     QString separator = maskLetters.contains(Separator) ? QStringLiteral("\\") + Separator : QString(Separator);
-    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(BlankChar);
+    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(kBlankChar);
 }
 
 // The time field as it shows, each blank position as a space ("  :  " when empty); the
 // edit's own text() would drop the blanks.
 QString TimeFieldText(const QLineEdit* Edit) {
-    return Edit->displayText().replace(QChar(BlankChar), QChar(' '));
+    return Edit->displayText().replace(QChar(kBlankChar), QChar(' '));
 }
 
 // A read-only edit with its caption on a label to its left, vertically centred on it.
@@ -61,12 +61,12 @@ QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& H
                         int Width) {
     auto* edit = new QLineEdit(Group);
     edit->setReadOnly(true);
-    edit->setGeometry(X, Y, Width, EditHeight);
+    edit->setGeometry(X, Y, Width, kEditHeight);
     edit->setToolTip(Hint);
     auto* label = new QLabel(Caption, Group);
     label->setBuddy(edit);
     label->adjustSize();
-    label->move(X - LabelGap - label->width(), Y + (EditHeight - label->height()) / 2);
+    label->move(X - kLabelGap - label->width(), Y + (kEditHeight - label->height()) / 2);
     return edit;
 }
 
@@ -115,7 +115,7 @@ void TLunarForm::CreateTimeGroup() {
     GroupBox2->setGeometry(2, 5, 186, 48);
 
     TimeEdit = new QLineEdit(GroupBox2);
-    TimeEdit->setGeometry(14, 18, 35, EditHeight);
+    TimeEdit->setGeometry(14, 18, 35, kEditHeight);
     TimeEdit->setToolTip(QStringLiteral("hh:mm"));
     TimeEdit->setInputMask(TimeInputMask(TimeSeparatorChar()));
 
@@ -156,7 +156,7 @@ void TLunarForm::CreateMoonGroup() {
     MoonPhaser->SetRotation(rot_none);
     MoonPhaser->SetShowApollo11(false);
     MoonPhaser->SetMoonStyle(msColor);
-    MoonPhaser->setToolTip(FirstMoonHint);
+    MoonPhaser->setToolTip(kFirstMoonHint);
     MoonPhaser->installEventFilter(this);
 }
 
@@ -208,7 +208,7 @@ void TLunarForm::SetBtnClick() {
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
         MessageBox(QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-                   WrongDateCaption, MsgIcon::Information);
+                   kWrongDateCaption, MsgIcon::Information);
         x = Now();
     }
     SetField(PhaseEdit, PhaseText(x, settings));

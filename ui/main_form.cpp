@@ -33,14 +33,14 @@ namespace almanix {
 
 namespace {
 
-const QString WrongDateCaption = QStringLiteral("Wrong date !");
+const QString kWrongDateCaption = QStringLiteral("Wrong date !");
 // The two sentences of each message are parted by a line feed and a carriage return, in
 // that order.
-const QString GregorianInvalid =
+const QString kGregorianInvalid =
     QStringLiteral("Please, note that Gregorian date is invalid.\n\rPlease, check this out.");
-const QString JewishInvalid =
+const QString kJewishInvalid =
     QStringLiteral("Please, note this Jewish date is invalid.\n\rPlease, check this out.");
-const QString ChineseInvalid =
+const QString kChineseInvalid =
     QStringLiteral("Please, note this Chinese date is invalid.\n\rPlease, check this out.");
 
 // The date a panel describes; when it cannot be read, the box "Wrong date !" with
@@ -50,7 +50,7 @@ TDateTime DateOrNow(F&& readPanel, const QString& invalidText) {
     try {
         return readPanel();
     } catch (const std::exception&) {
-        MessageBox(invalidText, WrongDateCaption, MsgIcon::Information);
+        MessageBox(invalidText, kWrongDateCaption, MsgIcon::Information);
         return Now();
     }
 }
@@ -378,21 +378,21 @@ void TMainForm::FillPanelsWithToday() {
 
 // The panel converted from keeps what the user entered.
 void TMainForm::GConvertClick() {
-    shownDate_ = DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid);
+    shownDate_ = DateOrNow([this] { return gregorian_->Date(); }, kGregorianInvalid);
     jewish_->Show(shownDate_);
     julian_->Show(shownDate_);
     chinese_->Show(shownDate_);
 }
 
 void TMainForm::JeConvertClick() {
-    shownDate_ = DateOrNow([this] { return jewish_->Date(); }, JewishInvalid);
+    shownDate_ = DateOrNow([this] { return jewish_->Date(); }, kJewishInvalid);
     gregorian_->Show(shownDate_);
     julian_->Show(shownDate_);
     chinese_->Show(shownDate_);
 }
 
 void TMainForm::CConvertClick() {
-    shownDate_ = DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid);
+    shownDate_ = DateOrNow([this] { return chinese_->Date(); }, kChineseInvalid);
     chinese_->ShowYearOf(shownDate_);
     gregorian_->Show(shownDate_);
     julian_->Show(shownDate_);

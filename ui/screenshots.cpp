@@ -64,23 +64,23 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     Session* raw = s.get();
     s->steps = {
         [raw, form] {
-            raw->Save(form, ScreenshotFiles[0]);
+            raw->Save(form, kScreenshotFiles[0]);
             Control<QToolButton>(form, "CalBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
+            raw->Save(form->ToolWindows().CalendarForm, kScreenshotFiles[1]);
             Control<QToolButton>(form, "AstroBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
+            raw->Save(form->ToolWindows().LunarForm, kScreenshotFiles[2]);
             auto* info = qobject_cast<TInfoForm*>(form->ToolWindows().InfoForm);
             if (!info) {
-                raw->Save(nullptr, ScreenshotFiles[3]);
+                raw->Save(nullptr, kScreenshotFiles[3]);
                 return;
             }
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(kSettleMs, info, [raw, info] {
-                raw->Save(info, ScreenshotFiles[3]);
+                raw->Save(info, kScreenshotFiles[3]);
                 info->BitBtn3->click();
             });
             Control<QAction>(form, "About1")->trigger();
