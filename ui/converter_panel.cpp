@@ -1,11 +1,11 @@
 #include "ui/converter_panel.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/controls/spin_edit.h"
 #include "ui/image_list.h"
+#include "ui/controls/fonts.h"
 
 namespace almanix {
 
@@ -14,9 +14,7 @@ ConverterPanel::ConverterPanel(const char* objectName, const QString& caption, Q
     : GroupBox(caption, parent) {
     setObjectName(QLatin1String(objectName));
     setGeometry(place);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(PlatformFont(QStringLiteral("Times New Roman"), 12));
 }
 
 void ConverterPanel::SetConvertEnabled(bool enabled) {

@@ -10,6 +10,7 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/image_list.h"
+#include "ui/controls/fonts.h"
 
 namespace almanix {
 
@@ -19,9 +20,7 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     setWindowTitle(QStringLiteral("Almanix"));
     setModal(true);
     setFixedSize(376, 122);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(PlatformFont(QStringLiteral("Arial"), 12));
     // A 3-pixel border in the button face colour around a white panel.
     setAutoFillBackground(true);
     QPalette face = palette();

@@ -6,10 +6,12 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
 
 #include "astro/solar_terms.h"
@@ -19,6 +21,7 @@
 #include "rtl/number_format.h"
 #include "ui/image_list.h"
 #include "ui/lunar_fields.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/spin_edit.h"
 
@@ -28,6 +31,9 @@ namespace {
 
 constexpr int kEditHeight = 21;
 constexpr int kLabelGap = 3;  // between a label's right edge and its edit
+// The room inside the frame of the Moon group (187 pixels wide).
+constexpr int kGroupInnerLeft = 4;
+constexpr int kGroupInnerRight = 183;
 constexpr char kBlankChar = '_';  // an empty position of the time field
 
 const QString kWrongDateCaption = QStringLiteral("Wrong date !");
@@ -56,14 +62,20 @@ QString TimeFieldText(const QLineEdit* Edit) {
     return Edit->displayText().replace(QChar(kBlankChar), QChar(' '));
 }
 
+// The face of the Moon group's and the seasons' labels and fields: narrow, so that the long
+// date-and-time texts fit their fields at the window's size.
+QFont FieldFont() { return PlatformFont(QStringLiteral("Arial Narrow"), 11); }
+
 // A read-only edit with its caption on a label to its left, vertically centred on it.
 QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& Hint, int X, int Y,
                         int Width) {
     auto* edit = new QLineEdit(Group);
     edit->setReadOnly(true);
+    edit->setFont(FieldFont());
     edit->setGeometry(X, Y, Width, kEditHeight);
     edit->setToolTip(Hint);
     auto* label = new QLabel(Caption, Group);
+    label->setFont(FieldFont());
     label->setBuddy(edit);
     label->adjustSize();
     label->move(X - kLabelGap - label->width(), Y + (kEditHeight - label->height()) / 2);
@@ -98,11 +110,8 @@ TLunarForm::TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const Spi
       astroBtn_(AstroBtn),
       converter_(Converter) {
     setWindowTitle(QStringLiteral("Moon/Seasons..."));
-    // MS Sans Serif 8 point (11 pixels at 96 dpi), else its metric look-alike.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    setFont(font);
+    // MS Sans Serif 8 point (11 pixels at 96 dpi).
+    setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(191, 373);
     CreateTimeGroup();
     CreateMoonGroup();
@@ -139,13 +148,24 @@ void TLunarForm::CreateMoonGroup() {
     AgeMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Moon's age"), QStringLiteral("in days"), 70, 41, 40);
     LunationEdit = LabelledEdit(GroupBox1, QStringLiteral("Lunation n°"),
                                 QStringLiteral("count of the new moons since January 1st, 1923"), 70, 66, 40);
-    DiameterEdit = LabelledEdit(GroupBox1, QStringLiteral("Diameter"),
-                                QStringLiteral("in angular seconds (1/3600 degrees)"), 70, 90, 110);
-    DistanceEdit = LabelledEdit(GroupBox1, QStringLiteral("Distance"), QStringLiteral("in kilometers"), 70, 115, 110);
-    EclipseEdit = LabelledEdit(GroupBox1, QStringLiteral("Next eclipse "),
-                               QStringLiteral("date and time of the next lunar eclipse"), 70, 140, 110);
-    BlueMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Blue moon "),
-                                QStringLiteral("the second full moon in one month"), 70, 164, 110);
+    // The four rows below the picture reach from their widest label to the group's inner
+    // edge: wider than the 110 pixels the window was drawn with, so that an eclipse such as
+    // "Jan 21 2000 04:45:02 (Total)" shows whole.
+    const QString diameter = QStringLiteral("Diameter"), distance = QStringLiteral("Distance"),
+                  eclipse = QStringLiteral("Next eclipse "), blueMoon = QStringLiteral("Blue moon ");
+    const QFontMetrics narrow(FieldFont());
+    int labels = 0;
+    for (const QString& caption : {diameter, distance, eclipse, blueMoon})
+        labels = std::max(labels, narrow.horizontalAdvance(caption));
+    const int left = std::min(70, kGroupInnerLeft + labels + kLabelGap);
+    const int width = kGroupInnerRight - left;
+    DiameterEdit = LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
+                                left, 90, width);
+    DistanceEdit = LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
+    EclipseEdit = LabelledEdit(GroupBox1, eclipse, QStringLiteral("date and time of the next lunar eclipse"),
+                               left, 140, width);
+    BlueMoonEdit = LabelledEdit(GroupBox1, blueMoon, QStringLiteral("the second full moon in one month"),
+                                left, 164, width);
 
     // As stored with the window: 64 pixels, colour, unturned, no landing-site mark, and a
     // fixed date (1 January 2000) that the first update replaces.

@@ -28,6 +28,7 @@
 #include "ui/info_form.h"
 #include "ui/jewish_panel.h"
 #include "ui/julian_panel.h"
+#include "ui/controls/fonts.h"
 
 namespace almanix {
 
@@ -62,9 +63,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Almanix"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     LoadFormatSettings(QLocale::system());
 
     client_ = new QWidget(this);
