@@ -1,6 +1,8 @@
 #include "ui/intro_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -44,6 +46,15 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     WaitingTimer = new QTimer(this);
     WaitingTimer->setInterval(1000);
     connect(WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
+}
+
+void TIntroForm::keyPressEvent(QKeyEvent* event) {
+    event->accept();  // no key closes the splash, Escape included
+}
+
+void TIntroForm::closeEvent(QCloseEvent* event) {
+    // Only the countdown closes the splash (QDialog::done does not ask here).
+    event->ignore();
 }
 
 bool TIntroForm::event(QEvent* event) {

@@ -173,13 +173,17 @@ void TMainForm::CreateActions() {
         row.action->setObjectName(QLatin1String(row.name));
         row.action->setToolTip(QString::fromUtf8(row.hint));
         row.action->setShortcut(row.shortcut);
+        // The keys work from the tool windows too; a modal dialog (the splash, the About box,
+        // a message box) still blocks them.
+        row.action->setShortcutContext(Qt::ApplicationShortcut);
         if (row.icon >= 0) row.action->setIcon(ImageListIcon(row.icon));
         const auto handler = row.handler;
         connect(row.action, &QAction::triggered, this,
                 [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
     }
 
-    // Cut, Copy and Paste act on the focused field of this window, if any.
+    // Cut, Copy and Paste act on the focused field of this window, if any, and own their keys
+    // in this window only.
     struct EditRow {
         QAction*& action;
         const char* name;

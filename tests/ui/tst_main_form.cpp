@@ -2,7 +2,9 @@
 // shortcuts used, panels read back. The clock is fixed at 1 January 2002, 10:00, and every
 // message box is recorded instead of shown.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -416,6 +418,57 @@ private slots:
         QCOMPARE(c.Gregorian(), QList<int>({5, 6, 2002}));
     }
 
+    // The converter's keys from its tool windows, as from the converter itself.
+    void shortcutsFromToolWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Ctrl+Y in the calendar window")
+            << "calendar" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "CopyAll";
+        QTest::newRow("Ctrl+Y in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "CopyAll";
+        QTest::newRow("Ctrl+D in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_D) << "CurrentDate";
+        QTest::newRow("Ctrl+N in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_N) << "ToolCalendar";
+    }
+    void shortcutsFromToolWindows() {
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, action);
+        Converter c;
+        c.Show();
+        QWidget* tool = window == "calendar" ? c->ToolWindows().CalendarForm
+                                             : c->ToolWindows().LunarForm;
+        tool->show();
+        tool->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        QSignalSpy triggered(c->findChild<QAction*>(action), &QAction::triggered);
+        QTest::keySequence(tool, key);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // While a modal box is up, no key of the converter's reaches it.
+    void modalDialogBlocksShortcuts() {
+        Converter c;
+        c.Show();
+        QWidget* calendar = c->ToolWindows().CalendarForm;
+        calendar->show();
+        QSignalSpy copy(c.ui.CopyAll, &QAction::triggered);
+        QDialog box(c.form.get());
+        QTimer::singleShot(0, &box, [&] {
+            for (QWidget* w : {static_cast<QWidget*>(&box), calendar, static_cast<QWidget*>(c.form.get())})
+                QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+            box.accept();
+        });
+        box.exec();
+        QCOMPARE(copy.count(), 0);
+        c->activateWindow();  // and again once it is gone
+        QTRY_COMPARE(QApplication::activeWindow(), c.form.get());
+        QTest::keyClick(c.form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(copy.count(), 1);
+    }
+
     void calendarButtonShowsAndHides() {
         Converter c;
         c.Show();
@@ -471,19 +524,28 @@ private slots:
 
     void exitEndsTheEventLoop_data() {
         QTest::addColumn<bool>("byClosing");
-        QTest::newRow("Ctrl+Alt+X") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<bool>("fromCalendar");  // the key pressed in the calendar window
+        QTest::newRow("Ctrl+Alt+X") << false << false;
+        QTest::newRow("Ctrl+Alt+X in the calendar window") << false << true;
+        QTest::newRow("closing the window") << true << false;
     }
     void exitEndsTheEventLoop() {
         QFETCH(bool, byClosing);
+        QFETCH(bool, fromCalendar);
         Converter c;
         c.Show();
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);  // with a tool window open
-        QTimer::singleShot(0, c.form.get(), [&c, byClosing] {
+        QWidget* target = c.form.get();
+        if (fromCalendar) {
+            target = c->ToolWindows().CalendarForm;
+            target->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(target));
+        }
+        QTimer::singleShot(0, c.form.get(), [&c, byClosing, target] {
             if (byClosing)
                 c->close();
             else
-                QTest::keyClick(c.form.get(), Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+                QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
         });
         QObject guard;  // ends the loop with another code if the program did not end
         QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
