@@ -429,6 +429,8 @@ private slots:
             << "moon" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "CopyAll";
         QTest::newRow("Ctrl+D in the Moon window")
             << "moon" << QKeySequence(Qt::CTRL | Qt::Key_D) << "CurrentDate";
+        QTest::newRow("Ctrl+E in the Moon window, a line edit focused")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_E) << "FillEaster";
         QTest::newRow("Ctrl+N in the Moon window")
             << "moon" << QKeySequence(Qt::CTRL | Qt::Key_N) << "ToolCalendar";
     }
