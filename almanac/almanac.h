@@ -38,10 +38,11 @@ enum class TFeast : std::uint8_t {
 //  - Jewish New Year: 1 Tishri of Year + 3761; Pesach: 15 Nisan of Year + 3760 (both fall
 //    in Year);
 //  - Chinese New Year: ChineseNewYear(Year).
-// Raises the routine's error: EConvertError "Invalid argument to date encode" for a year
-// outside 1..9999, E_OutOfAlgorithmRange "Out of range of the algorithm" for Easter from
-// 2400 on and the Jewish dates before 359, EConvertError "Invalid year" for the Chinese New
-// Year of years 1 and outside 2..9999.
+// Raises the routine's error: for Easter, Palm Sunday and Whitsun those of EasterSunday
+// (E_OutOfAlgorithmRange "Out of range of the algorithm" from 2400 on, EConvertError
+// "Invalid year" up to 0); for the others EConvertError "Invalid argument to date encode" for
+// a year outside 1..9999, E_OutOfAlgorithmRange for the Jewish dates before 359,
+// EConvertError "Invalid year" for the Chinese New Year of years 1 and outside 2..9999.
 TDateTime FeastDate(TFeast Feast, int Year);
 
 // The starts of the seasons the Moon and seasons window lists for the year Year, in its

@@ -68,7 +68,7 @@ private slots:
         opened_.clear();
         boxes_.clear();
         asked_.clear();
-        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, TMsgIcon) {
+        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, MsgIcon) {
             boxes_.push_back({Text, Caption});
         });
     }

@@ -67,7 +67,7 @@ void ShellOpen(const QUrl& Address) {
     MessageBox(QStringLiteral("No program on this computer opens this address:\n\n%1\n\n"
                               "Copy it into a web browser or mail program.")
                    .arg(Address.toString()),
-               QStringLiteral("Almanix"), TMsgIcon::Information);
+               QStringLiteral("Almanix"), MsgIcon::Information);
 }
 
 ShellOpenFunction SetShellOpenFunction(ShellOpenFunction Function) {
