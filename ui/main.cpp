@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
         // splash, started by its timer, shows it.
         TMainForm mainForm;
         TIntroForm introForm(mainForm);
-        const TToolWindows toolWindows = CreateToolWindows(mainForm);
+        const ToolWindowSet toolWindows = CreateToolWindows(mainForm);
         // F1 in the About box opens the help on the About box's page.
         InstallContextHelp(toolWindows.InfoForm, AboutHelpContext);
         mainForm.AttachToolWindows(toolWindows);

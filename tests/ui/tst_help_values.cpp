@@ -126,7 +126,7 @@ private slots:
         const TChineseDate c = DateToChinese(christmas);
         std::uint16_t jy = 0, jm = 0, jd = 0;
         DateToJewish(christmas, jy, jm, jd);
-        TAllCalendarsEntries e;
+        AllCalendarsEntries e;
         e.GMonth = 12, e.GDay = 25, e.GYear = 2002;
         e.CDay = c.Day, e.CMonth = c.Month, e.CYear = c.YearOfCycle, e.CCycles = c.Cycle;
         e.CStem = Q(std::string(ChineseStemNames[c.YearStem]));
