@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +37,7 @@ constexpr int kLabelGap = 3;  // between a label's right edge and its edit
 constexpr int kGroupInnerLeft = 4;
 constexpr int kGroupInnerRight = 183;
 constexpr char kBlankChar = '_';  // an empty position of the time field
+constexpr int kSmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
 
 const QString kWrongDateCaption = QStringLiteral("Wrong date !");
 const QString kFirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
@@ -82,9 +85,33 @@ QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& H
     return edit;
 }
 
-// Writes a field, showing the start of its text when it is wider than the field.
+// The pixels a read-only edit has for its text: its contents rectangle less the two pixels
+// QLineEdit keeps free on either side of the text.
+int TextRoom(const QLineEdit* Edit) {
+    QStyleOptionFrame option;
+    option.initFrom(Edit);
+    option.rect = Edit->rect();
+    option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect contents =
+        Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
+    const QMargins margins = Edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// Writes a field. A text wider than the field (a penumbral eclipse, "Dec 30 2001 10:30:18
+// (Half Shadow)") is drawn a pixel smaller at a time until it fits, rather than cut off; should
+// it not fit even at kSmallestFieldPixels, the field shows its start.
 void SetField(QLineEdit* Edit, const std::string& Text) {
-    Edit->setText(Q(Text));
+    const QString text = Q(Text);
+    QFont font = FieldFont();
+    const int room = TextRoom(Edit);
+    while (font.pixelSize() > kSmallestFieldPixels &&
+           QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    Edit->setFont(font);
+    Edit->setText(text);
     Edit->setCursorPosition(0);
 }
 

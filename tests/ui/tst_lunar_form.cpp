@@ -234,10 +234,10 @@ private slots:
             if (!edit->isReadOnly() || edit == c.Form->EclipseEdit) continue;
             QVERIFY2(ShowsWholeText(edit), qPrintable(edit->text()));
         }
-        // A penumbral eclipse needs about 150 pixels of the narrow face: more than the window's
-        // width leaves beside the label.
-        QEXPECT_FAIL("half shadow", "wider than the window allows", Continue);
-        QVERIFY(ShowsWholeText(c.Form->EclipseEdit));
+        // A penumbral eclipse needs about 150 pixels of the narrow face at 11 pixels: more than
+        // the window's width leaves beside the label, so the field draws it smaller.
+        QVERIFY2(ShowsWholeText(c.Form->EclipseEdit), qPrintable(c.Form->EclipseEdit->text()));
+        QVERIFY(c.Form->EclipseEdit->font().pixelSize() >= 8);
     }
 
     void hidingReleasesAstroBtn() {
