@@ -5,9 +5,9 @@
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "time/reformed.h"
 
 namespace almanix {
 
@@ -21,13 +21,20 @@ std::uint16_t JewishYearBeginningIn(int Year) {
 }  // namespace
 
 TDateTime FeastDate(TFeast Feast, int Year) {
+    // The Easter rule takes any year and raises its own errors.
+    switch (Feast) {
+        case TFeast::Easter: return EasterSunday(Year);
+        case TFeast::PalmSunday: return EasterSunday(Year) - 7.0;
+        case TFeast::Whitsun: return EasterSunday(Year) + 49.0;
+        default: break;
+    }
     const auto year = static_cast<std::uint16_t>(Year);
     if (Year < 1 || Year > 9999) throw EConvertError("Invalid argument to date encode");
     switch (Feast) {
         case TFeast::NewYear: return EncodeDate(year, 1, 1);
-        case TFeast::Easter: return EasterSunday(Year);
-        case TFeast::PalmSunday: return EasterSunday(Year) - 7.0;
-        case TFeast::Whitsun: return EasterSunday(Year) + 49.0;
+        case TFeast::Easter:
+        case TFeast::PalmSunday:
+        case TFeast::Whitsun: break;
         case TFeast::AllSaints: return EncodeDate(year, 11, 1);
         case TFeast::Christmas: return EncodeDate(year, 12, 25);
         case TFeast::JewishNewYear: return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
@@ -43,7 +50,8 @@ std::array<TDateTime, 4> SeasonStartsOfYear(int Year) {
 }
 
 std::string LeapYearLine(std::uint16_t Year) {
-    return std::to_string(Year) + (IsReformedLeapYear(Year) ? " is a leap year" : " is not a leap year");
+    return std::to_string(Year) +
+           (IsReformedLeapYear(Year) ? " is a leap year" : " is not a leap year");
 }
 
 std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To) {
@@ -73,6 +81,45 @@ std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool So
         x = instant + 1.0;
     }
     return events;
+}
+
+namespace {
+
+// The chunk a span is walked in: a year's events at most are held at a time.
+constexpr TDateTime kChunkDays = 366.0;
+
+}  // namespace
+
+void ForEachPrincipalPhase(TDateTime From, TDateTime To,
+                           const std::function<void(const TPhaseEvent&)>& Visit) {
+    for (TDateTime start = From; start < To; start += kChunkDays)
+        for (const TPhaseEvent& e : PrincipalPhasesBetween(start, std::min(start + kChunkDays, To)))
+            Visit(e);
+}
+
+void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,
+                    const std::function<void(const TEclipseEvent&)>& Visit) {
+    for (TDateTime start = From; start < To; start += kChunkDays)
+        for (const TEclipseEvent& e :
+             EclipsesBetween(start, std::min(start + kChunkDays, To), Solar))
+            Visit(e);
+}
+
+TLunarEclipse LunarEclipseOf(TDateTime FullMoon) {
+    TLunarEclipse eclipse{"None", false, 0, 0};
+    // MeanPhase numbers lunations from the nearest new moon: half a lunation before the full
+    // moon that new moon is its own.
+    constexpr TDateTime kHalfLunation = 29.530589 / 2;
+    eclipse.Possible =
+        LunarEclipseMagnitudes(FullMoon - kHalfLunation, eclipse.Umbral, eclipse.Penumbral);
+    if (!eclipse.Possible) return eclipse;
+    if (eclipse.Umbral >= 1)
+        eclipse.Kind = "Total";
+    else if (eclipse.Umbral > 0)
+        eclipse.Kind = "Partial";
+    else if (eclipse.Penumbral > 0)
+        eclipse.Kind = "Penumbral";
+    return eclipse;
 }
 
 }  // namespace almanix

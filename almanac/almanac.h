@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,15 @@ namespace almanix {
 
 // The fill-in actions of the converter, in menu order, plus the Chinese New Year.
 enum class TFeast : std::uint8_t {
-    NewYear, Easter, PalmSunday, Whitsun, AllSaints, Christmas,
-    JewishNewYear, Pesach, ChineseNewYear,
+    NewYear,
+    Easter,
+    PalmSunday,
+    Whitsun,
+    AllSaints,
+    Christmas,
+    JewishNewYear,
+    Pesach,
+    ChineseNewYear,
 };
 
 // The day (00:00) a fill-in shows for the Gregorian year Year:
@@ -30,10 +38,11 @@ enum class TFeast : std::uint8_t {
 //  - Jewish New Year: 1 Tishri of Year + 3761; Pesach: 15 Nisan of Year + 3760 (both fall
 //    in Year);
 //  - Chinese New Year: ChineseNewYear(Year).
-// Raises the routine's error: EConvertError "Invalid argument to date encode" for a year
-// outside 1..9999, E_OutOfAlgorithmRange "Out of range of the algorithm" for Easter from
-// 2400 on and the Jewish dates before 359, EConvertError "Invalid year" for the Chinese New
-// Year of years 1 and outside 2..9999.
+// Raises the routine's error: for Easter, Palm Sunday and Whitsun those of EasterSunday
+// (E_OutOfAlgorithmRange "Out of range of the algorithm" from 2400 on, EConvertError
+// "Invalid year" up to 0); for the others EConvertError "Invalid argument to date encode" for
+// a year outside 1..9999, E_OutOfAlgorithmRange for the Jewish dates before 359,
+// EConvertError "Invalid year" for the Chinese New Year of years 1 and outside 2..9999.
 TDateTime FeastDate(TFeast Feast, int Year);
 
 // The starts of the seasons the Moon and seasons window lists for the year Year, in its
@@ -64,5 +73,26 @@ struct TEclipseEvent {
 // time order. Raises the errors of NextSyzygyEclipse, and E_OutOfAlgorithmRange "No progress
 // in the eclipse search" should the search ever stand still.
 std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool Solar);
+
+// The same lists handed to Visit one event at a time, in time order, computed a year at a
+// time so that memory does not grow with the span. Raise the errors of the lists above, and
+// whatever Visit raises.
+void ForEachPrincipalPhase(TDateTime From, TDateTime To,
+                           const std::function<void(const TPhaseEvent&)>& Visit);
+void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,
+                    const std::function<void(const TEclipseEvent&)>& Visit);
+
+// A lunar eclipse as readers name it, by Meeus's magnitudes (LunarEclipseMagnitudes): "Total"
+// (umbral magnitude 1 or more), "Partial" (umbral above 0), "Penumbral" (penumbral above 0) or
+// "None". The windows keep TEclipseKind's kinds, which call every umbral eclipse total.
+struct TLunarEclipse {
+    std::string Kind;
+    bool Possible;               // false: |sin F| > 0.36, the magnitudes are not computed
+    Extended Umbral, Penumbral;  // 0 when not Possible
+};
+
+// The lunar eclipse of the full moon at FullMoon (as phases or the eclipse search give it, to
+// within days). Raises the errors of MeanPhase.
+TLunarEclipse LunarEclipseOf(TDateTime FullMoon);
 
 }  // namespace almanix

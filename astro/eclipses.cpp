@@ -144,3 +144,31 @@ TEclipseKind NextSyzygyEclipse(TDateTime& Instant, bool Solar) {
 }
 
 }  // namespace almanix
+
+namespace almanix {
+
+bool LunarEclipseMagnitudes(TDateTime Instant, Extended& Umbral, Extended& Penumbral) {
+    Umbral = Penumbral = 0;
+    Extended JDE, K, M, MPrime, F, Omega, E;
+    MeanPhase(mpFullMoon, Instant, JDE, K, M, MPrime, F, Omega, E);
+    if (std::fabs(SinDeg(F)) > 0.36L) return false;
+
+    // gamma and u of the full moon, as in SyzygyEclipse.
+    const Extended F1 = F - 0.02665L * SinDeg(Omega);
+    const Extended P = 0.2070L * E * SinDeg(M) + 0.0024L * E * SinDeg(2 * M) -
+                       0.0392L * SinDeg(MPrime) + 0.0116L * SinDeg(2 * MPrime) -
+                       0.0073L * E * SinDeg(MPrime + M) + 0.0067L * E * SinDeg(MPrime - M) +
+                       0.0118L * SinDeg(2 * F1);
+    const Extended Q = 5.2207L - 0.0048L * E * CosDeg(M) + 0.0020L * E * CosDeg(2 * M) -
+                       0.3299L * CosDeg(MPrime) - 0.0060L * E * CosDeg(MPrime + M) +
+                       0.0041L * E * CosDeg(MPrime - M);
+    const Extended W = 1 - 0.0048L * std::fabs(CosDeg(F1));
+    const Extended gamma = (P * CosDeg(F1) + Q * SinDeg(F1)) * W;
+    const Extended u = 0.0059L + 0.0046L * E * CosDeg(M) - 0.0182L * CosDeg(MPrime) +
+                       0.0004L * CosDeg(2 * MPrime) - 0.0005L * CosDeg(MPrime + M);
+    Umbral = (1.0128L - u - std::fabs(gamma)) / 0.545L;
+    Penumbral = (1.5573L + u - std::fabs(gamma)) / 0.545L;
+    return true;
+}
+
+}  // namespace almanix

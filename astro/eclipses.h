@@ -41,3 +41,25 @@ TEclipseKind SyzygyEclipse(TDateTime& Instant, bool Solar);
 TEclipseKind NextSyzygyEclipse(TDateTime& Instant, bool Solar);
 
 }  // namespace almanix
+
+namespace almanix {
+
+// LunarEclipseMagnitudes: the umbral and penumbral magnitudes of a full moon's eclipse.
+//
+// Given:
+//   Instant    any instant; the full moon is that of the lunation MeanPhase selects for it
+//              (as SyzygyEclipse examines it)
+// Returned:
+//   Umbral     umbral magnitude: the fraction of the Moon's diameter inside the umbra (above
+//              1 a total eclipse, 0 to 1 a partial one, 0 or below none)
+//   Penumbral  penumbral magnitude, the same for the penumbra
+//   (function) false when no eclipse is possible (|sin F| > 0.36): both magnitudes are then 0
+// Notes:
+//   1. Umbral = (1.0128 - u - |gamma|) / 0.545, Penumbral = (1.5573 + u - |gamma|) / 0.545,
+//      with gamma and u as SyzygyEclipse computes them for the full moon.
+//   2. Raises the errors of MeanPhase.
+// Reference:
+//   Meeus, Astronomical Algorithms, 2nd ed., ch. 54.
+bool LunarEclipseMagnitudes(TDateTime Instant, Extended& Umbral, Extended& Penumbral);
+
+}  // namespace almanix

@@ -1,17 +1,22 @@
 // almanix-cli: the calculations of Almanix for scripts. Runs on QtCore and QtGui alone, with
-// no display: QCommandLineParser for the arguments, QJsonDocument for JSON and QImage for the
-// Moon picture.
+// no display: QCommandLineParser for the arguments, QJsonDocument for JSON, QTimeZone for the
+// time zones and QImage for the Moon picture.
 #include "cli/cli_main.h"
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/zone.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 
@@ -24,26 +29,52 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Format { Text, Json, Csv };
-
 const QString Program = QStringLiteral("almanix-cli");
 
 // ---- Argument values ---------------------------------------------------------------------
 
-TDateTime ParseDate(const QString& Text) {
+// QCommandLineParser takes "-5" for an option: such a word travels with a MINUS SIGN (U+2212)
+// in place of its hyphen and gets it back when read, so that a negative number is a number.
+constexpr char16_t kMinusSign = 0x2212;
+
+QStringList ProtectNegativeNumbers(QStringList Arguments) {
+    static const QRegularExpression number(QStringLiteral("^-[0-9]"));
+    for (qsizetype i = 1; i < Arguments.size(); ++i)
+        if (number.match(Arguments[i]).hasMatch()) Arguments[i][0] = QChar(kMinusSign);
+    return Arguments;
+}
+
+QString Unprotect(QString Text) {
+    if (Text.startsWith(QChar(kMinusSign))) Text[0] = QLatin1Char('-');
+    return Text;
+}
+
+QString Value(const QCommandLineParser& Parser, const QString& Option) {
+    return Unprotect(Parser.value(Option));
+}
+
+QDate ParseQDate(const QString& Text) {
     const QDate date = QDate::fromString(Text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
-        throw EConvertError("'" + Text.toStdString() + "' is not a valid date (YYYY-MM-DD, years 1 to 9999)");
-    return EncodeDate(static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
+        throw EConvertError("'" + Text.toStdString() +
+                            "' is not a valid date (YYYY-MM-DD, years 1 to 9999)");
+    return date;
+}
+
+// A day (00:00), whatever the zone: the days of day ranges are calendar days.
+TDateTime ParseDate(const QString& Text) {
+    const QDate date = ParseQDate(Text);
+    return EncodeDate(static_cast<std::uint16_t>(date.year()),
+                      static_cast<std::uint16_t>(date.month()),
                       static_cast<std::uint16_t>(date.day()));
 }
 
-TDateTime ParseTime(const QString& Text) {
+QTime ParseTime(const QString& Text) {
     QTime time = QTime::fromString(Text, QStringLiteral("HH:mm:ss"));
     if (!time.isValid()) time = QTime::fromString(Text, QStringLiteral("HH:mm"));
-    if (!time.isValid()) throw EConvertError("'" + Text.toStdString() + "' is not a valid time (HH:MM or HH:MM:SS)");
-    return EncodeTime(static_cast<std::uint16_t>(time.hour()), static_cast<std::uint16_t>(time.minute()),
-                      static_cast<std::uint16_t>(time.second()), 0);
+    if (!time.isValid())
+        throw EConvertError("'" + Text.toStdString() + "' is not a valid time (HH:MM or HH:MM:SS)");
+    return time;
 }
 
 // An integer argument named Name in [Low, High].
@@ -52,60 +83,125 @@ int ParseInt(const QString& Text, const char* Name, int Low, int High) {
     const int value = Text.toInt(&ok);
     if (!ok) throw EConvertError("'" + Text.toStdString() + "' is not a valid integer value");
     if (value < Low || value > High)
-        throw EConvertError(std::string(Name) + " " + std::to_string(value) + " is outside " + std::to_string(Low) +
-                            " to " + std::to_string(High));
+        throw EConvertError(std::string(Name) + " " + std::to_string(value) + " is outside " +
+                            std::to_string(Low) + " to " + std::to_string(High));
     return value;
 }
 
-int ParseYear(const QString& Text) { return ParseInt(Text, "Year", 1, 9999); }
+int ParseYear(const QString& Text) {
+    return ParseInt(Text, "Year", 1, 9999);
+}
 
 // The value of Option, which must be one of Choices (a usage error otherwise).
-int Choice(const QCommandLineParser& Parser, const QString& Option, const QStringList& Choices, int Default) {
+int Choice(const QCommandLineParser& Parser, const QString& Option, const QStringList& Choices,
+           int Default) {
     if (!Parser.isSet(Option)) return Default;
-    const qsizetype index = Choices.indexOf(Parser.value(Option));
+    const qsizetype index = Choices.indexOf(Value(Parser, Option));
     if (index < 0)
-        throw UsageError("--" + Option.toStdString() + " takes " + Choices.join(QLatin1Char('|')).toStdString() +
-                         ", not '" + Parser.value(Option).toStdString() + "'");
+        throw UsageError("--" + Option.toStdString() + " takes " +
+                         Choices.join(QLatin1Char('|')).toStdString() + ", not '" +
+                         Value(Parser, Option).toStdString() + "'");
     return static_cast<int>(index);
+}
+
+// The calendars of --calendar: names separated by commas (all three when it is absent).
+unsigned HolidayCalendars(const QCommandLineParser& Parser) {
+    if (!Parser.isSet("calendar")) return hcAll;
+    unsigned calendars = 0;
+    for (const QString& word : Value(Parser, "calendar").split(',')) {
+        unsigned found = 0;
+        for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian}) {
+            const std::string_view name = HolidayCalendarName(c);
+            if (word == QLatin1String(name.data(), static_cast<qsizetype>(name.size()))) found = c;
+        }
+        if (found == 0)
+            throw UsageError(
+                "--calendar takes jewish, chinese and christian, separated by "
+                "commas, not '" +
+                word.toStdString() + "'");
+        calendars |= found;
+    }
+    return calendars;
 }
 
 // What is "date" or "year".
 void CheckOrder(TDateTime From, TDateTime To, const char* What) {
-    if (To < From) throw EConvertError(std::string("The end ") + What + " lies before the start " + What);
+    if (To < From)
+        throw EConvertError(std::string("The end ") + What + " lies before the start " + What);
 }
 
-// The instant of a Moon command: DATE at --time (00:00 by default); without DATE today at
-// --time, or now when --time is absent too. SeasonYear gets the year of that date.
-TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser, int& SeasonYear) {
-    TDateTime instant;
-    if (!Args.isEmpty())
-        instant = ParseDate(Args[0]) + (Parser.isSet("time") ? ParseTime(Parser.value("time")) : 0.0);
-    else
-        instant = Parser.isSet("time") ? Date() + ParseTime(Parser.value("time")) : Now();
-    std::uint16_t y, m, d;
-    DecodeDate(instant, y, m, d);
-    SeasonYear = y;
-    return instant;
+// The instant of a Moon command: DATE at --time (00:00 by default) in the zone; without DATE
+// today at --time, or now when --time is absent too. SeasonYear gets the year of that date.
+TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser, const Zone& In,
+                      int& SeasonYear) {
+    if (Args.isEmpty() && !Parser.isSet("time")) {
+        SeasonYear = In.Today().year();
+        return In.Now();
+    }
+    const QDate date = Args.isEmpty() ? In.Today() : ParseQDate(Args[0]);
+    const QTime time = Parser.isSet("time") ? ParseTime(Value(Parser, "time")) : QTime(0, 0);
+    SeasonYear = date.year();
+    return In.Instant(date, time);
+}
+
+// The range [FROM 00:00, TO 00:00) of phases and eclipses, read in the zone.
+std::pair<TDateTime, TDateTime> InstantRange(const QStringList& Args, const Zone& In) {
+    const QDate from = ParseQDate(Args[0]), to = ParseQDate(Args[1]);
+    if (to < from) throw EConvertError("The end date lies before the start date");
+    return {In.Instant(from, QTime(0, 0)), In.Instant(to, QTime(0, 0))};
+}
+
+std::pair<int, int> YearRange(const QString& From, const QCommandLineParser& Parser) {
+    const int from = ParseYear(From);
+    const int to = Parser.isSet("to") ? ParseYear(Value(Parser, "to")) : from;
+    CheckOrder(from, to, "year");
+    return {from, to};
 }
 
 // ---- The commands ------------------------------------------------------------------------
 
-const QCommandLineOption ToDateOption("to", "Last day of the range, included (default: DATE).", "DATE");
-const QCommandLineOption ToYearOption("to", "Last year of the range, included (default: YEAR).", "YEAR");
-const QCommandLineOption TimeOption("time", "Time of day, HH:MM or HH:MM:SS (default 00:00; now when DATE is omitted too).", "HH:MM");
+const QCommandLineOption ToDateOption("to", "Last day of the range, included (default: DATE).",
+                                      "DATE");
+const QCommandLineOption ToYearOption("to", "Last year of the range, included (default: YEAR).",
+                                      "YEAR");
+const QCommandLineOption TimeOption(
+    "time", "Time of day, HH:MM or HH:MM:SS (default 00:00; now when DATE is omitted too).",
+    "HH:MM");
 const QCommandLineOption LeapOption("leap", "The month is a leap month.");
-const QCommandLineOption SolarOption("solar", "Solar eclipses (new moons) instead of lunar eclipses (full moons).");
-const QCommandLineOption SizeOption("size", "Picture size in pixels: 64 (default), 32 or 16.", "64|32|16");
-const QCommandLineOption StyleOption("style", "Picture style: classic or color (default, as the Moon window).", "classic|color");
-const QCommandLineOption RotationOption("rotation", "Quarter turns anticlockwise: 0 (default, northern view), 90, 180, 270.", "DEGREES");
-const QCommandLineOption ApolloOption("apollo", "Mark the Apollo 11 landing site (after 20 July 1969 20:17:43).");
-const QCommandLineOption OutputOption("output", "The PNG file to write (required).", "FILE.png");
+const QCommandLineOption SolarOption(
+    "solar", "Solar eclipses (new moons) instead of lunar eclipses (full moons).");
+const QCommandLineOption SizeOption("size", "Picture size in pixels: 64 (default), 32 or 16.",
+                                    "64|32|16");
+const QCommandLineOption StyleOption(
+    "style", "Picture style: classic or color (default, as the Moon window).", "classic|color");
+const QCommandLineOption RotationOption(
+    "rotation", "Quarter turns anticlockwise: 0 (default, northern view), 90, 180, 270.",
+    "DEGREES");
+const QCommandLineOption ApolloOption(
+    "apollo", "Mark the Apollo 11 landing site (after 20 July 1969 20:17:43).");
 const QCommandLineOption PhasesOption("phases", "Principal phases of the Moon.");
 const QCommandLineOption SeasonsOption("seasons", "Starts of the seasons.");
-const QCommandLineOption FeastsOption("feasts", "Feasts of the converter's fill-in actions and the Chinese New Year.");
+const QCommandLineOption FeastsOption(
+    "feasts", "Feasts of the converter's fill-in actions and the Chinese New Year.");
 const QCommandLineOption EclipsesOption("eclipses", "Lunar and solar eclipses.");
-const QCommandLineOption FormatOption("format", "Output format: text (default), json or csv.", "text|json|csv");
+const QCommandLineOption HolidaysOption(
+    "holidays",
+    "Holidays of the Jewish, Chinese and Christian calendars, as 'holidays' lists them.");
+const QCommandLineOption CalendarOption(
+    "calendar", "Calendars, separated by commas: jewish, chinese, christian (default: all).",
+    "LIST");
+const QCommandLineOption IsraelOption(
+    "israel", "Jewish holidays by Israel's schedule instead of the diaspora's.");
+const QCommandLineOption FormatOption("format", "Output format: text (default), json or csv.",
+                                      "text|json|csv");
+const QCommandLineOption ZoneOption(
+    "zone", "Time zone of instants read and written: tt (default), utc, local or an IANA name.",
+    "ZONE");
+const QCommandLineOption OutputOption(
+    "output", "Write to FILE (complete or not at all) instead of standard output.", "FILE");
 const QCommandLineOption HelpOption(QStringList{"h", "help"}, "Show this help.");
+
+using Runner = std::function<void(const QStringList&, const QCommandLineParser&, Sink&)>;
 
 struct Command {
     QString Name;
@@ -114,109 +210,197 @@ struct Command {
     QString Summary;
     QString Details;
     QList<QCommandLineOption> Options;
-    std::function<Output(const QStringList&, const QCommandLineParser&, QStringList&)> Run;
+    Runner Run;
 };
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"day", "[DATE]", 0, 1, "The day in every reckoning, for each day up to --to.",
+        {"day",
+         "[DATE]",
+         0,
+         1,
+         "The day in every reckoning, for each day up to --to.",
          "Gregorian (proleptic) date, TDateTime, Julian day, reformed calendar (Julian before\n"
-         "15 October 1582), Jewish and Chinese dates. A part outside its calendar's range is null,\n"
-         "with the reason under \"errors\".",
+         "15 October 1582), Jewish and Chinese dates. A part outside its calendar's range is\n"
+         "null, with the reason under \"errors\".",
          {ToDateOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
-             const TDateTime from = a.isEmpty() ? Date() : ParseDate(a[0]);
-             const TDateTime to = p.isSet("to") ? ParseDate(p.value("to")) : from;
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const TDateTime from =
+                 a.isEmpty() ? ParseDate(out.In().Today().toString(Qt::ISODate)) : ParseDate(a[0]);
+             const TDateTime to = p.isSet("to") ? ParseDate(Value(p, "to")) : from;
              CheckOrder(from, to, "date");
-             return DaysCommand(from, to);
+             DaysCommand(from, to, out);
          }},
-        {"from-jewish", "YEAR MONTH DAY", 3, 3, "The day of a Jewish date (months from Nisan = 1 to Adar 2 = 13).",
-         "The same record as 'day' for the day the Jewish date converts to.", {},
-         [](const QStringList& a, const QCommandLineParser&, QStringList&) {
-             return FromJewishCommand(static_cast<std::uint16_t>(ParseInt(a[0], "Year", 0, 65535)),
-                                      static_cast<std::uint16_t>(ParseInt(a[1], "Month", 0, 65535)),
-                                      static_cast<std::uint16_t>(ParseInt(a[2], "Day", 0, 65535)));
+        {"from-jewish",
+         "YEAR MONTH DAY",
+         3,
+         3,
+         "The day of a Jewish date (months from Nisan = 1 to Adar 2 = 13).",
+         "The same record as 'day' for the day the Jewish date converts to.",
+         {},
+         [](const QStringList& a, const QCommandLineParser&, Sink& out) {
+             FromJewishCommand(static_cast<std::uint16_t>(ParseInt(a[0], "Year", 0, 65535)),
+                               static_cast<std::uint16_t>(ParseInt(a[1], "Month", 0, 65535)),
+                               static_cast<std::uint16_t>(ParseInt(a[2], "Day", 0, 65535)), out);
          }},
-        {"from-chinese", "CYCLE YEAR MONTH DAY", 4, 4, "The day of a Chinese date (YEAR is the year of the cycle, 1 to 60).",
-         "The same record as 'day' for the day the Chinese date converts to.", {LeapOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
+        {"from-chinese",
+         "CYCLE YEAR MONTH DAY",
+         4,
+         4,
+         "The day of a Chinese date (YEAR is the year of the cycle, 1 to 60).",
+         "The same record as 'day' for the day the Chinese date converts to.",
+         {LeapOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              constexpr int big = 2147483647;
-             return FromChineseCommand(ParseInt(a[0], "Cycle", -big, big), ParseInt(a[1], "Year", -big, big),
-                                       ParseInt(a[2], "Month", -big, big), ParseInt(a[3], "Day", -big, big),
-                                       p.isSet("leap"));
+             FromChineseCommand(ParseInt(a[0], "Cycle", -big, big),
+                                ParseInt(a[1], "Year", -big, big),
+                                ParseInt(a[2], "Month", -big, big),
+                                ParseInt(a[3], "Day", -big, big), p.isSet("leap"), out);
          }},
-        {"feasts", "YEAR", 1, 1, "The feasts of the converter's fill-in actions, one record per year.",
+        {"feasts",
+         "YEAR",
+         1,
+         1,
+         "The feasts of the converter's fill-in actions, one record per year.",
          "New Year, Easter, Palm Sunday, Whitsun, All Saints' Day, Christmas, Jewish New Year,\n"
          "Pesach and Chinese New Year that fall in each Gregorian year, as ISO dates. Up to 1582\n"
-         "Easter is the Julian-calendar Easter, shown as its day in the proleptic Gregorian calendar.",
+         "Easter is the Julian-calendar Easter, shown as its day in the proleptic Gregorian\n"
+         "calendar.",
          {ToYearOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
-             const int from = ParseYear(a[0]);
-             const int to = p.isSet("to") ? ParseYear(p.value("to")) : from;
-             CheckOrder(from, to, "year");
-             return FeastsCommand(from, to);
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const auto [from, to] = YearRange(a[0], p);
+             FeastsCommand(from, to, out);
          }},
-        {"moon", "[DATE]", 0, 1, "What the Moon and seasons window shows, in full precision.",
+        {"moon",
+         "[DATE]",
+         0,
+         1,
+         "What the Moon and seasons window shows, in full precision.",
          "Illumination (fraction 0 to 1), phase angle (degrees), age (days), lunation, diameter\n"
-         "(arc seconds), distance (km), the first full moon at or after the instant with its eclipse\n"
-         "kind, the next blue moon, and the starts of the seasons of DATE's year (winter: December).",
+         "(arc seconds), distance (km), the first full moon at or after the instant (as 'phases'\n"
+         "lists it) with its eclipse (Total, Partial, Penumbral or None, and the magnitudes), the\n"
+         "next blue moon, and the starts of the seasons of DATE's year (winter: December).",
          {TimeOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              int seasonYear = 0;
-             const TDateTime instant = MoonInstant(a, p, seasonYear);
-             return MoonCommand(instant, seasonYear);
+             const TDateTime instant = MoonInstant(a, p, out.In(), seasonYear);
+             MoonCommand(instant, seasonYear, out);
          }},
-        {"phases", "FROM TO", 2, 2, "Every principal phase of the Moon in [FROM, TO), in time order.",
-         "FROM and TO are dates (00:00). Phases: new_moon, first_quarter, full_moon, last_quarter.", {},
-         [](const QStringList& a, const QCommandLineParser&, QStringList&) {
-             const TDateTime from = ParseDate(a[0]), to = ParseDate(a[1]);
-             CheckOrder(from, to, "date");
-             return PhasesCommand(from, to);
-         }},
-        {"terms", "YEAR", 1, 1, "The 24 solar terms of YEAR in index order (longitude 15 x index).",
-         "Indices 0 to 18 fall from March to December of YEAR, 19 to 23 from January to March.", {},
-         [](const QStringList& a, const QCommandLineParser&, QStringList&) { return TermsCommand(ParseYear(a[0])); }},
-        {"eclipses", "FROM TO", 2, 2, "Every full moon (new moon with --solar) in [FROM, TO) with an eclipse.",
-         "Kinds: Partial, Non Central, Circular, Circular Total, Total, Half Shadow.", {SolarOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
-             const TDateTime from = ParseDate(a[0]), to = ParseDate(a[1]);
-             CheckOrder(from, to, "date");
-             return EclipsesCommand(from, to, p.isSet("solar"));
-         }},
-        {"month", "YEAR MONTH", 2, 2, "A month sheet with ISO week numbers and the leap-year line.",
-         "The days are those of the proleptic Gregorian calendar, as the calendar window shows them;\n"
-         "the leap-year line follows the Julian rule up to 1582. JSON and CSV give one record per week.",
+        {"phases",
+         "FROM TO",
+         2,
+         2,
+         "Every principal phase of the Moon in [FROM, TO), in time order.",
+         "FROM and TO are dates (00:00 in the zone). Phases: new_moon, first_quarter, full_moon,\n"
+         "last_quarter.",
          {},
-         [](const QStringList& a, const QCommandLineParser&, QStringList&) {
-             return MonthCommand(ParseYear(a[0]), ParseInt(a[1], "Month", 1, 12));
+         [](const QStringList& a, const QCommandLineParser&, Sink& out) {
+             const auto [from, to] = InstantRange(a, out.In());
+             PhasesCommand(from, to, out);
          }},
-        {"picture", "[DATE]", 0, 1, "The Moon picture as the Moon control draws it, as a PNG file.",
-         "Needs no display. The --format option does not apply.",
-         {TimeOption, SizeOption, StyleOption, RotationOption, ApolloOption, OutputOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList&) {
-             if (!p.isSet("output")) throw UsageError("picture needs --output FILE.png");
+        {"terms",
+         "YEAR",
+         1,
+         1,
+         "The 24 solar terms of each year up to --to, in index order (longitude 15 x index).",
+         "Indices 0 to 18 fall from March to December of YEAR, 19 to 23 from January to March.",
+         {ToYearOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const auto [from, to] = YearRange(a[0], p);
+             TermsCommand(from, to, out);
+         }},
+        {"holidays",
+         "YEAR",
+         1,
+         1,
+         "The holidays of three calendars for each year up to --to, one record per day.",
+         "In date order: date, calendar, key (stable, e.g. yom_kippur), name (English; pinyin\n"
+         "for the solar terms), native (Hebrew or Chinese, UTF-8) and the day in the holiday's\n"
+         "own calendar (jewish.*, chinese.*).\n"
+         "Jewish: Rosh Hashana to Tisha B'Av, with the postponements of the fasts; the\n"
+         "diaspora's schedule unless --israel. Chinese: New Year's Eve, the festivals and the 24\n"
+         "solar terms on their days in China. Christian: Epiphany, Ash Wednesday to Corpus\n"
+         "Christi, All Saints', Advent, Christmas; up to 1582 the Julian-calendar feasts, shown\n"
+         "as their days in the proleptic Gregorian calendar.\n"
+         "A calendar that cannot do a year (Easter from 2400, the Chinese calendar in years 1\n"
+         "and 9999, the Jewish calendar before 359) is left out of it with a warning.",
+         {ToYearOption, CalendarOption, IsraelOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const auto [from, to] = YearRange(a[0], p);
+             HolidaysCommand(from, to, HolidayCalendars(p), p.isSet("israel"), out);
+         }},
+        {"eclipses",
+         "FROM TO",
+         2,
+         2,
+         "Every full moon (new moon with --solar) in [FROM, TO) with an eclipse.",
+         "Lunar kinds: Total, Partial, Penumbral, by the umbral and penumbral magnitudes (Meeus,\n"
+         "Astronomical Algorithms, ch. 54), which the records carry. Solar kinds: Partial,\n"
+         "Non Central, Circular, Circular Total, Total.",
+         {SolarOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const auto [from, to] = InstantRange(a, out.In());
+             EclipsesCommand(from, to, p.isSet("solar"), out);
+         }},
+        {"month",
+         "YEAR MONTH",
+         2,
+         2,
+         "A month sheet with ISO week numbers and the leap-year line.",
+         "The days are those of the proleptic Gregorian calendar, as the calendar window shows\n"
+         "them; the leap-year line follows the Julian rule up to 1582. JSON and CSV give one\n"
+         "record per week.",
+         {},
+         [](const QStringList& a, const QCommandLineParser&, Sink& out) {
+             MonthCommand(ParseYear(a[0]), ParseInt(a[1], "Month", 1, 12), out);
+         }},
+        {"picture",
+         "[DATE]",
+         0,
+         1,
+         "The Moon picture as the Moon control draws it, as a PNG file.",
+         "Needs no display and --output FILE.png. The --format option does not apply.",
+         {TimeOption, SizeOption, StyleOption, RotationOption, ApolloOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const auto size = static_cast<TMoonSize>(Choice(p, "size", {"64", "32", "16"}, ms64));
-             const auto style = static_cast<TMoonStyle>(Choice(p, "style", {"classic", "color"}, msColor));
-             const auto rotation = static_cast<TRotate>(Choice(p, "rotation", {"0", "90", "180", "270"}, rot_none));
+             const auto style =
+                 static_cast<TMoonStyle>(Choice(p, "style", {"classic", "color"}, msColor));
+             const auto rotation =
+                 static_cast<TRotate>(Choice(p, "rotation", {"0", "90", "180", "270"}, rot_none));
              int seasonYear = 0;
-             const TDateTime instant = MoonInstant(a, p, seasonYear);
-             PictureCommand(instant, size, style, rotation, p.isSet("apollo"), p.value("output"));
-             Output out;
-             out.Raw = QByteArray();
-             return out;
+             const TDateTime instant = MoonInstant(a, p, out.In(), seasonYear);
+             PictureCommand(instant, size, style, rotation, p.isSet("apollo"), out);
          }},
-        {"ics", "FROM_YEAR [TO_YEAR]", 1, 2, "An iCalendar file (RFC 5545) of phases, seasons, feasts and eclipses.",
-         "One all-day event per phase, season start, feast or eclipse, with the instant and its time\n"
-         "scale (TT, dynamical time) in the summary. Without a part option all four are included.\n"
-         "Written to standard output; the --format option does not apply.",
-         {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption},
-         [](const QStringList& a, const QCommandLineParser& p, QStringList& warnings) {
+        {"ics",
+         "FROM_YEAR [TO_YEAR]",
+         1,
+         2,
+         "An iCalendar file (RFC 5545) of phases, seasons, feasts, eclipses and holidays.",
+         "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
+         "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
+         "feasts and eclipses are included. A holiday's summary gives its English and native\n"
+         "names; --calendar and --israel choose the holidays. The --format and --zone options\n"
+         "do not apply.",
+         {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
+          IsraelOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const int from = ParseYear(a[0]);
              const int to = a.size() > 1 ? ParseYear(a[1]) : from;
+             IcsParts parts;
+             parts.Phases = p.isSet("phases");
+             parts.Seasons = p.isSet("seasons");
+             parts.Feasts = p.isSet("feasts");
+             parts.Eclipses = p.isSet("eclipses");
+             parts.Holidays = p.isSet("holidays");
+             if (!parts.Holidays && (p.isSet("calendar") || p.isSet("israel")))
+                 throw UsageError("--calendar and --israel choose the --holidays");
+             parts.HolidayCalendars = HolidayCalendars(p);
+             parts.Israel = p.isSet("israel");
              CheckOrder(from, to, "year");
-             IcsParts parts{p.isSet("phases"), p.isSet("seasons"), p.isSet("feasts"), p.isSet("eclipses")};
-             if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses) parts = {true, true, true, true};
-             return IcsCommand(from, to, parts, warnings);
+             if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses &&
+                 !parts.Holidays)
+                 parts.Phases = parts.Seasons = parts.Feasts = parts.Eclipses = true;
+             IcsCommand(from, to, parts, out);
          }},
     };
     return commands;
@@ -232,21 +416,30 @@ QString GlobalHelp() {
     QString text = QStringLiteral(
         "almanix-cli: the calculations of Almanix for scripts.\n\n"
         "Usage: almanix-cli COMMAND [ARGUMENTS] [OPTIONS] [--format text|json|csv]\n"
+        "                   [--zone ZONE] [--output FILE]\n"
         "       almanix-cli COMMAND --help\n\nCommands:\n");
     for (const Command& c : Commands())
-        text += QStringLiteral("  %1  %2\n").arg((c.Name + ' ' + c.Syntax).leftJustified(34)).arg(c.Summary);
-    text += QStringLiteral(
-        "\nDates are YYYY-MM-DD in the proleptic Gregorian calendar, years 1 to 9999; times are\n"
-        "HH:MM or HH:MM:SS. A date defaults to today; --time defaults to 00:00 (to the current time\n"
-        "when the date is omitted too).\n"
-        "Instants are on the program's time scale, dynamical time used directly (no delta-T, no time\n"
-        "zone), written as {\"iso\": \"YYYY-MM-DDTHH:MM:SS\", \"tdatetime\": N}: the ISO form rounded to the\n"
-        "second and the raw TDateTime (days since 1899-12-30) as the shortest text that reads back.\n"
-        "Formats: text (aligned, for people), json (one object per record and line), csv (a header,\n"
-        "then one row per record; nested fields flattened with dots, e.g. chinese.month).\n"
-        "A part that cannot be computed is null and \"errors\" names why; ranges go on.\n"
-        "Exit status: 0 done; 1 invalid argument or a date the calculation rejects (its message on\n"
-        "standard error, nothing on standard output); 2 usage error.\n");
+        text += QStringLiteral("  %1  %2\n")
+                    .arg((c.Name + ' ' + c.Syntax).leftJustified(34))
+                    .arg(c.Summary);
+    text += QStringLiteral(R"(
+Dates are YYYY-MM-DD in the proleptic Gregorian calendar, years 1 to 9999; times are
+HH:MM or HH:MM:SS. A date defaults to today; --time defaults to 00:00 (to the current time
+when the date is omitted too).
+Instants are computed on the program's time scale, dynamical time (TT), and written as
+{"iso": "...", "tdatetime": N}: the ISO form rounded to the second and the raw TDateTime
+(days since 1899-12-30, TT) as the shortest text that reads back. --zone sets the zone of
+the ISO form and of the dates and times read: tt (default, no delta T, no offset), utc,
+local (the system's zone) or an IANA name such as Europe/Berlin, with delta T (Espenak and
+Meeus 2006) between TT and UT and the offset written: 2024-01-03T22:30:24-05:00.
+Formats: text (aligned columns of fixed widths, for people), json (one object per record
+and line), csv (a header, then one row per record; nested fields flattened with dots,
+e.g. chinese.month). Records are written as they are computed.
+--output FILE writes FILE through a temporary file in its folder: complete, or not at all.
+A part that cannot be computed is null and "errors" names why; ranges go on.
+Exit status: 0 done; 1 invalid argument, a date the calculation rejects, a failed write or
+out of memory (one line on standard error); 2 usage error.
+)");
     return text;
 }
 
@@ -257,6 +450,8 @@ QString CommandHelp(const Command& C, QCommandLineParser& Parser) {
 void Configure(QCommandLineParser& Parser, const Command* C) {
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.addOption(FormatOption);
+    Parser.addOption(ZoneOption);
+    Parser.addOption(OutputOption);
     Parser.addOption(HelpOption);
     if (C == nullptr) {
         // Every option of every command: only to find the command word.
@@ -272,7 +467,8 @@ void Configure(QCommandLineParser& Parser, const Command* C) {
     Parser.addPositionalArgument(C->Name, QString(), C->Name);
     for (const QString& word : C->Syntax.split(' ', Qt::SkipEmptyParts)) {
         const QString name = QString(word).remove('[').remove(']');
-        Parser.addPositionalArgument(name, word.startsWith('[') ? QStringLiteral("optional") : QString(), word);
+        Parser.addPositionalArgument(
+            name, word.startsWith('[') ? QStringLiteral("optional") : QString(), word);
     }
     Parser.addOptions(C->Options);
 }
@@ -283,20 +479,6 @@ std::string Sentence(QString Text) {
     return Text.toStdString();
 }
 
-QString Render(const Output& Out, Format F) {
-    if (Out.Raw) return QString::fromUtf8(*Out.Raw);
-    switch (F) {
-        case Format::Json: return JsonLines(Out.Records);
-        case Format::Csv: return CsvText(Out.Columns, Out.Records);
-        case Format::Text: break;
-    }
-    if (!Out.Sheet.isEmpty()) return Out.Sheet;
-    if (!Out.Table.empty()) return TableText(Out.Table, Out.Records);
-    QString text;
-    for (const Record& r : Out.Records) text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + ListingText(Out.Columns, r);
-    return text;
-}
-
 // Message as one line: the arguments it quotes may hold line breaks and other control
 // characters (C0, DEL, C1), which show as \xNN.
 QString OneLine(const QString& Message) {
@@ -304,65 +486,99 @@ QString OneLine(const QString& Message) {
     line.reserve(Message.size());
     for (const QChar c : Message) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) line += QString::asprintf("\\x%02X", static_cast<unsigned>(u));
-        else line += c;
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
+            line += QString::asprintf("\\x%02X", static_cast<unsigned>(u));
+        else
+            line += c;
     }
     return line;
 }
 
-void Write(std::ostream& Stream, const QString& Text) {
-    const QByteArray bytes = Text.toUtf8();
+void WriteLine(std::ostream& Stream, const QString& Text) {
+    const QByteArray bytes = (OneLine(Text) + '\n').toUtf8();
     Stream.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
+    Stream.flush();
 }
 
 }  // namespace
 
-int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err) {
+int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, RunLimits Limits) {
     QString hintCommand;
     try {
+        const QStringList arguments = ProtectNegativeNumbers(Arguments);
         // The command word first, so that an option error names the command's own help.
         QCommandLineParser finder;
         Configure(finder, nullptr);
-        const bool parsed = finder.parse(Arguments);
+        const bool parsed = finder.parse(arguments);
         const QStringList words = finder.positionalArguments();
         if (!parsed && (words.isEmpty() || FindCommand(words[0]) == nullptr))
             throw UsageError(Sentence(finder.errorText()));
-        if (words.isEmpty()) {
-            if (finder.isSet("help")) {
-                Write(Out, GlobalHelp());
-                return 0;
-            }
-            throw UsageError("no command given");
-        }
-        const Command* command = FindCommand(words[0]);
-        if (command == nullptr) throw UsageError("unknown command '" + words[0].toStdString() + "'");
-        hintCommand = command->Name;
+        const Command* command = words.isEmpty() ? nullptr : FindCommand(words[0]);
+        if (command == nullptr && !words.isEmpty())
+            throw UsageError("unknown command '" + Unprotect(words[0]).toStdString() + "'");
+        if (command == nullptr && !finder.isSet("help")) throw UsageError("no command given");
 
         QCommandLineParser parser;
-        Configure(parser, command);
-        if (!parser.parse(Arguments)) throw UsageError(Sentence(parser.errorText()));
-        if (parser.isSet("help")) {
-            Write(Out, CommandHelp(*command, parser));
-            return 0;
+        if (command != nullptr) {
+            hintCommand = command->Name;
+            Configure(parser, command);
+            if (!parser.parse(arguments)) throw UsageError(Sentence(parser.errorText()));
         }
-        const QStringList args = parser.positionalArguments().mid(1);
-        if (args.size() < command->MinArgs || args.size() > command->MaxArgs)
-            throw UsageError(command->Name.toStdString() + " takes " + command->Syntax.toStdString());
-        const auto format = static_cast<Format>(Choice(parser, "format", {"text", "json", "csv"}, 0));
+        const QCommandLineParser& options = command != nullptr ? parser : finder;
+        if (options.isSet("output") && Value(options, "output").isEmpty())
+            throw UsageError("--output needs a file name");
+        const bool help = options.isSet("help");
+        QStringList args;
+        if (command != nullptr && !help) {
+            for (const QString& a : parser.positionalArguments().mid(1)) args << Unprotect(a);
+            if (args.size() < command->MinArgs || args.size() > command->MaxArgs)
+                throw UsageError(command->Name.toStdString() + " takes " +
+                                 command->Syntax.toStdString());
+            if (command->Name == QLatin1String("picture") && !options.isSet("output"))
+                throw UsageError("picture needs --output FILE.png");
+        }
+        const auto format =
+            static_cast<Format>(Choice(options, "format", {"text", "json", "csv"}, 0));
+        const QString zoneName =
+            options.isSet("zone") ? Value(options, "zone") : QStringLiteral("tt");
+        const Zone zone(zoneName);
+        if (!zone.Valid()) throw UsageError("unknown time zone '" + zoneName.toStdString() + "'");
 
-        QStringList warnings;
-        const Output output = command->Run(args, parser, warnings);
-        for (const QString& w : warnings) Write(Err, Program + QStringLiteral(": ") + w + '\n');
-        Write(Out, Render(output, format));
+        std::unique_ptr<Target> target;
+        if (options.isSet("output"))
+            target = std::make_unique<FileTarget>(Value(options, "output"), Limits.MaxOutputBytes);
+        else
+            target = std::make_unique<StreamTarget>(Out, Limits.MaxOutputBytes);
+        Sink sink(*target, format, zone, Err);
+        if (help)
+            sink.Text(command != nullptr ? CommandHelp(*command, parser) : GlobalHelp());
+        else
+            command->Run(args, parser, sink);
+        sink.Finish();
         return 0;
     } catch (const UsageError& e) {
-        const QString help = hintCommand.isEmpty() ? Program + QStringLiteral(" --help")
-                                                   : Program + ' ' + hintCommand + QStringLiteral(" --help");
-        const QString message = OneLine(QString::fromStdString(e.what()));
-        Write(Err, Program + QStringLiteral(": ") + message + QStringLiteral(" (try '") + help + QStringLiteral("')\n"));
+        const QString help = hintCommand.isEmpty()
+                                 ? Program + QStringLiteral(" --help")
+                                 : Program + ' ' + hintCommand + QStringLiteral(" --help");
+        WriteLine(Err, Program + QStringLiteral(": ") + QString::fromStdString(e.what()) +
+                           QStringLiteral(" (try '") + help + QStringLiteral("')"));
         return 2;
     } catch (const Exception& e) {
-        Write(Err, OneLine(QString::fromStdString(e.Message())) + '\n');
+        WriteLine(Err, QString::fromStdString(e.Message()));
+        return 1;
+    } catch (const WriteError& e) {
+        if (!e.BrokenPipe)
+            WriteLine(Err, Program + QStringLiteral(": ") + QString::fromStdString(e.what()));
+        return 1;
+    } catch (const std::bad_alloc&) {
+        WriteLine(Err, Program + QStringLiteral(": out of memory"));
+        return 1;
+    } catch (const std::exception& e) {
+        WriteLine(Err,
+                  Program + QStringLiteral(": unexpected failure: ") + QString::fromUtf8(e.what()));
+        return 1;
+    } catch (...) {
+        WriteLine(Err, Program + QStringLiteral(": unexpected failure"));
         return 1;
     }
 }

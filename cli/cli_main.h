@@ -5,16 +5,28 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <iosfwd>
+#include <limits>
 
 namespace almanix::cli {
 
+// Limits for a run in-process: output beyond MaxOutputBytes (to standard output or to a
+// --output file) fails as on a full device. The fuzz target caps long ranges with it.
+struct RunLimits {
+    std::uint64_t MaxOutputBytes = std::numeric_limits<std::uint64_t>::max();
+};
+
 // Arguments as QCoreApplication::arguments() gives them: the program first, then the command
-// word, its arguments and options. Writes the command's output (UTF-8) to Out, and warnings
-// and the one-line error message to Err. Returns the exit status: 0 done; 1 an invalid
-// argument or a date the calculation rejects (nothing on Out); 2 a usage error.
+// word, its arguments and options. Writes the command's output (UTF-8) to Out, or with
+// --output FILE to FILE, and warnings and the one-line error message to Err. Returns the exit
+// status: 0 done; 1 an invalid argument, a date the calculation rejects, a failed write, or
+// an unexpected failure such as running out of memory; 2 a usage error. A reader of Out that
+// has gone (EPIPE) ends the run quietly with 1. Every write to Out is checked: the reason of
+// a failure is the errno the failing write left.
 // The help texts name the program as QCoreApplication::arguments() does, so a
 // QCoreApplication should exist.
-int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err);
+int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err,
+           RunLimits Limits = {});
 
 }  // namespace almanix::cli

@@ -3,25 +3,34 @@
 #include <QDate>
 #include <QDateTime>
 
-#include <cmath>
+#include <QBuffer>
+#include <QImage>
 
-#include "astro/angles.h"
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "almanac/almanac.h"
+#include "astro/delta_t.h"
 #include "astro/moon_state.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
-#include "time/reformed.h"
-#include "almanac/almanac.h"
 #include "cli/ics.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
+#include "time/reformed.h"
 
 namespace almanix::cli {
 
 namespace {
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
-QString S(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
+QString S(const char* Text) {
+    return QString::fromUtf8(Text);
+}
+QString S(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 // The text of Path, or "-" when it is null.
 QString Show(const Record& R, const QString& Path) {
@@ -29,29 +38,71 @@ QString Show(const Record& R, const QString& Path) {
     return value.isNull() ? QStringLiteral("-") : ScalarText(value);
 }
 
-TextColumn Field(const QString& Title, const QString& Path) {
-    return {Title, [Path](const Record& R) { return Show(R, Path); }};
+TextColumn Field(const QString& Title, int Width, const QString& Path) {
+    return {Title, Width, [Path](const Record& R) { return Show(R, Path); }};
+}
+
+// A number with four decimals, or "-" when it is null.
+TextColumn Fixed4(const QString& Title, const QString& Path) {
+    return {Title, 9, [Path](const Record& R) {
+                const QJsonValue value = R.Value(Path);
+                return value.isNull() ? QStringLiteral("-")
+                                      : QString::number(value.toDouble(), 'f', 4);
+            }};
+}
+
+// The instant columns of a table: the ISO text in the zone and the raw TDateTime.
+std::vector<TextColumn> InstantColumns(const Zone& In) {
+    const QString title = QStringLiteral("Instant (%1)").arg(In.Label());
+    const int width = std::max(In.Dynamical() ? 19 : 25, static_cast<int>(title.size()));
+    return {Field(title, width, "iso"), Field("TDateTime", 18, "tdatetime")};
 }
 
 // ---- Days in every reckoning ----------------------------------------------------------
 
-const QStringList DayColumns = {
-    "date", "tdatetime", "julian_day",
-    "reformed.year", "reformed.month", "reformed.day",
-    "jewish.year", "jewish.month", "jewish.day", "jewish.month_name",
-    "chinese.cycle", "chinese.year_of_cycle", "chinese.year_count", "chinese.month",
-    "chinese.leap_month", "chinese.leap_year", "chinese.day", "chinese.zodiac", "chinese.stem",
-    "errors.jewish", "errors.chinese"};
+// The jewish.* and chinese.* columns, shared by day and holiday records.
+const QStringList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
+                                   "jewish.month_name"};
+const QStringList ChineseColumns = {"chinese.cycle", "chinese.year_of_cycle", "chinese.year_count",
+                                    "chinese.month", "chinese.leap_month",    "chinese.leap_year",
+                                    "chinese.day",   "chinese.zodiac",        "chinese.stem"};
+
+const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
+                                           "reformed.year", "reformed.month", "reformed.day"} +
+                               JewishColumns + ChineseColumns +
+                               QStringList{"errors.jewish", "errors.chinese"};
+
+// The jewish.* and chinese.* fields of a day record (and of a holiday's).
+void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
+    R.Set("jewish.year", Year);
+    R.Set("jewish.month", Month);
+    R.Set("jewish.day", Day);
+    R.Set("jewish.month_name", S(JewishMonthNames.at(Month - 1)));
+}
+
+void SetChinese(Record& R, const TChineseDate& C) {
+    R.Set("chinese.cycle", C.Cycle);
+    R.Set("chinese.year_of_cycle", C.YearOfCycle);
+    R.Set("chinese.year_count", C.YearCount);
+    R.Set("chinese.month", C.Month);
+    R.Set("chinese.leap_month", C.LeapMonth);
+    R.Set("chinese.leap_year", C.LeapYear);
+    R.Set("chinese.day", C.Day);
+    R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
+    R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
+}
 
 QString ReformedText(const Record& R) {
     if (R.Value("reformed.year").isNull()) return QStringLiteral("-");
-    return QString::asprintf("%04d-%02d-%02d", R.Value("reformed.year").toInt(), R.Value("reformed.month").toInt(),
-                             R.Value("reformed.day").toInt());
+    return QString::asprintf("%04d-%02d-%02d", R.Value("reformed.year").toInt(),
+                             R.Value("reformed.month").toInt(), R.Value("reformed.day").toInt());
 }
 
 QString JewishText(const Record& R) {
     if (R.Value("jewish.year").isNull()) return R.Value("errors.jewish").toString();
-    return QStringLiteral("%1 %2 %3").arg(R.Value("jewish.day").toInt()).arg(R.Value("jewish.month_name").toString())
+    return QStringLiteral("%1 %2 %3")
+        .arg(R.Value("jewish.day").toInt())
+        .arg(R.Value("jewish.month_name").toString())
         .arg(R.Value("jewish.year").toInt());
 }
 
@@ -66,50 +117,92 @@ QString ChineseText(const Record& R) {
         .arg(R.Value("chinese.stem").toString(), R.Value("chinese.zodiac").toString());
 }
 
+// Widths hold every value of the years 1 to 9999 ("30 Heshvan 13760"); an error text is wider.
 const std::vector<TextColumn> DayTable = {
-    Field("Date", "date"),
-    Field("Julian day", "julian_day"),
-    {"Reformed", ReformedText},
-    {"Jewish", JewishText},
-    {"Chinese", ChineseText},
+    Field("Date", 10, "date"),      Field("Julian day", 10, "julian_day"),
+    {"Reformed", 10, ReformedText}, {"Jewish", 16, JewishText},
+    {"Chinese", 0, ChineseText},
 };
 
-Output DayOutput(std::vector<Record> Records, bool Table) {
-    Output out;
-    out.Records = std::move(Records);
-    out.Columns = DayColumns;
-    if (Table) out.Table = DayTable;
-    return out;
+// ---- Holidays ---------------------------------------------------------------------------
+
+const QStringList HolidayColumns =
+    QStringList{"date", "calendar", "key", "name", "native"} + JewishColumns + ChineseColumns;
+
+// A holiday's day in its own calendar, short: "10 Tishri 5785", "leap month 4, day 29";
+// empty for the Christian feasts.
+QString NativeDateText(const Record& R) {
+    if (!R.Value("jewish.year").isNull()) return JewishText(R);
+    if (R.Value("chinese.month").isNull()) return QString();
+    return QStringLiteral("%1month %2, day %3")
+        .arg(R.Value("chinese.leap_month").toBool() ? QStringLiteral("leap ") : QString())
+        .arg(R.Value("chinese.month").toInt())
+        .arg(R.Value("chinese.day").toInt());
+}
+
+// The native name comes last: Chinese characters take two columns of a terminal each.
+const std::vector<TextColumn> HolidayTable = {
+    Field("Date", 10, "date"),
+    Field("Calendar", 9, "calendar"),
+    Field("Key", 16, "key"),
+    Field("Name", 23, "name"),
+    {"Native date", 21, NativeDateText},
+    {"Native name", 0, [](const Record& R) { return R.Value("native").toString(); }},
+};
+
+Record HolidayRecord(const THoliday& H) {
+    Record r;
+    r.Set("date", IsoDate(H.Date));
+    r.Set("calendar", S(HolidayCalendarName(H.Calendar)));
+    r.Set("key", S(H.Key));
+    r.Set("name", S(H.Name));
+    r.Set("native", H.Native.empty() ? QJsonValue() : QJsonValue(S(H.Native)));
+    if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
+    if (H.Calendar == hcChinese) SetChinese(r, H.Chinese);
+    return r;
+}
+
+// The holidays of Year, with a warning line for each calendar (or part of one) left out.
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, Sink& Out) {
+    std::vector<THolidayWarning> warnings;
+    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings);
+    for (const THolidayWarning& w : warnings) Out.Warn(S(w.Text));
+    return holidays;
 }
 
 // ---- Instants --------------------------------------------------------------------------
 
-// Instant rounded to the second, as its ISO text shows it.
-TDateTime RoundedToSecond(TDateTime Instant) {
-    return static_cast<TDateTime>(static_cast<Extended>(Round(static_cast<Extended>(Instant) * 86400.0L)) / 86400.0L);
+QString CompactIso(TDateTime Instant) {
+    return IsoDateTime(Instant).remove('-').remove(':');
 }
-
-// "HH:MM" of the rounded instant (minutes cut, as the windows show them).
-QString ClockText(TDateTime Instant) { return IsoDateTime(Instant).mid(11, 5); }
-QString CompactIso(TDateTime Instant) { return IsoDateTime(Instant).remove('-').remove(':'); }
 
 const char* PhaseName(TMoonPhase Phase) {
     switch (Phase) {
-        case mpNewMoon: return "new_moon";
-        case mpFirstQuarter: return "first_quarter";
-        case mpFullMoon: return "full_moon";
-        case mpLastQuarter: return "last_quarter";
-        default: return "intermediate";
+        case mpNewMoon:
+            return "new_moon";
+        case mpFirstQuarter:
+            return "first_quarter";
+        case mpFullMoon:
+            return "full_moon";
+        case mpLastQuarter:
+            return "last_quarter";
+        default:
+            return "intermediate";
     }
 }
 
 const char* PhaseTitle(TMoonPhase Phase) {
     switch (Phase) {
-        case mpNewMoon: return "New moon";
-        case mpFirstQuarter: return "First quarter";
-        case mpFullMoon: return "Full moon";
-        case mpLastQuarter: return "Last quarter";
-        default: return "Intermediate phase";
+        case mpNewMoon:
+            return "New moon";
+        case mpFirstQuarter:
+            return "First quarter";
+        case mpFullMoon:
+            return "Full moon";
+        case mpLastQuarter:
+            return "Last quarter";
+        default:
+            return "Intermediate phase";
     }
 }
 
@@ -136,11 +229,98 @@ const std::array<FeastInfo, 9> Feasts = {{
     {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year"},
 }};
 
-const char* const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
-const char* const WeekdayNames[7] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+const char* const MonthNames[12] = {"January",   "February", "March",    "April",
+                                    "May",       "June",     "July",     "August",
+                                    "September", "October",  "November", "December"};
+const char* const WeekdayNames[7] = {"monday", "tuesday",  "wednesday", "thursday",
+                                     "friday", "saturday", "sunday"};
+
+// The kind of an eclipse as the CLI names it: a lunar one by its magnitudes, with them.
+void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
+                TDateTime Instant) {
+    if (Solar) {
+        R.Set(Prefix + "kind", S(EclipseKindName(Kind)));
+        return;
+    }
+    const TLunarEclipse lunar = LunarEclipseOf(Instant);
+    R.Set(Prefix + "kind", S(lunar.Kind));
+    R.Set(Prefix + "umbral_magnitude",
+          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Umbral)) : QJsonValue());
+    R.Set(Prefix + "penumbral_magnitude",
+          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Penumbral)) : QJsonValue());
+}
 
 }  // namespace
+
+// ---- Sink --------------------------------------------------------------------------------
+
+Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
+    : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
+
+void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
+    columns_ = Columns;
+    table_ = Table;
+}
+
+void Sink::Start() {
+    if (started_) return;
+    started_ = true;
+    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
+    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
+}
+
+void Sink::Written() {
+    // The first record at once, then at least every 100 ms.
+    const auto now = std::chrono::steady_clock::now();
+    if (records_++ == 0 || now - flushed_ >= std::chrono::milliseconds(100)) {
+        out_.Flush();
+        flushed_ = now;
+    }
+}
+
+void Sink::Add(const Record& R) {
+    Start();
+    QString text;
+    switch (format_) {
+        case Format::Json:
+            text = JsonLine(R);
+            break;
+        case Format::Csv:
+            text = CsvRow(columns_, R);
+            break;
+        case Format::Text:
+            if (!table_.empty())
+                text = TableRow(table_, R);
+            else
+                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
+            break;
+    }
+    out_.Write(text.toUtf8());
+    Written();
+}
+
+void Sink::Text(const QString& Text) {
+    Bytes(Text.toUtf8());
+}
+
+void Sink::Bytes(const QByteArray& Bytes) {
+    started_ = true;  // no header
+    out_.Write(Bytes);
+    Written();
+}
+
+void Sink::Warn(const QString& Text) {
+    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
+    err_.write(line.constData(), line.size());
+    err_.flush();
+}
+
+void Sink::Finish() {
+    Start();
+    out_.Commit();
+}
+
+// ---- Commands ----------------------------------------------------------------------------
 
 Record DayRecord(TDateTime Day) {
     Record r;
@@ -157,70 +337,60 @@ Record DayRecord(TDateTime Day) {
     r.Part("jewish", [&] {
         std::uint16_t y, m, d;
         DateToJewish(Day, y, m, d);
-        r.Set("jewish.year", y);
-        r.Set("jewish.month", m);
-        r.Set("jewish.day", d);
-        r.Set("jewish.month_name", S(JewishMonthNames.at(m - 1)));
+        SetJewish(r, y, m, d);
     });
-    r.Part("chinese", [&] {
-        const TChineseDate c = DateToChinese(Day);
-        r.Set("chinese.cycle", c.Cycle);
-        r.Set("chinese.year_of_cycle", c.YearOfCycle);
-        r.Set("chinese.year_count", c.YearCount);
-        r.Set("chinese.month", c.Month);
-        r.Set("chinese.leap_month", c.LeapMonth);
-        r.Set("chinese.leap_year", c.LeapYear);
-        r.Set("chinese.day", c.Day);
-        r.Set("chinese.zodiac", S(ChineseZodiacNames.at(c.YearZodiac)));
-        r.Set("chinese.stem", S(ChineseStemNames.at(c.YearStem)));
-    });
+    r.Part("chinese", [&] { SetChinese(r, DateToChinese(Day)); });
     return r;
 }
 
-Output DaysCommand(TDateTime From, TDateTime To) {
-    std::vector<Record> records;
-    for (TDateTime day = From; day <= To; day += 1.0) records.push_back(DayRecord(day));
-    return DayOutput(std::move(records), To > From);
+void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
+    Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
+    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecord(day));
 }
 
-Output FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
-    return DayOutput({DayRecord(JewishToDate(Year, Month, Day))}, false);
+void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
+    Out.Layout(DayColumns);
+    Out.Add(DayRecord(JewishToDate(Year, Month, Day)));
 }
 
-Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day, bool Leap) {
+void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
+                        bool Leap, Sink& Out) {
     TChineseDate c;
     c.Cycle = Cycle;
     c.YearOfCycle = Year;
     c.Month = Month;
     c.LeapMonth = Leap;
     c.Day = Day;
-    return DayOutput({DayRecord(ChineseToDate(c))}, false);
+    Out.Layout(DayColumns);
+    Out.Add(DayRecord(ChineseToDate(c)));
 }
 
-Output FeastsCommand(int FromYear, int ToYear) {
-    Output out;
-    out.Columns << "year";
-    out.Table.push_back(Field("Year", "year"));
+void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
+    QStringList columns{"year"};
+    std::vector<TextColumn> table{Field("Year", 4, "year")};
     for (const FeastInfo& f : Feasts) {
-        out.Columns << f.Name;
-        out.Table.push_back(Field(f.Title, f.Name));
+        columns << f.Name;
+        table.push_back(
+            Field(f.Title, std::max<int>(10, static_cast<int>(strlen(f.Title))), f.Name));
     }
     for (const FeastInfo& f : Feasts)
-        if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints && f.Feast != TFeast::Christmas)
-            out.Columns << QStringLiteral("errors.") + f.Name;
+        if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints &&
+            f.Feast != TFeast::Christmas)
+            columns << QStringLiteral("errors.") + f.Name;
+    Out.Layout(columns, table);
     for (int year = FromYear; year <= ToYear; ++year) {
         Record r;
         r.Set("year", year);
         for (const FeastInfo& f : Feasts)
             r.Part(f.Name, [&] { r.Set(f.Name, IsoDate(FeastDate(f.Feast, year))); });
-        out.Records.push_back(std::move(r));
+        Out.Add(r);
     }
-    return out;
 }
 
-Output MoonCommand(TDateTime Instant, int SeasonYear) {
+void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out) {
+    const Zone& zone = Out.In();
     Record r;
-    r.SetInstant("instant", Instant);
+    r.SetInstant("instant", Instant, zone);
     r.Set("illumination", static_cast<double>(MoonIllumination(Instant)));
     r.Set("phase_angle", static_cast<double>(MoonPhaseAngle(Instant)));
     r.Set("age_days", static_cast<double>(MoonAge(Instant)));
@@ -228,80 +398,112 @@ Output MoonCommand(TDateTime Instant, int SeasonYear) {
     r.Set("diameter_arcsec", static_cast<double>(MoonDiameter(Instant)));
     r.Set("distance_km", static_cast<double>(MoonDistance(Instant)));
     r.Part("next_full_moon", [&] {
-        TDateTime fullMoon = Instant;
-        const TEclipseKind kind = NextSyzygyEclipse(fullMoon, false);
-        r.SetInstant("next_full_moon", fullMoon);
-        r.Set("next_full_moon.eclipse", S(EclipseKindName(kind)));
+        // The full moon phases lists, with the eclipse of its lunation.
+        const TDateTime fullMoon = NextPhaseAfter(mpFullMoon, Instant);
+        r.SetInstant("next_full_moon", fullMoon, zone);
+        const TLunarEclipse eclipse = LunarEclipseOf(fullMoon);
+        r.Set("next_full_moon.eclipse", S(eclipse.Kind));
+        r.Set("next_full_moon.umbral_magnitude",
+              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Umbral)) : QJsonValue());
+        r.Set("next_full_moon.penumbral_magnitude",
+              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Penumbral)) : QJsonValue());
     });
-    r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant)); });
+    r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant), zone); });
     r.Part("seasons", [&] {
         const std::array<TDateTime, 4> starts = SeasonStartsOfYear(SeasonYear);
-        for (int s = 0; s < 4; ++s) r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s]);
+        for (int s = 0; s < 4; ++s)
+            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s], zone);
     });
 
-    Output out;
-    out.Columns = QStringList{"instant.iso", "instant.tdatetime", "illumination", "phase_angle", "age_days",
-                              "lunation", "diameter_arcsec", "distance_km", "next_full_moon.iso",
-                              "next_full_moon.tdatetime", "next_full_moon.eclipse", "next_blue_moon.iso",
-                              "next_blue_moon.tdatetime"};
+    QStringList columns{"instant.iso",
+                        "instant.tdatetime",
+                        "illumination",
+                        "phase_angle",
+                        "age_days",
+                        "lunation",
+                        "diameter_arcsec",
+                        "distance_km",
+                        "next_full_moon.iso",
+                        "next_full_moon.tdatetime",
+                        "next_full_moon.eclipse",
+                        "next_full_moon.umbral_magnitude",
+                        "next_full_moon.penumbral_magnitude",
+                        "next_blue_moon.iso",
+                        "next_blue_moon.tdatetime"};
     for (const char* season : SeasonNames)
-        out.Columns << QStringLiteral("seasons.%1.iso").arg(season) << QStringLiteral("seasons.%1.tdatetime").arg(season);
-    out.Columns << "errors.next_full_moon" << "errors.next_blue_moon" << "errors.seasons";
-    out.Records.push_back(std::move(r));
-    return out;
+        columns << QStringLiteral("seasons.%1.iso").arg(season)
+                << QStringLiteral("seasons.%1.tdatetime").arg(season);
+    columns << "errors.next_full_moon"
+            << "errors.next_blue_moon"
+            << "errors.seasons";
+    Out.Layout(columns);
+    Out.Add(r);
 }
 
-Output PhasesCommand(TDateTime From, TDateTime To) {
-    Output out;
-    for (const TPhaseEvent& e : PrincipalPhasesBetween(From, To)) {
+void PhasesCommand(TDateTime From, TDateTime To, Sink& Out) {
+    std::vector<TextColumn> table{Field("Phase", 13, "phase")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    Out.Layout({"phase", "iso", "tdatetime"}, table);
+    ForEachPrincipalPhase(From, To, [&](const TPhaseEvent& e) {
         Record r;
         r.Set("phase", S(PhaseName(e.Phase)));
-        r.SetInstant("", e.Instant);
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"phase", "iso", "tdatetime"};
-    out.Table = {Field("Phase", "phase"), Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
-    return out;
+        r.SetInstant("", e.Instant, Out.In());
+        Out.Add(r);
+    });
 }
 
-Output TermsCommand(int Year) {
-    Output out;
-    for (std::uint8_t k = 0; k < 24; ++k) {
+void TermsCommand(int FromYear, int ToYear, Sink& Out) {
+    std::vector<TextColumn> table{Field("Year", 4, "year"), Field("Index", 5, "index"),
+                                  Field("Longitude", 9, "longitude"), Field("Name", 11, "name")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    table.push_back({"Native", 0, [](const Record& R) { return R.Value("native").toString(); }});
+    Out.Layout(
+        {"year", "index", "longitude", "name", "native", "iso", "tdatetime", "errors.instant"},
+        table);
+    for (int year = FromYear; year <= ToYear; ++year)
+        for (std::uint8_t k = 0; k < 24; ++k) {
+            Record r;
+            r.Set("year", year);
+            r.Set("index", k);
+            r.Set("longitude", 15 * k);
+            r.Set("name", S(SolarTermName(k).Name));
+            r.Set("native", S(SolarTermName(k).Native));
+            // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
+            r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
+            Out.Add(r);
+        }
+}
+
+void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out) {
+    std::vector<TextColumn> table{Field("Kind", 14, "kind")};
+    for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
+    QStringList columns{"kind", "iso", "tdatetime"};
+    if (!Solar) {
+        columns << "umbral_magnitude"
+                << "penumbral_magnitude";
+        table.push_back(Fixed4("Umbral", "umbral_magnitude"));
+        table.push_back(Fixed4("Penumbral", "penumbral_magnitude"));
+    }
+    Out.Layout(columns, table);
+    ForEachEclipse(From, To, Solar, [&](const TEclipseEvent& e) {
         Record r;
-        r.Set("index", k);
-        r.Set("longitude", 15 * k);
-        // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
-        r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(Year, k)); });
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"index", "longitude", "iso", "tdatetime", "errors.instant"};
-    out.Table = {Field("Index", "index"), Field("Longitude", "longitude"), Field("Instant (TT)", "iso"),
-                 Field("TDateTime", "tdatetime")};
-    return out;
+        SetEclipse(r, QString(), Solar, e.Kind, e.Instant);
+        r.SetInstant("", e.Instant, Out.In());
+        Out.Add(r);
+    });
 }
 
-Output EclipsesCommand(TDateTime From, TDateTime To, bool Solar) {
-    Output out;
-    for (const TEclipseEvent& e : EclipsesBetween(From, To, Solar)) {
-        Record r;
-        r.Set("kind", S(EclipseKindName(e.Kind)));
-        r.SetInstant("", e.Instant);
-        out.Records.push_back(std::move(r));
-    }
-    out.Columns = QStringList{"kind", "iso", "tdatetime"};
-    out.Table = {Field("Kind", "kind"), Field("Instant (TT)", "iso"), Field("TDateTime", "tdatetime")};
-    return out;
-}
-
-Output MonthCommand(int Year, int Month) {
+void MonthCommand(int Year, int Month, Sink& Out) {
     // The month calendar of the calendar window: proleptic Gregorian days in ISO weeks.
     const QDate first(Year, Month, 1);
     const int days = first.daysInMonth();
     const QString leapLine = S(LeapYearLine(static_cast<std::uint16_t>(Year)));
-    Output out;
-    out.Columns = QStringList{"year", "month", "week"};
-    for (const char* name : WeekdayNames) out.Columns << name;
-    out.Columns << "leap_year" << "leap_line";
+    QStringList columns{"year", "month", "week"};
+    for (const char* name : WeekdayNames) columns << name;
+    columns << "leap_year"
+            << "leap_line";
+    Out.Layout(columns);
+    std::vector<Record> records;
 
     QString sheet = QStringLiteral("%1 %2\n").arg(S(MonthNames[Month - 1])).arg(Year);
     sheet += QStringLiteral("Week  Mo  Tu  We  Th  Fr  Sa  Su\n");
@@ -322,63 +524,112 @@ Output MonthCommand(int Year, int Month) {
         r.Set("leap_line", leapLine);
         while (line.endsWith(' ')) line.chop(1);
         sheet += line + '\n';
-        out.Records.push_back(std::move(r));
+        records.push_back(std::move(r));
     }
-    out.Sheet = sheet + leapLine + '\n';
-    return out;
+    if (Out.Fmt() == Format::Text) {
+        Out.Text(sheet + leapLine + '\n');
+        return;
+    }
+    for (const Record& r : records) Out.Add(r);
 }
 
-Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warnings) {
-    const TDateTime from = EncodeDate(static_cast<std::uint16_t>(FromYear), 1, 1);
-    const TDateTime to = EncodeDate(static_cast<std::uint16_t>(ToYear), 12, 31) + 1.0;
-    std::vector<IcsEvent> events;
-    auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug) {
-        events.push_back({std::floor(RoundedToSecond(instant)), title + ' ' + ClockText(instant) + QStringLiteral(" TT"),
-                          IsoDateTime(instant) + QStringLiteral(" TT (dynamical time, no delta-T applied; TDateTime ") +
-                              ScalarText(instant) + ')',
-                          slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
-    };
-    if (Parts.Phases)
-        for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-            instantEvent(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'));
-    if (Parts.Seasons)
-        for (int year = FromYear; year <= ToYear; ++year) {
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out) {
+    Out.Layout(HolidayColumns, HolidayTable);
+    for (int year = FromYear; year <= ToYear; ++year)
+        for (const THoliday& h : Holidays(year, Calendars, Israel, Out)) Out.Add(HolidayRecord(h));
+}
+
+void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
+    const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
+    Out.Bytes(IcsHeader());
+    for (int year = FromYear; year <= ToYear; ++year) {
+        const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+        const TDateTime to = year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                                         : EncodeDate(9999, 12, 31) + 1.0;
+        std::vector<IcsEvent> events;
+        // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
+        auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug,
+                                const QString& more) {
+            const TDateTime ut = UniversalFromDynamical(instant);
+            events.push_back(
+                {true, ut, title,
+                 IsoDateTime(instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
+                     QStringLiteral(" UT (delta T ") +
+                     QString::number(static_cast<double>(DeltaT(DecimalYear(instant))), 'f', 0) +
+                     QStringLiteral(" s)") + more,
+                 slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
+        };
+        if (Parts.Phases)
+            for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
+                instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
+                             S(PhaseName(e.Phase)).replace('_', '-'), QString());
+        if (Parts.Seasons) {
             const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
             for (int s = 0; s < 4; ++s)
-                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]));
+                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
+                             S(SeasonNames[s]), QString());
         }
-    if (Parts.Eclipses)
-        for (const bool solar : {false, true})
-            for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
-                const QString kind = S(EclipseKindName(e.Kind));
-                instantEvent(e.Instant, (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) + kind + ')',
-                             (solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse")));
-            }
-    if (Parts.Feasts)
-        for (int year = FromYear; year <= ToYear; ++year)
+        if (Parts.Eclipses)
+            for (const bool solar : {false, true})
+                for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
+                    Record r;
+                    SetEclipse(r, QString(), solar, e.Kind, e.Instant);
+                    QString more;
+                    if (!solar && !r.Value("umbral_magnitude").isNull())
+                        more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
+                                   .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
+                                   .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+                    instantEvent(
+                        e.Instant,
+                        (solar ? QStringLiteral("Solar eclipse (")
+                               : QStringLiteral("Lunar eclipse (")) +
+                            r.Value("kind").toString() + ')',
+                        solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
+                        more);
+                }
+        if (Parts.Feasts)
             for (const FeastInfo& f : Feasts) {
                 try {
                     const TDateTime day = FeastDate(f.Feast, year);
-                    events.push_back({day, S(f.Title), QString(),
-                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') + QStringLiteral("@almanix")});
+                    events.push_back({false, day, S(f.Title), QString(),
+                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
+                                          QStringLiteral("@almanix")});
                 } catch (const Exception& e) {
-                    Warnings << QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message()));
+                    Out.Warn(
+                        QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
                 }
             }
-    std::stable_sort(events.begin(), events.end(), [](const IcsEvent& a, const IcsEvent& b) { return a.Day < b.Day; });
-    Output out;
-    out.Raw = IcsCalendar(events, QDateTime::currentDateTimeUtc()).toUtf8();
-    return out;
+        if (Parts.Holidays)
+            for (const THoliday& h : Holidays(year, Parts.HolidayCalendars, Parts.Israel, Out)) {
+                // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
+                const Record r = HolidayRecord(h);
+                const QString calendar = S(HolidayCalendarName(h.Calendar));
+                QString summary = r.Value("name").toString();
+                if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
+                const QString nativeDate = NativeDateText(r);
+                events.push_back({false, h.Date, summary,
+                                  nativeDate.isEmpty()
+                                      ? QString()
+                                      : calendar.left(1).toUpper() + calendar.mid(1) +
+                                            QStringLiteral(" calendar: ") + nativeDate,
+                                  calendar + '-' + S(h.Key).replace('_', '-') + '-' +
+                                      IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
+            }
+        std::stable_sort(events.begin(), events.end(),
+                         [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
+        for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));
+    }
+    Out.Bytes(IcsFooter());
 }
 
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation, bool Apollo,
-                    const QString& File) {
-    // As the Moon control draws for its Date: the phase angle reduced to [0, 360), and the
-    // landing-site mark only for instants after the landing.
-    const Extended phaseAngle = NormalizeAngle(MoonPhaseAngle(Instant));
-    const bool markLanding = Apollo && Instant > Apollo11Landing();
-    const QImage picture = DrawMoon(Size, Style, Rotation, phaseAngle, markLanding);
-    if (!picture.save(File, "PNG")) throw Exception("Cannot write " + File.toStdString());
+void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                    bool Apollo, Sink& Out) {
+    const QImage picture = DrawMoonAt(Instant, Size, Style, Rotation, Apollo);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) throw Exception("Cannot encode the picture as PNG");
+    Out.Bytes(png);
 }
 
 }  // namespace almanix::cli

@@ -1,58 +1,101 @@
-// The commands of almanix-cli, apart from argument parsing: each builds its records (or its
-// finished text) from already checked values. Instants are TDateTime values on the program's
-// time scale (dynamical time, no delta-T, no time zone); days are whole TDateTime values of
-// the proleptic Gregorian calendar. A calculation error that leaves no record raises the
-// routine's almanix Exception.
+// The commands of almanix-cli, apart from argument parsing: each writes its records (or its
+// finished text) to a Sink as soon as each is computed, from already checked values. Instants
+// are TDateTime values on the program's time scale (dynamical time, TT), written in the zone
+// of --zone; days are whole TDateTime values of the proleptic Gregorian calendar. A
+// calculation error that leaves no record raises the routine's almanix Exception.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <chrono>
+#include <iosfwd>
 #include <vector>
 
+#include "almanac/holidays.h"
+#include "cli/output.h"
 #include "cli/record.h"
+#include "cli/zone.h"
 #include "mooncomp/moon_drawing.h"
 #include "rtl/types.h"
 
 namespace almanix::cli {
 
-// What a command produces: records with their CSV columns and text layout, or a finished
-// text for the text format (Sheet), or bytes that are the same in every format (Raw).
-struct Output {
-    std::vector<Record> Records;
-    QStringList Columns;             // CSV header and the listing of a single record
-    std::vector<TextColumn> Table;   // text as a table; empty: a listing per record
-    QString Sheet;                   // text format only, replaces the table or listing
-    std::optional<QByteArray> Raw;   // the whole output whatever the format
+enum class Format { Text, Json, Csv };
+
+// Where a command's output goes, rendered in the format asked for and written through a
+// checked Target record by record. The CSV header and the title of a text table come before
+// the first record (or at Finish when there is none), so that a command that fails before
+// its first record writes nothing. What is written is handed on at least every 100 ms.
+class Sink {
+public:
+    Sink(Target& Out, Format F, const Zone& In, std::ostream& Err);
+
+    const Zone& In() const { return zone_; }
+    Format Fmt() const { return format_; }
+
+    // The layout of the records that follow: their CSV columns (also the listing of a single
+    // record) and, for the text format, a table (empty: a listing per record).
+    void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
+    void Add(const Record& R);
+    // Text or bytes written as they are, whatever the format.
+    void Text(const QString& Text);
+    void Bytes(const QByteArray& Bytes);
+    // A warning line on standard error: "almanix-cli: TEXT".
+    void Warn(const QString& Text);
+    // The output is complete (Target::Commit).
+    void Finish();
+
+private:
+    void Start();
+    void Written();
+    Target& out_;
+    Format format_;
+    const Zone& zone_;
+    std::ostream& err_;
+    QStringList columns_;
+    std::vector<TextColumn> table_;
+    bool started_ = false;
+    int records_ = 0;
+    std::chrono::steady_clock::time_point flushed_;
 };
 
-// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese.
+// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese. The one
+// place a day's record is made: the range loop calls it day by day.
 Record DayRecord(TDateTime Day);
 
-Output DaysCommand(TDateTime From, TDateTime To);
-Output FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day);
-Output FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day, bool Leap);
-Output FeastsCommand(int FromYear, int ToYear);
+void DaysCommand(TDateTime From, TDateTime To, Sink& Out);
+void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out);
+void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
+                        bool Leap, Sink& Out);
+void FeastsCommand(int FromYear, int ToYear, Sink& Out);
 
 // SeasonYear is the year the seasons follow: the year of the date shown.
-Output MoonCommand(TDateTime Instant, int SeasonYear);
-Output PhasesCommand(TDateTime From, TDateTime To);
-Output TermsCommand(int Year);
-Output EclipsesCommand(TDateTime From, TDateTime To, bool Solar);
-Output MonthCommand(int Year, int Month);
+void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out);
+void PhasesCommand(TDateTime From, TDateTime To, Sink& Out);
+// The 24 solar terms of each year, with their names (pinyin and Chinese).
+void TermsCommand(int FromYear, int ToYear, Sink& Out);
+void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out);
+void MonthCommand(int Year, int Month, Sink& Out);
+
+// The holidays of the years FromYear to ToYear in Calendars (a bitwise or of hcJewish,
+// hcChinese, hcChristian), a year at a time, in date order; the Jewish ones by Israel's
+// schedule when Israel is set. A calendar that a year cannot do is left out of that year with
+// the library's warning on standard error; the other calendars stay.
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out);
 
 struct IcsParts {
-    bool Phases = false, Seasons = false, Feasts = false, Eclipses = false;
+    bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
+    unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars, and
+    bool Israel = false;                // the Jewish schedule
 };
-// Events of the years FromYear to ToYear; feasts that a year cannot have (Easter from 2400
-// on, ...) are left out and named in Warnings.
-Output IcsCommand(int FromYear, int ToYear, IcsParts Parts, QStringList& Warnings);
+// Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
+// cannot have (Easter from 2400 on, ...) are left out with a warning.
+void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out);
 
-// The Moon picture as the TMoon control draws it for Instant, written to File as PNG.
-// Raises Exception "Cannot write FILE" when the file cannot be written.
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation, bool Apollo,
-                    const QString& File);
+// The Moon picture as the TMoon control draws it for Instant, as PNG bytes.
+void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                    bool Apollo, Sink& Out);
 
 }  // namespace almanix::cli

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/record.h"
 #include "rtl/datetime.h"
 
 namespace almanix::cli {
@@ -38,7 +39,9 @@ QByteArray IcsFold(const QString& Line) {
     for (qsizetype i = 0; i < utf8.size();) {
         // One character: a lead octet and its continuation octets (10xxxxxx).
         qsizetype length = 1;
-        while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
+        while (i + length < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+            ++length;
         if (lineOctets + length > MaxLineOctets) {
             out += "\r\n ";
             lineOctets = 1;
@@ -50,27 +53,40 @@ QByteArray IcsFold(const QString& Line) {
     return out + "\r\n";
 }
 
-QString IcsCalendar(const std::vector<IcsEvent>& Events, const QDateTime& Stamp) {
-    const QString stamp = Stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+QString IcsStamp(const QDateTime& Utc) {
+    return Utc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
+QByteArray IcsHeader() {
+    return IcsFold(QStringLiteral("BEGIN:VCALENDAR")) + IcsFold(QStringLiteral("VERSION:2.0")) +
+           IcsFold(QStringLiteral("PRODID:-//Almanix//almanix-cli//EN")) +
+           IcsFold(QStringLiteral("CALSCALE:GREGORIAN"));
+}
+
+QByteArray IcsEventText(const IcsEvent& Event, const QString& Stamp) {
     QByteArray out;
     auto line = [&out](const QString& text) { out += IcsFold(text); };
-    line(QStringLiteral("BEGIN:VCALENDAR"));
-    line(QStringLiteral("VERSION:2.0"));
-    line(QStringLiteral("PRODID:-//Almanix//almanix-cli//EN"));
-    line(QStringLiteral("CALSCALE:GREGORIAN"));
-    for (const IcsEvent& event : Events) {
-        line(QStringLiteral("BEGIN:VEVENT"));
-        line(QStringLiteral("UID:") + event.Uid);
-        line(QStringLiteral("DTSTAMP:") + stamp);
-        line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(event.Day));
+    line(QStringLiteral("BEGIN:VEVENT"));
+    line(QStringLiteral("UID:") + Event.Uid);
+    line(QStringLiteral("DTSTAMP:") + Stamp);
+    if (Event.Timed) {
+        // A DATE-TIME in UTC, rounded to the second; without DTEND the event is an instant.
+        const QString iso = IsoDateTime(Event.Start);  // YYYY-MM-DDTHH:MM:SS
+        line(QStringLiteral("DTSTART:") + QString(iso).remove('-').remove(':') + 'Z');
+    } else {
+        line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(Event.Start));
         line(QStringLiteral("DURATION:P1D"));
-        line(QStringLiteral("SUMMARY:") + IcsEscape(event.Summary));
-        if (!event.Description.isEmpty()) line(QStringLiteral("DESCRIPTION:") + IcsEscape(event.Description));
-        line(QStringLiteral("TRANSP:TRANSPARENT"));
-        line(QStringLiteral("END:VEVENT"));
     }
-    line(QStringLiteral("END:VCALENDAR"));
-    return QString::fromUtf8(out);
+    line(QStringLiteral("SUMMARY:") + IcsEscape(Event.Summary));
+    if (!Event.Description.isEmpty())
+        line(QStringLiteral("DESCRIPTION:") + IcsEscape(Event.Description));
+    line(QStringLiteral("TRANSP:TRANSPARENT"));
+    line(QStringLiteral("END:VEVENT"));
+    return out;
+}
+
+QByteArray IcsFooter() {
+    return IcsFold(QStringLiteral("END:VCALENDAR"));
 }
 
 }  // namespace almanix::cli

@@ -1,5 +1,5 @@
-// iCalendar (RFC 5545) output: all-day events in one VCALENDAR, with CRLF line ends, text
-// escaping and lines folded at 75 octets.
+// iCalendar (RFC 5545) output: timed (UTC) and all-day events in one VCALENDAR, with CRLF line
+// ends, text escaping and lines folded at 75 octets.
 #pragma once
 
 #include <QDateTime>
@@ -12,14 +12,19 @@
 namespace almanix::cli {
 
 struct IcsEvent {
-    TDateTime Day;        // the all-day event's day (its floor), proleptic Gregorian
-    QString Summary;      // e.g. "Full moon 04:41 TT"
+    bool Timed;           // an instant (DTSTART in UTC) or an all-day event
+    TDateTime Start;      // Timed: the instant in UT; otherwise the day (its floor)
+    QString Summary;      // e.g. "Full moon"
     QString Description;  // longer text, may be empty
-    QString Uid;          // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
+    QString Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
 };
 
-// The calendar text; Stamp (UTC) is written as every event's DTSTAMP.
-QString IcsCalendar(const std::vector<IcsEvent>& Events, const QDateTime& Stamp);
+// The calendar in pieces, so that it streams: the header (VCALENDAR and its properties), one
+// event with Stamp (IcsStamp) as its DTSTAMP, and the closing line.
+QByteArray IcsHeader();
+QByteArray IcsEventText(const IcsEvent& Event, const QString& Stamp);
+QByteArray IcsFooter();
+QString IcsStamp(const QDateTime& Utc);
 
 // Text value escaping of RFC 5545 3.3.11 (backslash, semicolon, comma, line feed).
 QString IcsEscape(const QString& Text);

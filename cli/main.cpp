@@ -2,12 +2,59 @@
 // QtGui alone, with no display.
 #include <QCoreApplication>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <iostream>
+#include <streambuf>
 
 #include "cli/cli_main.h"
 
+namespace {
+
+// Standard output as a buffered stream on file descriptor 1 that leaves the errno of a failed
+// write for RunCli to name, and drops what it still holds when it is destroyed: RunCli
+// flushes what it completes, so a failed run does not leave its last lines behind.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int Fd) : fd_(Fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+protected:
+    int_type overflow(int_type C) override {
+        if (sync() != 0) return traits_type::eof();
+        if (!traits_type::eq_int_type(C, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(C);
+            pbump(1);
+        }
+        return traits_type::not_eof(C);
+    }
+
+    int sync() override {
+        const char* data = pbase();
+        while (data < pptr()) {
+            const ssize_t n = ::write(fd_, data, static_cast<std::size_t>(pptr() - data));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return -1;
+            data += n;
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return 0;
+    }
+
+private:
+    int fd_;
+    char buffer_[1 << 16];
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // A closed pipe ends the program as it ends other Unix tools: by SIGPIPE, quietly.
+    std::signal(SIGPIPE, SIG_DFL);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("almanix-cli"));
-    return almanix::cli::RunCli(QCoreApplication::arguments(), std::cout, std::cerr);
+    DescriptorBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    return almanix::cli::RunCli(QCoreApplication::arguments(), out, std::cerr);
 }

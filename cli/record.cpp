@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/zone.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
@@ -14,7 +15,8 @@ namespace almanix::cli {
 namespace {
 
 // Puts Value at Keys[Index..] inside Object, creating the objects on the way.
-void Insert(QJsonObject& Object, const QStringList& Keys, qsizetype Index, const QJsonValue& Value) {
+void Insert(QJsonObject& Object, const QStringList& Keys, qsizetype Index,
+            const QJsonValue& Value) {
     const QString& key = Keys[Index];
     if (Index + 1 == Keys.size()) {
         Object.insert(key, Value);
@@ -52,9 +54,9 @@ void Record::Set(const QString& Path, const QJsonValue& Value) {
     fields_.emplace_back(Path, Value);
 }
 
-void Record::SetInstant(const QString& Path, TDateTime Instant) {
+void Record::SetInstant(const QString& Path, TDateTime Instant, const Zone& In) {
     const QString prefix = Path.isEmpty() ? QString() : Path + QLatin1Char('.');
-    const QString iso = IsoDateTime(Instant);
+    const QString iso = In.Iso(Instant);
     Set(prefix + QStringLiteral("iso"), iso);
     Set(prefix + QStringLiteral("tdatetime"), Instant);
 }
@@ -77,13 +79,15 @@ QJsonValue Record::Value(const QString& Path) const {
 }
 
 bool Record::HasErrors() const {
-    return std::any_of(fields_.begin(), fields_.end(),
-                       [](const auto& field) { return field.first.startsWith(QStringLiteral("errors.")); });
+    return std::any_of(fields_.begin(), fields_.end(), [](const auto& field) {
+        return field.first.startsWith(QStringLiteral("errors."));
+    });
 }
 
 QJsonObject Record::ToJson() const {
     QJsonObject object;
-    for (const auto& [path, value] : fields_) Insert(object, path.split(QLatin1Char('.')), 0, value);
+    for (const auto& [path, value] : fields_)
+        Insert(object, path.split(QLatin1Char('.')), 0, value);
     return object;
 }
 
@@ -104,58 +108,62 @@ QString IsoDateTime(TDateTime Instant) {
 
 QString ScalarText(const QJsonValue& Value) {
     switch (Value.type()) {
-        case QJsonValue::Bool: return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Bool:
+            return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         case QJsonValue::Double: {
             char buffer[32];
             const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value.toDouble());
             return QString::fromLatin1(buffer, result.ptr - buffer);
         }
-        case QJsonValue::String: return Value.toString();
-        default: return QString();
+        case QJsonValue::String:
+            return Value.toString();
+        default:
+            return QString();
     }
 }
 
-QString CsvText(const QStringList& Columns, const std::vector<Record>& Records) {
-    QString out = Columns.join(QLatin1Char(',')) + QLatin1Char('\n');
-    for (const Record& record : Records) {
-        QStringList cells;
-        for (const QString& column : Columns) cells << CsvField(ScalarText(record.Value(column)));
-        out += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    return out;
+QString CsvHeader(const QStringList& Columns) {
+    return Columns.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-QString JsonLines(const std::vector<Record>& Records) {
-    QString out;
-    for (const Record& record : Records)
-        out += QString::fromUtf8(QJsonDocument(record.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
-    return out;
+QString CsvRow(const QStringList& Columns, const Record& Record) {
+    QStringList cells;
+    for (const QString& column : Columns) cells << CsvField(ScalarText(Record.Value(column)));
+    return cells.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-QString TableText(const std::vector<TextColumn>& Columns, const std::vector<Record>& Records) {
-    std::vector<QStringList> rows(1);
-    for (const TextColumn& column : Columns) rows[0] << column.Title;
-    for (const Record& record : Records) {
-        QStringList row;
-        for (const TextColumn& column : Columns) row << column.Show(record);
-        rows.push_back(row);
+QString JsonLine(const Record& Record) {
+    return QString::fromUtf8(QJsonDocument(Record.ToJson()).toJson(QJsonDocument::Compact)) +
+           QLatin1Char('\n');
+}
+
+namespace {
+
+QString AlignedLine(const std::vector<TextColumn>& Columns, const QStringList& Cells, bool Title) {
+    QString line;
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        const QString& cell = Cells[static_cast<qsizetype>(i)];
+        const bool right = !Title && LooksNumeric(cell);
+        if (i > 0) line += QStringLiteral("  ");
+        line +=
+            right ? cell.rightJustified(Columns[i].Width) : cell.leftJustified(Columns[i].Width);
     }
-    std::vector<qsizetype> widths(Columns.size(), 0);
-    for (const QStringList& row : rows)
-        for (std::size_t i = 0; i < Columns.size(); ++i) widths[i] = std::max(widths[i], row[i].size());
-    QString out;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        QString line;
-        for (std::size_t i = 0; i < Columns.size(); ++i) {
-            const QString& cell = rows[r][i];
-            const bool right = r > 0 && LooksNumeric(cell);
-            if (i > 0) line += QStringLiteral("  ");
-            line += right ? cell.rightJustified(widths[i]) : cell.leftJustified(widths[i]);
-        }
-        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-        out += line + QLatin1Char('\n');
-    }
-    return out;
+    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+    return line + QLatin1Char('\n');
+}
+
+}  // namespace
+
+QString TableTitle(const std::vector<TextColumn>& Columns) {
+    QStringList cells;
+    for (const TextColumn& column : Columns) cells << column.Title;
+    return AlignedLine(Columns, cells, true);
+}
+
+QString TableRow(const std::vector<TextColumn>& Columns, const Record& Record) {
+    QStringList cells;
+    for (const TextColumn& column : Columns) cells << column.Show(Record);
+    return AlignedLine(Columns, cells, false);
 }
 
 QString ListingText(const QStringList& Columns, const Record& Record) {

@@ -17,14 +17,16 @@
 
 namespace almanix::cli {
 
+class Zone;
+
 class Record {
 public:
     void Set(const QString& Path, const QJsonValue& Value);
 
-    // Path.iso (proleptic Gregorian, rounded to the second) and Path.tdatetime (the raw value);
-    // plain iso and tdatetime for an empty Path.
+    // Path.iso (Zone::Iso: proleptic Gregorian, rounded to the second, in the zone) and
+    // Path.tdatetime (the raw TT value); plain iso and tdatetime for an empty Path.
     // Raises EConvertError "Invalid argument to date decode" outside the years 1..9999.
-    void SetInstant(const QString& Path, TDateTime Instant);
+    void SetInstant(const QString& Path, TDateTime Instant, const Zone& In);
 
     // Runs Fill, which sets the fields of the part Name. When it raises an almanix Exception,
     // the fields it set are dropped, Name becomes null and errors.Name holds the message.
@@ -48,18 +50,23 @@ QString IsoDateTime(TDateTime Instant);
 // double, booleans true/false, strings as they are, null as an empty text.
 QString ScalarText(const QJsonValue& Value);
 
-// A column of the text table: its title and how a record shows in it.
+// A column of the text table: its title, its width (a cell that is wider pushes the rest of its
+// line) and how a record shows in it. Cells that read as numbers are right-aligned.
 struct TextColumn {
     QString Title;
+    int Width;
     std::function<QString(const Record&)> Show;
 };
 
-// Renderings. Csv: the header line Columns joined by commas, then one row per record
-// (RFC 4180 quoting). Json: one compact object per line. Table: aligned columns with a
-// title line. Listing: one "name  value" line per column of a single record.
-QString CsvText(const QStringList& Columns, const std::vector<Record>& Records);
-QString JsonLines(const std::vector<Record>& Records);
-QString TableText(const std::vector<TextColumn>& Columns, const std::vector<Record>& Records);
+// Renderings of one record at a time, so that a range streams. Csv: the header line (Columns
+// joined by commas) and a row (RFC 4180 quoting). Json: one compact object and a line end.
+// Table: the title line and a row of aligned columns. Listing: one "name  value" line per
+// column of a single record. Every line ends with a line feed.
+QString CsvHeader(const QStringList& Columns);
+QString CsvRow(const QStringList& Columns, const Record& Record);
+QString JsonLine(const Record& Record);
+QString TableTitle(const std::vector<TextColumn>& Columns);
+QString TableRow(const std::vector<TextColumn>& Columns, const Record& Record);
 QString ListingText(const QStringList& Columns, const Record& Record);
 
 }  // namespace almanix::cli

@@ -4,6 +4,7 @@
 #   bin/almanix-cli
 #   share/applications/almanix.desktop           the desktop menu entry, Exec with the prefix
 #   share/icons/hicolor/<size>x<size>/apps/almanix.png
+# The manual page, the AppStream entry and the Debian package: cmake/package.cmake.
 # The icons are rendered from the Moon picture at build time by tools/app_icon.cpp.
 
 if(TARGET almanix-cli)
@@ -40,13 +41,9 @@ add_custom_command(OUTPUT ${ALMANIX_ICONS}
 add_custom_target(almanix_icons ALL DEPENDS ${ALMANIX_ICONS})
 install(DIRECTORY ${ALMANIX_ICON_DIR}/hicolor DESTINATION share/icons)
 
-# The desktop entry names the program by its installed path, known only at install time.
-install(CODE "set(ALMANIX_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_LIST_DIR}/almanix.desktop.in\")")
-install(CODE [[
-  file(READ "${ALMANIX_DESKTOP_TEMPLATE}" entry)
-  string(REPLACE "@BINDIR@" "${CMAKE_INSTALL_PREFIX}/bin" entry "${entry}")
-  set(apps "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications")
-  message(STATUS "Installing: ${apps}/almanix.desktop")
-  file(MAKE_DIRECTORY "${apps}")
-  file(WRITE "${apps}/almanix.desktop" "${entry}")
-]])
+# The desktop entry names the program by its installed path, known only at install time
+# (cmake/desktop_entry.cmake writes it).
+install(CODE "include(\"${CMAKE_CURRENT_LIST_DIR}/desktop_entry.cmake\")
+  almanix_write_desktop_entry(\"${CMAKE_CURRENT_LIST_DIR}/almanix.desktop.in\"
+    \"\${CMAKE_INSTALL_PREFIX}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications\")")
+include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

@@ -4,8 +4,6 @@
 #include <QBitmap>
 #include <QStyle>
 
-#include "astro/angles.h"
-#include "astro/moon_state.h"
 #include "rtl/datetime.h"
 
 namespace almanix {
@@ -13,11 +11,9 @@ namespace almanix {
 TMoon::TMoon(QWidget* Owner) : QLabel(Owner) {
     SetDate(Now());  // draws with every field still at its zero value
     FDateSet = false;
-    FIcon = QIcon();
     SetMoonSize(ms64);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);  // the picture sits at the top-left corner
     FShowApollo11 = true;
-    FApollo11Landing = Apollo11Landing();
 }
 
 void TMoon::SetMoonSize(TMoonSize Value) {
@@ -31,7 +27,7 @@ void TMoon::SetMoonSize(TMoonSize Value) {
 
 void TMoon::SetDate(TDateTime Value) {
     FDate = Value;
-    FPhaseAngle = NormalizeAngle(MoonPhaseAngle(Value));
+    FPhaseAngle = MoonPictureAngle(Value);
     DrawMoon();
     FDateSet = true;
 }
@@ -48,10 +44,13 @@ void TMoon::SetMoonStyle(TMoonStyle Value) {
     DrawMoon();
 }
 
-bool TMoon::MarkLanding() const { return FShowApollo11 && FDate > FApollo11Landing; }
+bool TMoon::MarkLanding() const {
+    return MoonPictureMarksLanding(FDate, FShowApollo11);
+}
 
 void TMoon::DrawMoon() {
-    setPixmap(QPixmap::fromImage(almanix::DrawMoon(FMoonSize, FMoonStyle, FRotation, FPhaseAngle, MarkLanding())));
+    setPixmap(QPixmap::fromImage(
+        almanix::DrawMoon(FMoonSize, FMoonStyle, FRotation, FPhaseAngle, MarkLanding())));
     emit PictureChanged();
 }
 
@@ -64,11 +63,11 @@ QSize TMoon::SystemIconSize() const {
 QIcon TMoon::Icon() {
     const QSize size = SystemIconSize();
     QImage colour, mask;
-    DrawMoonIcon(size.width(), size.height(), FMoonStyle, FRotation, FPhaseAngle, MarkLanding(), colour, mask);
+    DrawMoonIcon(size.width(), size.height(), FMoonStyle, FRotation, FPhaseAngle, MarkLanding(),
+                 colour, mask);
     QPixmap pixmap = QPixmap::fromImage(colour);
     pixmap.setMask(QBitmap::fromImage(mask));
-    FIcon = QIcon(pixmap);
-    return FIcon;
+    return QIcon(pixmap);
 }
 
 }  // namespace almanix

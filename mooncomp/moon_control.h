@@ -73,10 +73,8 @@ private:
     Extended FPhaseAngle = 0;
     TDateTime FDate = 0;
     bool FDateSet = false;
-    QIcon FIcon;
     TRotate FRotation = rot_none;
     bool FShowApollo11 = false;
-    TDateTime FApollo11Landing = 0;
     TMoonStyle FMoonStyle = msClassic;
     QSize FIconSizeOverride;
 };

@@ -6,13 +6,16 @@
 #include <mutex>
 
 #include "astro/angles.h"
+#include "astro/moon_state.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 
 // The pictures live in a static library, whose resource initialiser the linker would drop:
 // register them explicitly once (outside any namespace, as Q_INIT_RESOURCE requires).
-static void InitMoonArtResources() { Q_INIT_RESOURCE(moon_art); }
+static void InitMoonArtResources() {
+    Q_INIT_RESOURCE(moon_art);
+}
 
 namespace almanix {
 
@@ -37,7 +40,9 @@ void BlackRow(QImage& canvas, int y, int x1, int x2) {
     for (int x = x1; x <= x2; ++x) PutPixel(canvas, x, y, qRgb(0, 0, 0));
 }
 
-const TMoonGeometry& Geometry(TMoonSize Size) { return MoonGeometry.at(Size); }
+const TMoonGeometry& Geometry(TMoonSize Size) {
+    return MoonGeometry.at(Size);
+}
 
 const char* PictureName(TMoonSize Size, TMoonStyle Style) {
     const TMoonBitmapNames& names = MoonBitmapNames.at(Size);
@@ -52,7 +57,9 @@ void CopySquare(const QImage& Source, int Side, QImage& Target) {
 
 }  // namespace
 
-TDateTime Apollo11Landing() { return EncodeDate(1969, 7, 20) + EncodeTime(20, 17, 43, 0); }
+TDateTime Apollo11Landing() {
+    return EncodeDate(1969, 7, 20) + EncodeTime(20, 17, 43, 0);
+}
 
 QImage LoadMoonBitmap(const QString& Name) {
     EnsureResources();
@@ -61,13 +68,14 @@ QImage LoadMoonBitmap(const QString& Name) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-void ShadeMoon(QImage& Canvas, Extended PhaseAngle, bool MarkLanding, int CentreX, int CentreY, int Radius,
-               int MarkX, int MarkY) {
+void ShadeMoon(QImage& Canvas, Extended PhaseAngle, bool MarkLanding, int CentreX, int CentreY,
+               int Radius, int MarkX, int MarkY) {
     if (MarkLanding) PutPixel(Canvas, MarkX, MarkY, qRgb(255, 0, 0));
     const Extended c = CosDeg(PhaseAngle);
     const bool waning = PhaseAngle >= 180;
     for (int g = 0; g <= Radius; ++g) {
-        const Extended h = std::sqrt(static_cast<Extended>(Radius) * Radius - static_cast<Extended>(g) * g);
+        const Extended h =
+            std::sqrt(static_cast<Extended>(Radius) * Radius - static_cast<Extended>(g) * g);
         const auto H = static_cast<int>(Round(h));
         const auto C = static_cast<int>(Round(c * h));
         for (int y : {CentreY + g, CentreY - g}) {
@@ -85,30 +93,46 @@ void RotateBitmap(QImage& Bitmap, TRotate Rotation) {
     const int W = Bitmap.width() - 1;
     const int H = Bitmap.height() - 1;
     switch (Rotation) {
-    case rot_none:
-        return;
-    case rot_90:
-        for (int x = 0; x <= H; ++x)
-            for (int y = 0; y <= W; ++y)
-                if (source.valid(x, y)) PutPixel(Bitmap, y, H - x, GetPixel(source, x, y));
-        return;
-    case rot_180:
-        Bitmap = source.mirrored(true, true);
-        return;
-    case rot_270:
-        for (int x = 0; x <= H; ++x)
-            for (int y = 0; y <= W; ++y)
-                if (source.valid(x, y)) PutPixel(Bitmap, W - y, x, GetPixel(source, x, y));
-        return;
+        case rot_none:
+            return;
+        case rot_90:
+            for (int x = 0; x <= H; ++x)
+                for (int y = 0; y <= W; ++y)
+                    if (source.valid(x, y)) PutPixel(Bitmap, y, H - x, GetPixel(source, x, y));
+            return;
+        case rot_180:
+            Bitmap = source.mirrored(true, true);
+            return;
+        case rot_270:
+            for (int x = 0; x <= H; ++x)
+                for (int y = 0; y <= W; ++y)
+                    if (source.valid(x, y)) PutPixel(Bitmap, W - y, x, GetPixel(source, x, y));
+            return;
     }
 }
 
-QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle, bool MarkLanding) {
+QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                bool MarkLanding) {
     const TMoonGeometry& g = Geometry(Size);
     QImage picture = LoadMoonBitmap(QString::fromLatin1(PictureName(Size, Style)));
-    ShadeMoon(picture, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X, g.Apollo11Y);
+    ShadeMoon(picture, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X,
+              g.Apollo11Y);
     RotateBitmap(picture, Rotation);
     return picture;
+}
+
+Extended MoonPictureAngle(TDateTime Instant) {
+    return NormalizeAngle(MoonPhaseAngle(Instant));
+}
+
+bool MoonPictureMarksLanding(TDateTime Instant, bool ShowApollo11) {
+    return ShowApollo11 && Instant > Apollo11Landing();
+}
+
+QImage DrawMoonAt(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                  bool ShowApollo11) {
+    return DrawMoon(Size, Style, Rotation, MoonPictureAngle(Instant),
+                    MoonPictureMarksLanding(Instant, ShowApollo11));
 }
 
 TMoonSize IconMoonSize(int Width, int Height) {
@@ -127,13 +151,15 @@ void DrawMoonIcon(int Width, int Height, TMoonStyle Style, TRotate Rotation, Ext
     Mask.fill(1);
     const QImage maskPicture = LoadMoonBitmap(QString::fromLatin1(MoonBitmapNames.at(size).Mask));
     for (int y = 0; y < g.Height && y < Height; ++y)
-        for (int x = 0; x < g.Width && x < Width; ++x) Mask.setPixel(x, y, qGray(maskPicture.pixel(x, y)) < 128 ? 0 : 1);
+        for (int x = 0; x < g.Width && x < Width; ++x)
+            Mask.setPixel(x, y, qGray(maskPicture.pixel(x, y)) < 128 ? 0 : 1);
 
     Colour = QImage(Width, Height, QImage::Format_RGB32);
     Colour.fill(Qt::black);
     CopySquare(LoadMoonBitmap(QString::fromLatin1(PictureName(size, Style))), g.Width, Colour);
 
-    ShadeMoon(Colour, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X, g.Apollo11Y);
+    ShadeMoon(Colour, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X,
+              g.Apollo11Y);
     RotateBitmap(Colour, Rotation);
     RotateBitmap(Mask, Rotation);
 }

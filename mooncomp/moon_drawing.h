@@ -56,8 +56,8 @@ QImage LoadMoonBitmap(const QString& Name);
 // between the limb and the terminator turn black: left of it while the Moon waxes, right of
 // it while it wanes (northern view). With MarkLanding the pixel (MarkX, MarkY) turns pure red
 // first. Pixels outside Canvas are left out. Canvas must be a 32-bit RGB image.
-void ShadeMoon(QImage& Canvas, Extended PhaseAngle, bool MarkLanding, int CentreX, int CentreY, int Radius,
-               int MarkX, int MarkY);
+void ShadeMoon(QImage& Canvas, Extended PhaseAngle, bool MarkLanding, int CentreX, int CentreY,
+               int Radius, int MarkX, int MarkY);
 
 // Turns the square picture Bitmap: rot_90 a quarter turn anticlockwise (the top edge goes to
 // the left), rot_180 a half turn, rot_270 a quarter turn clockwise; rot_none leaves it.
@@ -66,7 +66,20 @@ void RotateBitmap(QImage& Bitmap, TRotate Rotation);
 // The picture the Moon control shows: the stored picture of Size in Style, shaded for
 // PhaseAngle ([0, 360), see ShadeMoon), with the landing-site mark when MarkLanding, turned
 // by Rotation. A 32-bit RGB image of the size's width and height.
-QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle, bool MarkLanding);
+QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                bool MarkLanding);
+
+// The picture's choice for an instant, the same for the Moon control and almanix-cli: the
+// phase angle it is shaded for (MoonPhaseAngle of Instant reduced to [0, 360)), and whether
+// the landing-site mark is drawn (asked for, and Instant strictly after Apollo11Landing).
+// Raise the errors of MoonPhaseAngle.
+Extended MoonPictureAngle(TDateTime Instant);
+bool MoonPictureMarksLanding(TDateTime Instant, bool ShowApollo11);
+
+// The picture the Moon control shows for Instant with these settings: DrawMoon with the
+// angle and mark chosen above.
+QImage DrawMoonAt(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
+                  bool ShowApollo11);
 
 // The row of MoonGeometry an icon of Width x Height pixels is built from: ms16 for 16 x 16,
 // ms64 for 64 x 64, ms32 for every other size.

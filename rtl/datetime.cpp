@@ -1,7 +1,6 @@
 // Proleptic Gregorian dates and clock times as TDateTime values; the local clock.
 #include "rtl/datetime.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -20,6 +19,7 @@ constexpr std::int64_t UnixEpochDay = 25569;  // 1 January 1970
 const char* const DateEncodeError = "Invalid argument to date encode";
 const char* const DateDecodeError = "Invalid argument to date decode";
 const char* const TimeEncodeError = "Invalid argument to time encode";
+const char* const ClockRangeError = "System clock outside the years 1 to 9999";
 
 // Milliseconds since 30 December 1899 00:00, rounded to nearest (halves to even) as the
 // x87 unit rounds; checked against the range 0001..9999.
@@ -51,20 +51,23 @@ void CivilFromDays(std::int64_t z, std::uint16_t& year, std::uint16_t& month, st
     day = static_cast<std::uint16_t>(d);
 }
 
+// The C library's real-time clock: seconds of time_t (64 bits) and the nanoseconds within
+// the second. std::chrono::system_clock counts nanoseconds in 64 bits and wraps outside the
+// years 1677 to 2262, so it is not used here.
+SystemTime ReadSystemClock() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return {static_cast<std::int64_t>(now.tv_sec),
+            static_cast<std::uint16_t>(now.tv_nsec / 1000000)};
+}
+
+SystemClock& InstalledSystemClock() {
+    static SystemClock clock = ReadSystemClock;
+    return clock;
+}
+
 TDateTime SystemLocalTime() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&secs, &local);
-    return EncodeDate(static_cast<std::uint16_t>(local.tm_year + 1900),
-                      static_cast<std::uint16_t>(local.tm_mon + 1),
-                      static_cast<std::uint16_t>(local.tm_mday)) +
-           EncodeTime(static_cast<std::uint16_t>(local.tm_hour),
-                      static_cast<std::uint16_t>(local.tm_min),
-                      static_cast<std::uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec),
-                      static_cast<std::uint16_t>(ms < 0 ? 0 : ms));
+    return LocalTimeOf(InstalledSystemClock()());
 }
 
 LocalClock& InstalledClock() {
@@ -127,6 +130,31 @@ void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::u
     ofDay /= 60;
     Min = static_cast<std::uint16_t>(ofDay % 60);
     Hour = static_cast<std::uint16_t>(ofDay / 60);
+}
+
+TDateTime LocalTimeOf(SystemTime Value) {
+    if (Value.Milliseconds > 999) throw EConvertError(ClockRangeError);
+    // 10000-01-01 00:00 UTC lies a day past the last second any time zone can make year 9999,
+    // and the same margin before year 1; time_t holds both.
+    constexpr std::int64_t earliest = (FirstDay - UnixEpochDay - 1) * 86400;
+    constexpr std::int64_t latest = (LastDay + 1 - UnixEpochDay + 1) * 86400;
+    if (Value.Seconds < earliest || Value.Seconds > latest) throw EConvertError(ClockRangeError);
+    const std::time_t secs = static_cast<std::time_t>(Value.Seconds);
+    std::tm local{};
+    if (localtime_r(&secs, &local) == nullptr) throw EConvertError(ClockRangeError);
+    const long long year = static_cast<long long>(local.tm_year) + 1900;  // [0, 10000]
+    if (year < 1 || year > 9999) throw EConvertError(ClockRangeError);
+    return EncodeDate(static_cast<std::uint16_t>(year),
+                      static_cast<std::uint16_t>(local.tm_mon + 1),
+                      static_cast<std::uint16_t>(local.tm_mday)) +
+           EncodeTime(static_cast<std::uint16_t>(local.tm_hour),
+                      static_cast<std::uint16_t>(local.tm_min),
+                      static_cast<std::uint16_t>(local.tm_sec > 59 ? 59 : local.tm_sec),
+                      Value.Milliseconds);
+}
+
+SystemClock SetSystemClock(SystemClock clock) {
+    return std::exchange(InstalledSystemClock(), clock ? std::move(clock) : ReadSystemClock);
 }
 
 LocalClock SetLocalClock(LocalClock clock) {

@@ -44,8 +44,30 @@ bool IsLeapYear(std::uint16_t Year);
 // Days in Month (1..12) of Year; 0 for a month outside 1..12.
 std::uint16_t DaysInAMonth(std::uint16_t Year, std::uint16_t Month);
 
-// The source of the current local date and time. The default reads the system clock in the
-// local time zone with millisecond resolution. Tests install a fixed clock; passing an empty
+// A reading of the system clock: whole seconds since 1 January 1970 00:00 UTC (negative
+// before), as time_t counts them, and the milliseconds within that second.
+struct SystemTime {
+    std::int64_t Seconds;
+    std::uint16_t Milliseconds;  // 0..999
+};
+
+// Local date and time of a system clock reading.
+//   Given:    Value, a reading in UTC
+//   Returned: the TDateTime of the same instant in the local time zone (the C library's
+//             localtime_r with the TZ setting, daylight saving time included), to the
+//             millisecond; a leap second (23:59:60) reads as 23:59:59
+//   Notes:    good for every instant whose local date lies in the years 1 to 9999; outside
+//             them raises EConvertError "System clock outside the years 1 to 9999".
+TDateTime LocalTimeOf(SystemTime Value);
+
+// The source of system clock readings. The default reads the C library's real-time clock
+// (clock_gettime), which does not wrap in any year. Tests install a fixed reading; passing an
+// empty function restores the real clock. Returns the source that was installed before.
+using SystemClock = std::function<SystemTime()>;
+SystemClock SetSystemClock(SystemClock clock);
+
+// The source of the current local date and time. The default is LocalTimeOf of the system
+// clock above. Tests install a fixed clock; passing an empty
 // function restores the system clock. Returns the clock that was installed before.
 using LocalClock = std::function<TDateTime()>;
 LocalClock SetLocalClock(LocalClock clock);

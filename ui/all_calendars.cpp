@@ -51,7 +51,7 @@ QFont PrinterFont(QFont Font) {
 // width, one printable area a page. False when the job cannot start or fails; a job that fails
 // after starting is aborted.
 bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
-    Printer.setDocName(PrintJobTitle);
+    Printer.setDocName(kPrintJobTitle);
     Printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&Printer)) return false;
@@ -79,7 +79,7 @@ bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
 
 }  // namespace
 
-QStringList AllCalendarsLines(const TAllCalendarsEntries& E) {
+QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     const auto n = [](int v) { return QString::number(v); };
     return {
         QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) + " Year:" + n(E.GYear),
@@ -90,7 +90,7 @@ QStringList AllCalendarsLines(const TAllCalendarsEntries& E) {
     };
 }
 
-void WriteAllCalendarsText(QTextEdit& Edit, const TAllCalendarsEntries& Entries) {
+void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries) {
     const QStringList lines = AllCalendarsLines(Entries);
     Edit.clear();
     QTextCursor cursor(Edit.document());
@@ -122,7 +122,7 @@ void PrintAllText(const QTextEdit& Edit) {
     }
     if (!printed) {
         QApplication::beep();
-        MessageBox(PrintFailureText, PrintFailureCaption, TMsgIcon::Warning);
+        MessageBox(kPrintFailureText, kPrintFailureCaption, MsgIcon::Warning);
     }
 }
 

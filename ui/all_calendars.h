@@ -23,7 +23,7 @@ namespace almanix {
 
 // What the panels show at the moment: the numbers as the spin fields read them (unclamped,
 // the minimum for text that is no number) and the texts of the lists and of the Julian day.
-struct TAllCalendarsEntries {
+struct AllCalendarsEntries {
     int GMonth = 0, GDay = 0, GYear = 0;
     int CDay = 0, CMonth = 0, CYear = 0, CCycles = 0;
     QString CStem, CZodiac;  // "" when no item is selected
@@ -34,26 +34,26 @@ struct TAllCalendarsEntries {
 };
 
 // Lines 1 to 5, without line ends.
-QStringList AllCalendarsLines(const TAllCalendarsEntries& Entries);
+QStringList AllCalendarsLines(const AllCalendarsEntries& Entries);
 
 // Clears Edit and appends lines 1 to 5, the empty line 6 and line 7, which carries the time
 // of day of Now() formatted by the long time format of the process-wide format settings.
-void WriteAllCalendarsText(QTextEdit& Edit, const TAllCalendarsEntries& Entries);
+void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries);
 
 // Selects the whole text of Edit and copies it to the clipboard, as the box does: rich text and
 // plain text. When the clipboard cannot be taken nothing is copied and nothing is said.
 void CopyAllText(QTextEdit& Edit);
 
 // Title of the print job, the name the print queue shows.
-inline const QString PrintJobTitle = QStringLiteral("Almanix");
-inline const QString PrintFailureText =
+inline const QString kPrintJobTitle = QStringLiteral("Almanix");
+inline const QString kPrintFailureText =
     QStringLiteral("Printing cannot proceed, please check the printer out !");
-inline const QString PrintFailureCaption = QStringLiteral("Printer's trouble?");
+inline const QString kPrintFailureCaption = QStringLiteral("Printer's trouble?");
 
-// Prints the text of Edit as one job titled PrintJobTitle on CurrentPrinter(), in the box's
+// Prints the text of Edit as one job titled kPrintJobTitle on CurrentPrinter(), in the box's
 // font, wrapped at the page width, over as many pages as it takes. When the printer check
 // refuses the printer or the job cannot be started or fails: beeps and shows the warning box
-// PrintFailureText / PrintFailureCaption, and nothing else happens. The busy cursor shown
+// kPrintFailureText / kPrintFailureCaption, and nothing else happens. The busy cursor shown
 // while printing is gone on return, whatever happened.
 void PrintAllText(const QTextEdit& Edit);
 

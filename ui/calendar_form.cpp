@@ -1,5 +1,7 @@
 #include "ui/calendar_form.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,7 +46,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                   Qt::WindowCloseButtonHint),
-      FShownDate(std::move(ShownDate)) {
+      shownDate_(std::move(ShownDate)) {
     setWindowTitle(QStringLiteral("Calendar"));
     setFont(DefaultControlFont());
 
@@ -63,6 +65,10 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
     Calendar->setFirstDayOfWeek(Qt::Monday);  // so that each row is one ISO week
     Calendar->setGeometry(kCalendar);
     connect(Calendar, &QCalendarWidget::clicked, this, &TCalendarForm::CalendarClick);
+    dayGrid_ = Calendar->findChild<QAbstractItemView*>();
+    if (dayGrid_) dayGrid_->installEventFilter(this);
+    yearEdit_ = Calendar->findChild<QAbstractSpinBox*>();
+    if (yearEdit_) yearEdit_->installEventFilter(this);
     // Turning the page with the arrows or the month and year buttons is a click in the month
     // calendar too: as in a native month calendar, the selection follows the page.
     // A page that a new selection brought along (FormShow, a day of the next month clicked)
@@ -89,7 +95,7 @@ void TCalendarForm::FormCreate(const QWidget* Converter) {
 }
 
 void TCalendarForm::FormShow() {
-    if (FShownDate) Calendar->setSelectedDate(DateTimeToQDate(FShownDate()));
+    if (shownDate_) Calendar->setSelectedDate(DateTimeToQDate(shownDate_()));
 }
 
 void TCalendarForm::CalendarClick() { ShowLeapYear(Calendar->selectedDate().year()); }
@@ -112,13 +118,43 @@ void TCalendarForm::resizeEvent(QResizeEvent* Event) {
     LayOut();
 }
 
+namespace {
+
+bool IsEnterKey(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
 void TCalendarForm::keyPressEvent(QKeyEvent* Event) {
     // The window has no Cancel button: Escape does not hide it.
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
         Event->ignore();
         return;
     }
+    // Enter in the month calendar's year editor has committed the year there and comes on to
+    // the window: the window stays.
+    const bool fromYearEditor = Event == yearEnter_;
+    yearEnter_ = nullptr;
+    if (fromYearEditor) {
+        Event->accept();
+        return;
+    }
     QDialog::keyPressEvent(Event);
+}
+
+bool TCalendarForm::eventFilter(QObject* Watched, QEvent* Event) {
+    // The day grid takes Enter for itself; here it presses the default button, as in the
+    // rest of the window.
+    if (Event->type() == QEvent::KeyPress && IsEnterKey(*static_cast<QKeyEvent*>(Event))) {
+        if (Watched == dayGrid_) {
+            BitBtn1->click();
+            return true;
+        }
+        if (Watched == yearEdit_) yearEnter_ = Event;
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TCalendarForm::LayOut() {

@@ -62,11 +62,15 @@ protected:
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void LayOut();  // anchors: label left-top-right, calendar on all four sides
 
-    ShownDateSource FShownDate;
+    ShownDateSource shownDate_;
+    QWidget* dayGrid_ = nullptr;   // the month calendar's table of days
+    QWidget* yearEdit_ = nullptr;  // its year editor
+    const QEvent* yearEnter_ = nullptr;  // an Enter the year editor passes on to the window
 };
 
 }  // namespace almanix

@@ -1,4 +1,5 @@
 #include "ui/image_list.h"
+#include "ui/controls/fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -70,8 +71,7 @@ void RedArrow(QPainter& p, QPointF from, QPointF to) {
 }
 
 void QuestionMark(QPainter& p, QRectF box, QColor colour) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(box.height()));
+    QFont font = PlatformFont(QStringLiteral("Arial"), qRound(box.height()));
     font.setBold(true);
     p.setFont(font);
     p.setPen(colour);
@@ -79,7 +79,7 @@ void QuestionMark(QPainter& p, QRectF box, QColor colour) {
 }
 
 const Painting& Picture(int index) {
-    static const Painting pictures[ImageListCount] = {
+    static const Painting pictures[kImageListCount] = {
         // 0 scissors
         [](QPainter& p) {
             p.setPen(QPen(QColor(90, 90, 90), 1.2));
@@ -103,8 +103,7 @@ const Painting& Picture(int index) {
             p.drawRect(QRectF(1.5, 1.5, 13, 13));
             p.setBrush(QColor(200, 0, 0));
             p.drawRect(QRectF(1.5, 1.5, 13, 5));
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(5);
+            QFont font = PlatformFont(QStringLiteral("Arial"), 5);
             font.setBold(true);
             p.setFont(font);
             p.setPen(Qt::white);
@@ -277,7 +276,7 @@ const Painting& Picture(int index) {
 }  // namespace
 
 QIcon ImageListIcon(int Index) {
-    if (Index < 0 || Index >= ImageListCount) return QIcon();
+    if (Index < 0 || Index >= kImageListCount) return QIcon();
     return MakeIcon(Picture(Index));
 }
 
@@ -301,8 +300,7 @@ QPixmap LogoPicture() {
     p.setPen(QPen(QColor(40, 50, 120), 1));
     p.setBrush(QColor(70, 90, 190));
     p.drawPath(disc.subtracted(bite));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(28);
+    QFont font = PlatformFont(QStringLiteral("Times New Roman"), 28);
     font.setBold(true);
     font.setItalic(true);
     p.setFont(font);

@@ -14,6 +14,7 @@
 #include "ui/image_list.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
+#include "ui/controls/fonts.h"
 
 namespace almanix {
 
@@ -29,8 +30,7 @@ constexpr QRect kCloseButton{147, 172, 63, 32};
 constexpr int kQuestionMarkImage = 10;  // ImageList1: question mark on a yellow disc
 
 QFont ArialPixels(int Pixels, bool Bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(Pixels);
+    QFont font = PlatformFont(QStringLiteral("Arial"), Pixels);
     font.setBold(Bold);
     return font;
 }

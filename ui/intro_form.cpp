@@ -1,6 +1,8 @@
 #include "ui/intro_form.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -10,6 +12,7 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/image_list.h"
+#include "ui/controls/fonts.h"
 
 namespace almanix {
 
@@ -19,9 +22,7 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     setWindowTitle(QStringLiteral("Almanix"));
     setModal(true);
     setFixedSize(376, 122);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(PlatformFont(QStringLiteral("Arial"), 12));
     // A 3-pixel border in the button face colour around a white panel.
     setAutoFillBackground(true);
     QPalette face = palette();
@@ -45,6 +46,15 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     WaitingTimer = new QTimer(this);
     WaitingTimer->setInterval(1000);
     connect(WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
+}
+
+void TIntroForm::keyPressEvent(QKeyEvent* event) {
+    event->accept();  // no key closes the splash, Escape included
+}
+
+void TIntroForm::closeEvent(QCloseEvent* event) {
+    // Only the countdown closes the splash (QDialog::done does not ask here).
+    event->ignore();
 }
 
 bool TIntroForm::event(QEvent* event) {

@@ -26,6 +26,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The splash takes no input: keys, clicks and requests to close it change nothing.
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget& mainWindow_;

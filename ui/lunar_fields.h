@@ -39,7 +39,7 @@ std::string DistanceText(TDateTime Instant, const TFormatSettings& Settings);
 std::string EclipseText(TDateTime Instant, const TFormatSettings& Settings);
 // NextBlueMoon of Instant ("mmm d yyyy", then "hh:mm" unless at midnight).
 std::string BlueMoonText(TDateTime Instant, const TFormatSettings& Settings);
-// SeasonStart(Year, Season) ("mmm d yyyy", then "h:m" unless at midnight): "Mar 20 2000 7:35".
+// SeasonStart(Year, Season) ("mmm d yyyy", then "h:m" unless at midnight): "Mar 20 2000 7:36".
 // Raises EConvertError outside the years 1 to 9999.
 std::string SeasonText(int Year, TSeason Season, const TFormatSettings& Settings);
 

@@ -6,10 +6,14 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <array>
 
 #include "astro/solar_terms.h"
@@ -19,6 +23,7 @@
 #include "rtl/number_format.h"
 #include "ui/image_list.h"
 #include "ui/lunar_fields.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/spin_edit.h"
 
@@ -26,12 +31,16 @@ namespace almanix {
 
 namespace {
 
-constexpr int EditHeight = 21;
-constexpr int LabelGap = 3;  // between a label's right edge and its edit
-constexpr char BlankChar = '_';  // an empty position of the time field
+constexpr int kEditHeight = 21;
+constexpr int kLabelGap = 3;  // between a label's right edge and its edit
+// The room inside the frame of the Moon group (187 pixels wide).
+constexpr int kGroupInnerLeft = 4;
+constexpr int kGroupInnerRight = 183;
+constexpr char kBlankChar = '_';  // an empty position of the time field
+constexpr int kSmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
 
-const QString WrongDateCaption = QStringLiteral("Wrong date !");
-const QString FirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
+const QString kWrongDateCaption = QStringLiteral("Wrong date !");
+const QString kFirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -47,32 +56,62 @@ QChar TimeSeparatorChar() {
 QString TimeInputMask(QChar Separator) {
     const QString maskLetters = QStringLiteral("AaNnXx90Dd#HhBb<>!;\\[]{}");
     QString separator = maskLetters.contains(Separator) ? QStringLiteral("\\") + Separator : QString(Separator);
-    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(BlankChar);
+    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(kBlankChar);
 }
 
 // The time field as it shows, each blank position as a space ("  :  " when empty); the
 // edit's own text() would drop the blanks.
 QString TimeFieldText(const QLineEdit* Edit) {
-    return Edit->displayText().replace(QChar(BlankChar), QChar(' '));
+    return Edit->displayText().replace(QChar(kBlankChar), QChar(' '));
 }
+
+// The face of the Moon group's and the seasons' labels and fields: narrow, so that the long
+// date-and-time texts fit their fields at the window's size.
+QFont FieldFont() { return PlatformFont(QStringLiteral("Arial Narrow"), 11); }
 
 // A read-only edit with its caption on a label to its left, vertically centred on it.
 QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& Hint, int X, int Y,
                         int Width) {
     auto* edit = new QLineEdit(Group);
     edit->setReadOnly(true);
-    edit->setGeometry(X, Y, Width, EditHeight);
+    edit->setFont(FieldFont());
+    edit->setGeometry(X, Y, Width, kEditHeight);
     edit->setToolTip(Hint);
     auto* label = new QLabel(Caption, Group);
+    label->setFont(FieldFont());
     label->setBuddy(edit);
     label->adjustSize();
-    label->move(X - LabelGap - label->width(), Y + (EditHeight - label->height()) / 2);
+    label->move(X - kLabelGap - label->width(), Y + (kEditHeight - label->height()) / 2);
     return edit;
 }
 
-// Writes a field, showing the start of its text when it is wider than the field.
+// The pixels a read-only edit has for its text: its contents rectangle less the two pixels
+// QLineEdit keeps free on either side of the text.
+int TextRoom(const QLineEdit* Edit) {
+    QStyleOptionFrame option;
+    option.initFrom(Edit);
+    option.rect = Edit->rect();
+    option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect contents =
+        Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
+    const QMargins margins = Edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// Writes a field. A text wider than the field (a penumbral eclipse, "Dec 30 2001 10:30:18
+// (Half Shadow)") is drawn a pixel smaller at a time until it fits, rather than cut off; should
+// it not fit even at kSmallestFieldPixels, the field shows its start.
 void SetField(QLineEdit* Edit, const std::string& Text) {
-    Edit->setText(Q(Text));
+    const QString text = Q(Text);
+    QFont font = FieldFont();
+    const int room = TextRoom(Edit);
+    while (font.pixelSize() > kSmallestFieldPixels &&
+           QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    Edit->setFont(font);
+    Edit->setText(text);
     Edit->setCursorPosition(0);
 }
 
@@ -92,17 +131,14 @@ QString RotationHint(TRotate Rotation) {
 TLunarForm::TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const SpinEdit* GMonth,
                        const SpinEdit* GYear, QAbstractButton* AstroBtn, QWidget* Parent)
     : QWidget(Parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint),
-      FGDay(GDay),
-      FGMonth(GMonth),
-      FGYear(GYear),
-      FAstroBtn(AstroBtn),
-      FConverter(Converter) {
+      converterDay_(GDay),
+      converterMonth_(GMonth),
+      converterYear_(GYear),
+      astroBtn_(AstroBtn),
+      converter_(Converter) {
     setWindowTitle(QStringLiteral("Moon/Seasons..."));
-    // MS Sans Serif 8 point (11 pixels at 96 dpi), else its metric look-alike.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    setFont(font);
+    // MS Sans Serif 8 point (11 pixels at 96 dpi).
+    setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(191, 373);
     CreateTimeGroup();
     CreateMoonGroup();
@@ -115,7 +151,7 @@ void TLunarForm::CreateTimeGroup() {
     GroupBox2->setGeometry(2, 5, 186, 48);
 
     TimeEdit = new QLineEdit(GroupBox2);
-    TimeEdit->setGeometry(14, 18, 35, EditHeight);
+    TimeEdit->setGeometry(14, 18, 35, kEditHeight);
     TimeEdit->setToolTip(QStringLiteral("hh:mm"));
     TimeEdit->setInputMask(TimeInputMask(TimeSeparatorChar()));
 
@@ -139,13 +175,24 @@ void TLunarForm::CreateMoonGroup() {
     AgeMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Moon's age"), QStringLiteral("in days"), 70, 41, 40);
     LunationEdit = LabelledEdit(GroupBox1, QStringLiteral("Lunation n°"),
                                 QStringLiteral("count of the new moons since January 1st, 1923"), 70, 66, 40);
-    DiameterEdit = LabelledEdit(GroupBox1, QStringLiteral("Diameter"),
-                                QStringLiteral("in angular seconds (1/3600 degrees)"), 70, 90, 110);
-    DistanceEdit = LabelledEdit(GroupBox1, QStringLiteral("Distance"), QStringLiteral("in kilometers"), 70, 115, 110);
-    EclipseEdit = LabelledEdit(GroupBox1, QStringLiteral("Next eclipse "),
-                               QStringLiteral("date and time of the next lunar eclipse"), 70, 140, 110);
-    BlueMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Blue moon "),
-                                QStringLiteral("the second full moon in one month"), 70, 164, 110);
+    // The four rows below the picture reach from their widest label to the group's inner
+    // edge: wider than the 110 pixels the window was drawn with, so that an eclipse such as
+    // "Jan 21 2000 04:45:02 (Total)" shows whole.
+    const QString diameter = QStringLiteral("Diameter"), distance = QStringLiteral("Distance"),
+                  eclipse = QStringLiteral("Next eclipse "), blueMoon = QStringLiteral("Blue moon ");
+    const QFontMetrics narrow(FieldFont());
+    int labels = 0;
+    for (const QString& caption : {diameter, distance, eclipse, blueMoon})
+        labels = std::max(labels, narrow.horizontalAdvance(caption));
+    const int left = std::min(70, kGroupInnerLeft + labels + kLabelGap);
+    const int width = kGroupInnerRight - left;
+    DiameterEdit = LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
+                                left, 90, width);
+    DistanceEdit = LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
+    EclipseEdit = LabelledEdit(GroupBox1, eclipse, QStringLiteral("date and time of the next lunar eclipse"),
+                               left, 140, width);
+    BlueMoonEdit = LabelledEdit(GroupBox1, blueMoon, QStringLiteral("the second full moon in one month"),
+                                left, 164, width);
 
     // As stored with the window: 64 pixels, colour, unturned, no landing-site mark, and a
     // fixed date (1 January 2000) that the first update replaces.
@@ -156,7 +203,7 @@ void TLunarForm::CreateMoonGroup() {
     MoonPhaser->SetRotation(rot_none);
     MoonPhaser->SetShowApollo11(false);
     MoonPhaser->SetMoonStyle(msColor);
-    MoonPhaser->setToolTip(FirstMoonHint);
+    MoonPhaser->setToolTip(kFirstMoonHint);
     MoonPhaser->installEventFilter(this);
 }
 
@@ -171,7 +218,7 @@ void TLunarForm::CreateSeasonsGroup() {
 }
 
 void TLunarForm::PlaceBesideConverter() {
-    if (FConverter) move(FConverter->x() + FConverter->frameGeometry().width(), FConverter->y());
+    if (converter_) move(converter_->x() + converter_->frameGeometry().width(), converter_->y());
 }
 
 void TLunarForm::FormCreate() {
@@ -201,14 +248,14 @@ void TLunarForm::NowBtnClick() {
 }
 
 void TLunarForm::SetBtnClick() {
-    const int year = FGYear->Value();
+    const int year = converterYear_->Value();
     const std::string text =
-        LunarDateTimeText(FGMonth->Value(), FGDay->Value(), year, TimeFieldText(TimeEdit).toStdString());
+        LunarDateTimeText(converterMonth_->Value(), converterDay_->Value(), year, TimeFieldText(TimeEdit).toStdString());
     const TFormatSettings& settings = FormatSettings;
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
         MessageBox(QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-                   WrongDateCaption, TMsgIcon::Information);
+                   kWrongDateCaption, MsgIcon::Information);
         x = Now();
     }
     SetField(PhaseEdit, PhaseText(x, settings));
@@ -231,7 +278,7 @@ void TLunarForm::MoonPhaserClick() {
 }
 
 void TLunarForm::FormHide() {
-    if (FAstroBtn) FAstroBtn->setChecked(false);
+    if (astroBtn_) astroBtn_->setChecked(false);
 }
 
 void TLunarForm::hideEvent(QHideEvent* Event) {

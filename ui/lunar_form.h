@@ -79,11 +79,11 @@ private:
     // FormHide: releases the converter's AstroBtn.
     void FormHide();
 
-    const SpinEdit* FGDay;
-    const SpinEdit* FGMonth;
-    const SpinEdit* FGYear;
-    QAbstractButton* FAstroBtn;
-    const QWidget* FConverter;
+    const SpinEdit* converterDay_;
+    const SpinEdit* converterMonth_;
+    const SpinEdit* converterYear_;
+    QAbstractButton* astroBtn_;
+    const QWidget* converter_;
 };
 
 }  // namespace almanix

@@ -1,16 +1,84 @@
 // Almanix: calendar converter and astronomical almanac.
 #include <QApplication>
+#include <QByteArray>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
 
+#include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/intro_form.h"
 #include "ui/main_form.h"
 #include "ui/screenshots.h"
 #include "ui/tool_windows.h"
 
+namespace {
+
+const char* const kNoDisplayTail = "; almanix-cli works without one\n";
+
+bool IsSet(const char* Name) {
+    const char* value = std::getenv(Name);
+    return value != nullptr && *value != '\0';
+}
+
+// A platform chosen by the environment or the command line (offscreen or xvfb test runs,
+// --screenshot) needs no check of its own.
+bool PlatformChosen(int argc, char* argv[]) {
+    if (IsSet("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+// What the platform plug-in says while QApplication starts, held back until it either
+// starts (then passed on) or fails fatally (then replaced by one line of ours).
+QtMessageHandler previousHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>>* heldMessages = nullptr;
+
+[[noreturn]] void DisplayUnreachable() {
+    std::string where;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!IsSet(name)) continue;
+        if (!where.empty()) where += ", ";
+        where += std::string(name) + '=' + std::getenv(name);
+    }
+    std::fprintf(stderr, "almanix: cannot open a display (%s does not answer)%s", where.c_str(),
+                 kNoDisplayTail);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void HoldStartMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type == QtFatalMsg) DisplayUnreachable();
+    // The context's strings belong to the caller; a held message keeps its type and text.
+    (void)Context;
+    heldMessages->push_back({Type, Text});
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace almanix;
+    if (!PlatformChosen(argc, argv) && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "almanix: cannot open a display (DISPLAY or WAYLAND_DISPLAY is not set)%s",
+                     kNoDisplayTail);
+        return 1;
+    }
+
+    std::vector<std::pair<QtMsgType, QString>> held;
+    heldMessages = &held;
+    previousHandler = qInstallMessageHandler(HoldStartMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const auto& [type, text] : held) qt_message_output(type, QMessageLogContext(), text);
+    heldMessages = nullptr;
+
     // The application name only: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Almanix"));
     QApplication::setWindowIcon(ApplicationIcon());
@@ -19,19 +87,30 @@ int main(int argc, char* argv[]) {
     // Closing the converter ends the program (TMainForm::closeEvent), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The windows in their order of creation; the converter stays hidden until the splash,
-    // started by its timer, shows it.
-    TMainForm mainForm;
-    TIntroForm introForm(mainForm);
-    mainForm.AttachToolWindows(CreateToolWindows(mainForm));
+    try {
+        // The windows in their order of creation; the converter stays hidden until the
+        // splash, started by its timer, shows it.
+        TMainForm mainForm;
+        TIntroForm introForm(mainForm);
+        const ToolWindowSet toolWindows = CreateToolWindows(mainForm);
+        // F1 in the About box opens the help on the About box's page.
+        InstallContextHelp(toolWindows.InfoForm, AboutHelpContext);
+        mainForm.AttachToolWindows(toolWindows);
 
-    // Hidden option for the documentation: --screenshot DIR draws the windows into DIR and
-    // ends, without the splash.
-    const QStringList args = QApplication::arguments();
-    if (const qsizetype i = args.indexOf(QStringLiteral("--screenshot")); i > 0 && i + 1 < args.size())
-        TakeScreenshots(mainForm, args[i + 1]);
-    else
-        mainForm.AttachIntroForm(&introForm);
+        // Hidden option for the documentation: --screenshot DIR draws the windows into DIR
+        // and ends, without the splash.
+        const QStringList args = QApplication::arguments();
+        if (const qsizetype i = args.indexOf(QStringLiteral("--screenshot"));
+            i > 0 && i + 1 < args.size())
+            TakeScreenshots(mainForm, args[i + 1]);
+        else
+            mainForm.AttachIntroForm(&introForm);
 
-    return QApplication::exec();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        // Start-up failed before the message loop could report it (a system clock outside
+        // the years 1 to 9999).
+        std::fprintf(stderr, "almanix: %s\n", e.what());
+        return 1;
+    }
 }

@@ -2,25 +2,21 @@
 // converting from the Gregorian, Chinese or Jewish panel into the others, with the menus,
 // toolbar and actions around it and the fill-in actions that put a feast date in and convert it.
 //
-// The Gregorian panel reads and writes the proleptic Gregorian calendar of the run-time date
-// routines; the Jewish and Chinese panels go through their calendar routines, which work in the
-// reformed calendar. Every handler runs on the user-interface thread; an error that no handler
-// catches is shown by ShowException.
+// Each panel is a widget of its own that shows a TDateTime and reads its fields; this window
+// holds the actions, menus and toolbar and wires them to the panels and the tool windows.
+// Every handler runs on the user-interface thread; an error that no handler catches is shown
+// by ShowException. Tests and the tool windows reach the controls by their object names
+// ("GDay", "CConvert", "CalBtn", "CopyAll"...).
 #pragma once
 
 #include <QMainWindow>
 
-#include "calendar/chinese.h"
 #include "rtl/types.h"
 #include "ui/tool_windows.h"
 
 class QAction;
-class QCheckBox;
 class QDialog;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 class QTextEdit;
 class QTimer;
 class QToolBar;
@@ -28,9 +24,10 @@ class QToolButton;
 
 namespace almanix {
 
-class DropDownList;
-class GroupBox;
-class SpinEdit;
+class ChinesePanel;
+class GregorianPanel;
+class JewishPanel;
+class JulianPanel;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -41,93 +38,43 @@ public:
     ~TMainForm() override;
 
     // The splash shown modally by the first tick of ShowIntroFormTimer.
-    void AttachIntroForm(QDialog* IntroForm);
+    void AttachIntroForm(QDialog* introForm);
     // The tool windows and the About box; the converter owns them from now on.
-    void AttachToolWindows(const TToolWindows& Windows);
-    const TToolWindows& ToolWindows() const { return toolWindows_; }
+    void AttachToolWindows(const ToolWindowSet& windows);
+    const ToolWindowSet& ToolWindows() const { return toolWindows_; }
 
     // The instant the panels show after the last conversion (never read back from them).
-    TDateTime ShownDate = 0;
-
-    // Controls, named as the other windows and the tests address them.
-    QToolBar* ToolBar1;
-    GroupBox* GregorianPanel;
-    SpinEdit* GDay;
-    SpinEdit* GMonth;
-    SpinEdit* GYear;
-    QPushButton* GConvert;
-    GroupBox* ChinesePanel;
-    SpinEdit* CDay;
-    SpinEdit* CMonth;
-    SpinEdit* CYear;
-    QPushButton* CConvert;
-    SpinEdit* CCycles;
-    QCheckBox* CLeapMonth;
-    DropDownList* CStem;
-    DropDownList* CZodiac;
-    GroupBox* JewishPanel;
-    SpinEdit* JeDay;
-    SpinEdit* JeMonth;
-    SpinEdit* JeYear;
-    QPushButton* JeConvert;
-    DropDownList* JeMonthName;
-    GroupBox* JulianPanel;
-    QLineEdit* JuDay;
-    QTextEdit* PrintingEdit;  // never shown: the text of copy and print
-    QTimer* ShowIntroFormTimer;
-    QToolButton* CalBtn;
-    QToolButton* AstroBtn;
-
-    // Actions of the menus and the toolbar.
-    QAction* CopyAll;
-    QAction* CurrentDate;
-    QAction* FillGnuYear;
-    QAction* FillEaster;
-    QAction* PalmSunday;
-    QAction* Whitsun;
-    QAction* AllSaintsDay;
-    QAction* FillXmas;
-    QAction* FillPesach;
-    QAction* FillJeNuYear;
-    QAction* ToolCalendar;
-    QAction* ToolMoon;
-    QAction* HelpContent;
-    QAction* ExitApp;
-    // Menu entries that are not actions.
-    QAction* Print1;
-    QAction* PrintSetup1;
-    QAction* Cut1;
-    QAction* Copy1;
-    QAction* Paste1;
-    QAction* About1;
-    QAction* Almanixhomepage1;
-
-    // Show steps: each writes one panel from the instant d.
-    void ShowInGregorianPanel(TDateTime d);
-    void ShowInJewishPanel(TDateTime d);
-    void ShowInJulianPanel(TDateTime d);
-    void ShowInChinesePanel(TDateTime d);
+    TDateTime ShownDate() const { return shownDate_; }
 
     // Fills every panel from the current local date and time.
     void FillPanelsWithToday();
 
-    // The three conversions; each runs whatever the state of its button.
+    // The three conversions, as a click from code runs them: whatever the state of the button.
     void GConvertClick();
     void JeConvertClick();
     void CConvertClick();
-
-    // Keep the Jewish month number and name in step.
-    void JeMonthChange();
-    void JeMonthNameChange();
 
     // Pointer over a panel's own surface: enable that panel's Convert button only.
     void GregorianPanelMouseMove();
     void ChinesePanelMouseMove();
     void JewishPanelMouseMove();
 
-    // CZodiac and CStem item index of a Chinese date.
-    static int ZodiacIndex(TChineseDate C);
-    static int StemIndex(TChineseDate C);
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreatePanels();
+    void CreatePrintingEdit();
+    void CreateTimers();
+    void SetTabOrder();
+
+    void FormCreate();
+    void ShowIntroFormTimerTimer();
+    void EnableConvertButton(const QWidget* panel);
 
     // Fill-in actions: put a date in the Gregorian or Jewish panel and convert it.
     void CurrentDateExecute();
@@ -139,6 +86,8 @@ public:
     void FillXmasExecute();
     void FillJeNuYearExecute();
     void FillPesachExecute();
+    // Day and month of day into the Gregorian panel, then its conversion; errors are dropped.
+    void FillGregorianDay(TDateTime day);
 
     // Tool windows.
     void ToolCalendarExecute();
@@ -163,27 +112,46 @@ public:
     // Ends the program at once.
     void ExitAppExecute();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Cut, Copy and Paste on the focused field of this window, if any.
+    void EditFocusedField(void (*operation)(QLineEdit*));
 
-private:
-    void FormCreate();
-    void ShowIntroFormTimerTimer();
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBar(QWidget* client);
-    void CreateGregorianPanel(QWidget* client);
-    void CreateChinesePanel(QWidget* client);
-    void CreateJewishPanel(QWidget* client);
-    void CreateJulianPanel(QWidget* client);
-    void SetTabOrder();
-    void EnableConvertButton(QPushButton* Button);
-    void WriteGregorianDayAndMonth(TDateTime d);
-    void EditFocusedField(void (*Operation)(QLineEdit*));
+    // Actions of the menus and the toolbar, and menu entries that are no action of their own.
+    QAction* CopyAll = nullptr;
+    QAction* CurrentDate = nullptr;
+    QAction* FillGnuYear = nullptr;
+    QAction* FillEaster = nullptr;
+    QAction* PalmSunday = nullptr;
+    QAction* Whitsun = nullptr;
+    QAction* AllSaintsDay = nullptr;
+    QAction* FillXmas = nullptr;
+    QAction* FillPesach = nullptr;
+    QAction* FillJeNuYear = nullptr;
+    QAction* ToolCalendar = nullptr;
+    QAction* ToolMoon = nullptr;
+    QAction* HelpContent = nullptr;
+    QAction* ExitApp = nullptr;
+    QAction* Print1 = nullptr;
+    QAction* PrintSetup1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Almanixhomepage1 = nullptr;
 
+    QWidget* client_ = nullptr;  // the window's client area, 304 x 354
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* CalBtn = nullptr;
+    QToolButton* AstroBtn = nullptr;
+    GregorianPanel* gregorian_ = nullptr;
+    ChinesePanel* chinese_ = nullptr;
+    JewishPanel* jewish_ = nullptr;
+    JulianPanel* julian_ = nullptr;
+    QTextEdit* PrintingEdit = nullptr;  // never shown: the text of copy and print
+    QTimer* ShowIntroFormTimer = nullptr;
+
+    TDateTime shownDate_ = 0;
     QDialog* introForm_ = nullptr;
-    TToolWindows toolWindows_;
+    ToolWindowSet toolWindows_;
 };
 
 }  // namespace almanix

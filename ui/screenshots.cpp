@@ -37,6 +37,12 @@ struct Session {
     }
 };
 
+// A control or action of Window, by its object name.
+template <class T>
+T* Control(QWidget* Window, const char* Name) {
+    return Window->findChild<T*>(QLatin1String(Name));
+}
+
 void RunNext(const std::shared_ptr<Session>& S) {
     if (S->next == S->steps.size()) {
         QCoreApplication::exit(S->ok ? 0 : 1);
@@ -58,26 +64,26 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     Session* raw = s.get();
     s->steps = {
         [raw, form] {
-            raw->Save(form, ScreenshotFiles[0]);
-            form->CalBtn->click();
+            raw->Save(form, kScreenshotFiles[0]);
+            Control<QToolButton>(form, "CalBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
-            form->AstroBtn->click();
+            raw->Save(form->ToolWindows().CalendarForm, kScreenshotFiles[1]);
+            Control<QToolButton>(form, "AstroBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
+            raw->Save(form->ToolWindows().LunarForm, kScreenshotFiles[2]);
             auto* info = qobject_cast<TInfoForm*>(form->ToolWindows().InfoForm);
             if (!info) {
-                raw->Save(nullptr, ScreenshotFiles[3]);
+                raw->Save(nullptr, kScreenshotFiles[3]);
                 return;
             }
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(kSettleMs, info, [raw, info] {
-                raw->Save(info, ScreenshotFiles[3]);
+                raw->Save(info, kScreenshotFiles[3]);
                 info->BitBtn3->click();
             });
-            form->About1->trigger();
+            Control<QAction>(form, "About1")->trigger();
         },
     };
     MainForm.show();

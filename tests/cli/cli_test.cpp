@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,15 +22,20 @@ struct Result {
     QString Out, Err;
 };
 
-Result Cli(const QStringList& Args) {
+// Standard output to File instead of a pipe when File is given (/dev/full for a full device).
+Result Cli(const QStringList& Args, const QString& File = QString()) {
     QProcess process;
+    if (!File.isEmpty()) process.setStandardOutputFile(File);
     process.start(QStringLiteral(ALMANIX_CLI), Args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
-QStringList Split(const QString& Args) { return Args.split(' ', Qt::SkipEmptyParts); }
+QStringList Split(const QString& Args) {
+    return Args.split(' ', Qt::SkipEmptyParts);
+}
 
 // The JSON records of a command, one per line.
 std::vector<QJsonObject> Records(const QString& Args) {
@@ -54,8 +63,10 @@ QString Text(const QJsonObject& O, const QString& Path) {
 }
 
 const QString DayHeader = QStringLiteral(
-    "date,tdatetime,julian_day,reformed.year,reformed.month,reformed.day,jewish.year,jewish.month,jewish.day,"
-    "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
+    "date,tdatetime,julian_day,reformed.year,reformed.month,reformed.day,jewish.year,jewish.month,"
+    "jewish.day,"
+    "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,"
+    "chinese.leap_month,"
     "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem,errors.jewish,errors.chinese\n");
 
 // Outputs with no floating-point digits beyond what the calendars fix exactly.
@@ -66,40 +77,58 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
     };
     const Case cases[] = {
         {"day 2002-02-12 --format csv",
-         DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,false,1,Horse,Ren,,\n"},
+         DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,"
+                     "false,1,Horse,Ren,,\n"},
         {"from-jewish 5763 7 1 --format csv",
-         DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,1,Horse,Ren,,\n"},
+         DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,"
+                     "1,Horse,Ren,,\n"},
         // The leap fourth month of 2001; keys come out in alphabetical order.
         {"from-chinese 78 18 4 29 --leap --format json",
-         "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,\"stem\":\"Xin\","
-         "\"year_count\":4638,\"year_of_cycle\":18,\"zodiac\":\"Snake\"},\"date\":\"2001-06-20\",\"jewish\":{\"day\":29,"
-         "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,\"reformed\":{\"day\":20,"
+         "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,"
+         "\"stem\":\"Xin\","
+         "\"year_count\":4638,\"year_of_cycle\":18,\"zodiac\":\"Snake\"},\"date\":\"2001-06-20\","
+         "\"jewish\":{\"day\":29,"
+         "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,"
+         "\"reformed\":{\"day\":20,"
          "\"month\":6,\"year\":2001},\"tdatetime\":37062}\n"},
         // Before 359 the Jewish part is null and says why; the rest is still there.
         {"day 0200-01-01 --format json",
-         "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":11,\"stem\":\"Ji\","
-         "\"year_count\":2836,\"year_of_cycle\":16,\"zodiac\":\"Rabbit\"},\"date\":\"0200-01-01\",\"errors\":{\"jewish\":"
-         "\"Out of range of the algorithm\"},\"jewish\":null,\"julian_day\":1794108.5,\"reformed\":{\"day\":2,\"month\":1,"
+         "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":"
+         "11,\"stem\":\"Ji\","
+         "\"year_count\":2836,\"year_of_cycle\":16,\"zodiac\":\"Rabbit\"},\"date\":\"0200-01-01\","
+         "\"errors\":{\"jewish\":"
+         "\"Out of range of the "
+         "algorithm\"},\"jewish\":null,\"julian_day\":1794108.5,\"reformed\":{\"day\":2,\"month\":"
+         "1,"
          "\"year\":200},\"tdatetime\":-620910}\n"},
         // Across the calendar reform: the reformed date jumps from 4 to 15 October.
         {"day 1582-10-14 --to 1582-10-15",
-         "Date        Julian day  Reformed    Jewish          Chinese\n"
-         "1582-10-14   2299159.5  1582-10-04  18 Tishri 5343  cycle 71 year 19, month 9, day 18 (Ren Horse)\n"
-         "1582-10-15   2299160.5  1582-10-15  19 Tishri 5343  cycle 71 year 19, month 9, day 19 (Ren Horse)\n"},
+         "Date        Julian day  Reformed    Jewish            Chinese\n"
+         "1582-10-14   2299159.5  1582-10-04  18 Tishri 5343    cycle 71 year 19, month 9, day 18 "
+         "(Ren Horse)\n"
+         "1582-10-15   2299160.5  1582-10-15  19 Tishri 5343    cycle 71 year 19, month 9, day 19 "
+         "(Ren Horse)\n"},
         {"feasts 2002 --format json",
-         "{\"all_saints\":\"2002-11-01\",\"chinese_new_year\":\"2002-02-12\",\"christmas\":\"2002-12-25\",\"easter\":"
-         "\"2002-03-31\",\"jewish_new_year\":\"2002-09-07\",\"new_year\":\"2002-01-01\",\"palm_sunday\":\"2002-03-24\","
+         "{\"all_saints\":\"2002-11-01\",\"chinese_new_year\":\"2002-02-12\",\"christmas\":\"2002-"
+         "12-25\",\"easter\":"
+         "\"2002-03-31\",\"jewish_new_year\":\"2002-09-07\",\"new_year\":\"2002-01-01\",\"palm_"
+         "sunday\":\"2002-03-24\","
          "\"pesach\":\"2002-03-28\",\"whitsun\":\"2002-05-19\",\"year\":2002}\n"},
         // Julian Easter 19 April 1500 is 29 April in the proleptic Gregorian calendar.
         {"feasts 1500",
-         "Year  New Year    Easter Sunday  Palm Sunday  Whitsun     All Saints' Day  Christmas   Jewish New Year  "
+         "Year  New Year    Easter Sunday  Palm Sunday  Whitsun     All Saints' Day  Christmas   "
+         "Jewish New Year  "
          "Pesach      Chinese New Year\n"
-         "1500  1500-01-01  1500-04-29     1500-04-22   1500-06-17  1500-11-01       1500-12-25  1500-09-04       "
+         "1500  1500-01-01  1500-04-29     1500-04-22   1500-06-17  1500-11-01       1500-12-25  "
+         "1500-09-04       "
          "1500-03-25  1500-02-09\n"},
         {"feasts 2400 --format csv",
-         "year,new_year,easter,palm_sunday,whitsun,all_saints,christmas,jewish_new_year,pesach,chinese_new_year,"
-         "errors.easter,errors.palm_sunday,errors.whitsun,errors.jewish_new_year,errors.pesach,errors.chinese_new_year\n"
-         "2400,2400-01-01,,,,2400-11-01,2400-12-25,2400-09-21,2400-04-11,2400-01-27,Out of range of the algorithm,"
+         "year,new_year,easter,palm_sunday,whitsun,all_saints,christmas,jewish_new_year,pesach,"
+         "chinese_new_year,"
+         "errors.easter,errors.palm_sunday,errors.whitsun,errors.jewish_new_year,errors.pesach,"
+         "errors.chinese_new_year\n"
+         "2400,2400-01-01,,,,2400-11-01,2400-12-25,2400-09-21,2400-04-11,2400-01-27,Out of range "
+         "of the algorithm,"
          "Out of range of the algorithm,Out of range of the algorithm,,,\n"},
         {"month 2002 2",
          "February 2002\n"
@@ -110,9 +139,11 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
          "   8  18  19  20  21  22  23  24\n"
          "   9  25  26  27  28\n"
          "2002 is not a leap year\n"},
-        // Week 53 of 2004 opens January 2005; 1500 is a Julian leap year though February shows 28 days.
+        // Week 53 of 2004 opens January 2005; 1500 is a Julian leap year though February shows 28
+        // days.
         {"month 2005 1 --format csv",
-         "year,month,week,monday,tuesday,wednesday,thursday,friday,saturday,sunday,leap_year,leap_line\n"
+         "year,month,week,monday,tuesday,wednesday,thursday,friday,saturday,sunday,leap_year,leap_"
+         "line\n"
          "2005,1,53,,,,,,1,2,false,2005 is not a leap year\n"
          "2005,1,1,3,4,5,6,7,8,9,false,2005 is not a leap year\n"
          "2005,1,2,10,11,12,13,14,15,16,false,2005 is not a leap year\n"
@@ -120,16 +151,26 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
          "2005,1,4,24,25,26,27,28,29,30,false,2005 is not a leap year\n"
          "2005,1,5,31,,,,,,,false,2005 is not a leap year\n"},
         {"month 1500 2 --format json",
-         "{\"friday\":2,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":null,\"month\":2,"
-         "\"saturday\":3,\"sunday\":4,\"thursday\":1,\"tuesday\":null,\"wednesday\":null,\"week\":5,\"year\":1500}\n"
-         "{\"friday\":9,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":5,\"month\":2,"
-         "\"saturday\":10,\"sunday\":11,\"thursday\":8,\"tuesday\":6,\"wednesday\":7,\"week\":6,\"year\":1500}\n"
-         "{\"friday\":16,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":12,\"month\":2,"
-         "\"saturday\":17,\"sunday\":18,\"thursday\":15,\"tuesday\":13,\"wednesday\":14,\"week\":7,\"year\":1500}\n"
-         "{\"friday\":23,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":19,\"month\":2,"
-         "\"saturday\":24,\"sunday\":25,\"thursday\":22,\"tuesday\":20,\"wednesday\":21,\"week\":8,\"year\":1500}\n"
-         "{\"friday\":null,\"leap_line\":\"1500 is a leap year\",\"leap_year\":true,\"monday\":26,\"month\":2,"
-         "\"saturday\":null,\"sunday\":null,\"thursday\":null,\"tuesday\":27,\"wednesday\":28,\"week\":9,\"year\":1500}\n"},
+         "{\"friday\":2,\"leap_line\":\"1500 is a leap "
+         "year\",\"leap_year\":true,\"monday\":null,\"month\":2,"
+         "\"saturday\":3,\"sunday\":4,\"thursday\":1,\"tuesday\":null,\"wednesday\":null,\"week\":"
+         "5,\"year\":1500}\n"
+         "{\"friday\":9,\"leap_line\":\"1500 is a leap "
+         "year\",\"leap_year\":true,\"monday\":5,\"month\":2,"
+         "\"saturday\":10,\"sunday\":11,\"thursday\":8,\"tuesday\":6,\"wednesday\":7,\"week\":6,"
+         "\"year\":1500}\n"
+         "{\"friday\":16,\"leap_line\":\"1500 is a leap "
+         "year\",\"leap_year\":true,\"monday\":12,\"month\":2,"
+         "\"saturday\":17,\"sunday\":18,\"thursday\":15,\"tuesday\":13,\"wednesday\":14,\"week\":7,"
+         "\"year\":1500}\n"
+         "{\"friday\":23,\"leap_line\":\"1500 is a leap "
+         "year\",\"leap_year\":true,\"monday\":19,\"month\":2,"
+         "\"saturday\":24,\"sunday\":25,\"thursday\":22,\"tuesday\":20,\"wednesday\":21,\"week\":8,"
+         "\"year\":1500}\n"
+         "{\"friday\":null,\"leap_line\":\"1500 is a leap "
+         "year\",\"leap_year\":true,\"monday\":26,\"month\":2,"
+         "\"saturday\":null,\"sunday\":null,\"thursday\":null,\"tuesday\":27,\"wednesday\":28,"
+         "\"week\":9,\"year\":1500}\n"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(Split(c.Args));
@@ -151,23 +192,28 @@ TEST(CliGolden, MoonShowsTheWindowsFields) {
 
     const QJsonObject january = Records("moon 2000-01-10 --time 00:00").at(0);
     EXPECT_EQ(At(january, "lunation"), 953);
-    EXPECT_EQ(Text(january, "next_full_moon.iso"), "2000-01-21T04:45:02");
+    // The full moon as phases lists it (04:41), not the eclipse routine's instant (04:45:02).
+    EXPECT_EQ(Text(january, "next_full_moon.iso").left(16), "2000-01-21T04:41");
     EXPECT_EQ(Text(january, "next_full_moon.eclipse"), "Total");
     EXPECT_EQ(Text(january, "next_blue_moon.iso").left(10), "2001-11-30");
     EXPECT_EQ(Text(january, "seasons.spring.iso").left(16), "2000-03-20T07:36");
-    EXPECT_EQ(Text(january, "seasons.winter.iso").left(7), "2000-12");  // the December of the date's year
+    EXPECT_EQ(Text(january, "seasons.winter.iso").left(7),
+              "2000-12");  // the December of the date's year
 
     // The time of day moves the instant; the text listing and CSV carry the same numbers.
     const QJsonObject evening = Records("moon 2000-01-10 --time 18:30:15").at(0);
     EXPECT_EQ(Text(evening, "instant.iso"), "2000-01-10T18:30:15");
     const Result text = Cli(Split("moon 2000-01-10"));
-    EXPECT_TRUE(text.Out.contains(QRegularExpression("\nnext_full_moon\\.eclipse +Total\n"))) << text.Out.toStdString();
-    const QStringList csv = Cli(Split("moon 2000-01-10 --format csv")).Out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(text.Out.contains(QRegularExpression("\nnext_full_moon\\.eclipse +Total\n")))
+        << text.Out.toStdString();
+    const QStringList csv =
+        Cli(Split("moon 2000-01-10 --format csv")).Out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 2);
     const QStringList header = csv[0].split(','), row = csv[1].split(',');
     ASSERT_EQ(header.size(), row.size());
     EXPECT_EQ(row[header.indexOf("lunation")], "953");
-    EXPECT_EQ(row[header.indexOf("seasons.winter.tdatetime")].toDouble(), At(january, "seasons.winter.tdatetime"));
+    EXPECT_EQ(row[header.indexOf("seasons.winter.tdatetime")].toDouble(),
+              At(january, "seasons.winter.tdatetime"));
 }
 
 TEST(CliGolden, PhasesTermsAndEclipses) {
@@ -186,6 +232,10 @@ TEST(CliGolden, PhasesTermsAndEclipses) {
         EXPECT_EQ(At(terms[k], "index"), k);
         EXPECT_EQ(At(terms[k], "longitude"), 15 * k);
     }
+    EXPECT_EQ(Text(terms[0], "name"), "Chunfen");
+    EXPECT_EQ(Text(terms[0], "native"), "春分");
+    EXPECT_EQ(Text(terms[21], "name"), "Lichun");
+    EXPECT_EQ(Text(terms[21], "native"), "立春");
     const QJsonObject moon = Records("moon 2000-06-01").at(0);
     EXPECT_EQ(At(terms[0], "tdatetime"), At(moon, "seasons.spring.tdatetime"));
     EXPECT_EQ(At(terms[18], "tdatetime"), At(moon, "seasons.winter.tdatetime"));
@@ -196,6 +246,15 @@ TEST(CliGolden, PhasesTermsAndEclipses) {
     EXPECT_EQ(Text(first[18], "iso").left(7), "0001-12");
     EXPECT_TRUE(first[19].value("instant").isNull());
     EXPECT_EQ(first[19]["errors"]["instant"].toString(), "Invalid argument to date encode");
+
+    // Several years in one call, each year's 24 terms in index order.
+    const auto years = Records("terms 2000 --to 2001");
+    ASSERT_EQ(years.size(), 48u);
+    for (int k = 0; k < 48; ++k) {
+        EXPECT_EQ(At(years[k], "year"), 2000 + k / 24);
+        EXPECT_EQ(At(years[k], "index"), k % 24);
+    }
+    EXPECT_EQ(At(years[5], "tdatetime"), At(terms[5], "tdatetime"));
 
     const auto lunar = Records("eclipses 2000-01-01 2001-01-01");
     ASSERT_EQ(lunar.size(), 2u);
@@ -214,13 +273,17 @@ TEST(CliRoundTrip, DayThroughChineseAndJewish) {
         for (const QJsonObject& day : Records(range)) {
             const QJsonObject c = day["chinese"].toObject();
             QString args = QStringLiteral("from-chinese %1 %2 %3 %4")
-                               .arg(c["cycle"].toInt()).arg(c["year_of_cycle"].toInt())
-                               .arg(c["month"].toInt()).arg(c["day"].toInt());
+                               .arg(c["cycle"].toInt())
+                               .arg(c["year_of_cycle"].toInt())
+                               .arg(c["month"].toInt())
+                               .arg(c["day"].toInt());
             if (c["leap_month"].toBool()) args += QStringLiteral(" --leap");
             EXPECT_EQ(Records(args).at(0), day) << args.toStdString();
             const QJsonObject j = day["jewish"].toObject();
             const QString jewish = QStringLiteral("from-jewish %1 %2 %3")
-                                       .arg(j["year"].toInt()).arg(j["month"].toInt()).arg(j["day"].toInt());
+                                       .arg(j["year"].toInt())
+                                       .arg(j["month"].toInt())
+                                       .arg(j["day"].toInt());
             EXPECT_EQ(Records(jewish).at(0), day) << jewish.toStdString();
         }
     }
@@ -245,6 +308,11 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"feasts 10000", 1, "Year 10000 is outside 1 to 9999"},
         {"month 2002 13", 1, "Month 13 is outside 1 to 12"},
         {"terms two", 1, "'two' is not a valid integer value"},
+        // Negative numbers are numbers: the range check or the routine answers.
+        {"from-jewish -1 1 1", 1, "Year -1 is outside 0 to 65535"},
+        {"from-chinese 78 -1 1 1", 1, "Invalid chinese date"},
+        {"terms -5", 1, "Year -5 is outside 1 to 9999"},
+        {"day --to -5", 1, "'-5' is not a valid date"},
         {"", 2, "almanix-cli: no command given"},
         {"dya", 2, "almanix-cli: unknown command 'dya'"},
         {"day --bogus", 2, "almanix-cli: Unknown option 'bogus' (try 'almanix-cli day --help')"},
@@ -253,6 +321,12 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"day --format xml", 2, "almanix-cli: --format takes text|json|csv"},
         {"picture 2000-01-01", 2, "almanix-cli: picture needs --output"},
         {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
+        {"holidays 2025 --to 2024", 1, "The end year lies before the start year"},
+        {"holidays 2024 --calendar jews", 2,
+         "almanix-cli: --calendar takes jewish, chinese and christian, separated by commas, "
+         "not 'jews'"},
+        {"holidays 2024 --calendar jewish,", 2, "almanix-cli: --calendar takes"},
+        {"ics 2024 --israel", 2, "almanix-cli: --calendar and --israel choose the --holidays"},
         // A quoted argument's line break stays on the message's one line.
         {"day 2000\n01", 1, "'2000\\x0A01' is not a valid date"},
         {"da\ny", 2, "almanix-cli: unknown command 'da\\x0Ay'"},
@@ -271,34 +345,64 @@ TEST(CliErrors, ExitCodesAndMessages) {
     }
 }
 
-// RFC 5545: CRLF line ends, lines of at most 75 octets folded with a leading blank, the
-// required properties, unique UIDs, and an instant with its time scale in the summary.
-TEST(CliIcs, FileFollowsRfc5545) {
-    const Result r = Cli(Split("ics 2000"));
-    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-    const QByteArray bytes = r.Out.toUtf8();
-    ASSERT_TRUE(bytes.endsWith("\r\n"));
-    const QList<QByteArray> physical = bytes.chopped(1).split('\n');
-    QStringList lines;  // unfolded
-    for (const QByteArray& raw : physical) {
+// The content lines of an iCalendar file, unfolded, after checking its physical lines: CRLF
+// ends, at most 75 octets, each whole UTF-8 by itself, continuations starting with a blank.
+void Unfold(const QByteArray& Bytes, QList<QByteArray>& Physical, QStringList& Lines) {
+    ASSERT_TRUE(Bytes.endsWith("\r\n"));
+    Physical = Bytes.chopped(1).split('\n');
+    for (const QByteArray& raw : Physical) {
         ASSERT_TRUE(raw.endsWith('\r')) << raw.toStdString();
         const QByteArray line = raw.chopped(1);
         EXPECT_LE(line.size(), 75) << line.toStdString();
         EXPECT_FALSE(line.contains('\r'));
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString text = decoder(line);
+        EXPECT_FALSE(decoder.hasError()) << line.toStdString();
         if (line.startsWith(' ')) {
-            ASSERT_FALSE(lines.isEmpty());
-            lines.last() += QString::fromUtf8(line.mid(1));
+            ASSERT_FALSE(Lines.isEmpty());
+            Lines.last() += text.mid(1);
         } else {
-            lines << QString::fromUtf8(line);
+            Lines << text;
         }
     }
-    EXPECT_TRUE(std::any_of(physical.begin(), physical.end(), [](const QByteArray& l) { return l.startsWith(' '); }))
-        << "no folded line to check";
+}
+
+// The events of unfolded Lines, each as its property lines.
+std::vector<QStringList> Events(const QStringList& Lines) {
+    std::vector<QStringList> events;
+    for (const QString& line : Lines) {
+        if (line == "BEGIN:VEVENT")
+            events.emplace_back();
+        else if (line != "END:VEVENT" && !events.empty())
+            events.back() << line;
+    }
+    return events;
+}
+
+QString Property(const QStringList& Event, const QString& Name) {
+    for (const QString& l : Event)
+        if (l.startsWith(Name + ':') || l.startsWith(Name + ';')) return l;
+    return QString();
+}
+
+// RFC 5545: CRLF line ends, lines of at most 75 octets folded with a leading blank, the
+// required properties, unique UIDs, instants as timed events in UTC and feasts all day.
+TEST(CliIcs, FileFollowsRfc5545) {
+    const Result r = Cli(Split("ics 2000"));
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    QList<QByteArray> physical;
+    QStringList lines;  // unfolded
+    Unfold(r.Out.toUtf8(), physical, lines);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(std::any_of(physical.begin(), physical.end(), [](const QByteArray& l) {
+        return l.startsWith(' ');
+    })) << "no folded line to check";
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines.first(), "BEGIN:VCALENDAR");
     EXPECT_EQ(lines.last(), "END:VCALENDAR");
     EXPECT_TRUE(lines.contains("VERSION:2.0"));
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("PRODID:"); }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith("PRODID:"); }));
 
     QSet<QString> uids;
     int events = 0;
@@ -320,13 +424,21 @@ TEST(CliIcs, FileFollowsRfc5545) {
             return QString();
         };
         EXPECT_TRUE(property("DTSTAMP").contains(QRegularExpression("^DTSTAMP:\\d{8}T\\d{6}Z$")));
-        EXPECT_TRUE(property("DTSTART").contains(QRegularExpression("^DTSTART;VALUE=DATE:\\d{8}$")));
+        // Instants are timed events in UTC; feasts are all-day events.
+        const bool timed =
+            property("DTSTART").contains(QRegularExpression("^DTSTART:\\d{8}T\\d{6}Z$"));
+        EXPECT_TRUE(timed ||
+                    property("DTSTART").contains(QRegularExpression("^DTSTART;VALUE=DATE:\\d{8}$")))
+            << property("DTSTART").toStdString();
+        EXPECT_EQ(timed, property("DURATION").isEmpty());
         const QString uid = property("UID");
         EXPECT_FALSE(uid.isEmpty());
         EXPECT_FALSE(uids.contains(uid)) << uid.toStdString();
         uids.insert(uid);
-        if (property("SUMMARY") == "SUMMARY:Full moon 04:41 TT")
-            fullMoonOn21st = property("DTSTART") == "DTSTART;VALUE=DATE:20000121";
+        // 04:41 TT is 04:40 UT (delta T about 64 s in 2000).
+        if (property("SUMMARY") == "SUMMARY:Full moon" &&
+            property("DTSTART").startsWith("DTSTART:20000121T"))
+            fullMoonOn21st = property("DTSTART").startsWith("DTSTART:20000121T0440");
     }
     // 2000: 49 or so principal phases, 4 seasons, 9 feasts, 2 lunar and 4 solar eclipses.
     EXPECT_EQ(events, static_cast<int>(uids.size()));
@@ -352,11 +464,366 @@ TEST(CliPicture, SizesAndRotation) {
     }
     const QString plain = dir.filePath("plain.png"), turned = dir.filePath("turned.png");
     ASSERT_EQ(Cli({"picture", "2000-01-14", "--time", "12:00", "--output", plain}).Code, 0);
-    ASSERT_EQ(Cli({"picture", "2000-01-14", "--time", "12:00", "--rotation", "180", "--output", turned}).Code, 0);
+    ASSERT_EQ(
+        Cli({"picture", "2000-01-14", "--time", "12:00", "--rotation", "180", "--output", turned})
+            .Code,
+        0);
     const QImage a = QImage(plain).convertToFormat(QImage::Format_RGB32);
     const QImage b = QImage(turned).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(a, b);
     EXPECT_EQ(a.transformed(QTransform().rotate(180)).convertToFormat(QImage::Format_RGB32), b);
+}
+
+// A failed write, a failed command and a wrong option all end with one line on standard error,
+// nothing on standard output, no new file and an existing file untouched.
+TEST(CliOutput, FailuresLeaveNothingBehind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString kept = dir.filePath("kept.txt");
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("before\n");
+    }
+    struct Case {
+        QStringList Args;
+        QString Stdout;  // file for standard output, or a pipe
+        int Code;
+        QString Err;  // the start of standard error
+    };
+    const QString missing = dir.filePath("none/moon.png");
+    const Case cases[] = {
+        {{"ics", "2000", "--seasons"},
+         "/dev/full",
+         1,
+         "almanix-cli: cannot write standard output: No space left on device\n"},
+        {{"day", "2000-01-01", "--to", "2000-12-31", "--format", "csv"},
+         "/dev/full",
+         1,
+         "almanix-cli: cannot write standard output: No space left on device\n"},
+        {{"picture", "2000-01-01", "--output", missing},
+         {},
+         1,
+         "almanix-cli: cannot write '" + missing + "': No such file or directory\n"},
+        {{"from-jewish", "300", "1", "1", "--output", kept},
+         {},
+         1,
+         "Out of range of the algorithm\n"},
+        {{"picture", "--size", "48", "--output", kept},
+         {},
+         2,
+         "almanix-cli: --size takes 64|32|16"},
+        {{"day", "--output", ""}, {}, 2, "almanix-cli: --output needs a file name"},
+        {{"phases", "2000-01-01", "2000-02-01", "--zone", "Mars/Olympus"},
+         {},
+         2,
+         "almanix-cli: unknown time zone 'Mars/Olympus'"},
+        {{"moon", "2024-03-10", "--time", "02:30", "--zone", "America/New_York", "--output", kept},
+         {},
+         1,
+         "2024-03-10 02:30:00 does not exist in America/New_York"},
+    };
+    for (const Case& c : cases) {
+        const QString call = c.Args.join(' ');
+        const Result r = Cli(c.Args, c.Stdout);
+        EXPECT_EQ(r.Code, c.Code) << call.toStdString();
+        EXPECT_TRUE(r.Err.startsWith(c.Err)) << call.toStdString() << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Err.count('\n'), 1) << call.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty()) << call.toStdString();
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"kept.txt"})
+            << call.toStdString();
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "before\n") << call.toStdString();
+    }
+}
+
+TEST(CliOutput, OutputFileAndClosedPipe) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // --output replaces the file with what standard output would get, leaving no temporary file.
+    const QString file = dir.filePath("terms.csv");
+    for (int run = 0; run < 2; ++run) {
+        const Result r = Cli({"terms", "2000", "--format", "csv", "--output", file});
+        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.isEmpty());
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), Cli(Split("terms 2000 --format csv")).Out);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"terms.csv"});
+
+    // A reader that leaves early ends a long range quietly.
+    QProcess shell;
+    shell.start(
+        "sh",
+        {"-c", QStringLiteral("'%1' day 1900-01-01 --to 2100-12-31 | head -n 2").arg(ALMANIX_CLI)});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).count('\n'), 2);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()), QString());
+}
+
+// Instants in a zone: delta T (74 s in 2024) and the zone's offset, summer time included;
+// tdatetime stays the TT value. The last quarter of 4 January 2024 is 03:31:38 TT.
+TEST(CliZone, InstantsInCivilTime) {
+    struct Case {
+        const char* Args;
+        const char* Iso;
+    };
+    const Case cases[] = {
+        {"phases 2024-01-04 2024-01-05", "2024-01-04T03:31:38"},
+        {"phases 2024-01-04 2024-01-05 --zone utc", "2024-01-04T03:30:24+00:00"},
+        {"phases 2024-01-03 2024-01-04 --zone America/New_York", "2024-01-03T22:30:24-05:00"},
+        {"phases 2024-01-04 2024-01-05 --zone Asia/Kathmandu", "2024-01-04T09:15:24+05:45"},
+        {"phases 2024-01-04 2024-01-05 --zone Pacific/Chatham", "2024-01-04T17:15:24+13:45"},
+        // Read and written in the zone: summer and winter offsets, and 01:30 on the night the
+        // clocks go back is the earlier of the two.
+        {"moon 2024-07-04 --time 12:00 --zone America/New_York", "2024-07-04T12:00:00-04:00"},
+        {"moon 2024-12-04 --time 12:00 --zone America/New_York", "2024-12-04T12:00:00-05:00"},
+        {"moon 2024-11-03 --time 01:30 --zone America/New_York", "2024-11-03T01:30:00-04:00"},
+        {"moon 2024-07-04 --time 12:00 --zone Pacific/Chatham", "2024-07-04T12:00:00+12:45"},
+    };
+    const double lastQuarter = At(Records("phases 2024-01-04 2024-01-05").at(0), "tdatetime");
+    for (const Case& c : cases) {
+        const auto records = Records(c.Args);
+        ASSERT_EQ(records.size(), 1u) << c.Args;
+        const bool moon = QString(c.Args).startsWith("moon");
+        EXPECT_EQ(Text(records[0], moon ? "instant.iso" : "iso"), c.Iso) << c.Args;
+        if (!moon) {
+            EXPECT_EQ(At(records[0], "tdatetime"), lastQuarter) << c.Args;
+        }
+    }
+    // The instant read in a zone is that zone's time: the last quarter's UTC second is its instant.
+    const QJsonObject utc = Records("moon 2024-01-04 --time 03:30:24 --zone utc").at(0);
+    EXPECT_NEAR(At(utc, "instant.tdatetime"), lastQuarter, 1.0 / 86400);
+}
+
+// The first full moon at or after the instant is the one phases lists, also where the eclipse
+// routine's instant is hours away: already past (2000-06-17) or skipping one (2005-02-24).
+TEST(CliMoon, NextFullMoonIsThePhasesOne) {
+    for (const char* date : {"2000-01-10", "2000-06-17", "2005-02-24"}) {
+        const QJsonObject moon = Records(QStringLiteral("moon %1").arg(date)).at(0);
+        const QDate day = QDate::fromString(date, Qt::ISODate);
+        double first = 0;
+        for (const QJsonObject& p : Records(
+                 QStringLiteral("phases %1 %2").arg(date, day.addDays(31).toString(Qt::ISODate))))
+            if (Text(p, "phase") == "full_moon" && first == 0) first = At(p, "tdatetime");
+        EXPECT_EQ(At(moon, "next_full_moon.tdatetime"), first) << date;
+    }
+}
+
+// Lunar eclipses by Meeus's magnitudes, in the records and in the calendar (NASA: umbral
+// 0.085 on 2024-09-18, penumbral 0.956 on 2024-03-25, umbral 1.178 on 2025-03-14).
+TEST(CliEclipses, LunarKindsByMagnitudes) {
+    struct Case {
+        const char* From;
+        const char* Kind;
+        double Umbral;
+    };
+    const Case cases[] = {{"2024-09-01", "Partial", 0.085},
+                          {"2024-03-01", "Penumbral", -0.132},
+                          {"2025-03-01", "Total", 1.178},
+                          {"2008-08-01", "Partial", 0.806}};
+    for (const Case& c : cases) {
+        const QDate from = QDate::fromString(c.From, Qt::ISODate);
+        const auto records = Records(
+            QStringLiteral("eclipses %1 %2").arg(c.From, from.addMonths(1).toString(Qt::ISODate)));
+        ASSERT_EQ(records.size(), 1u) << c.From;
+        EXPECT_EQ(Text(records[0], "kind"), c.Kind) << c.From;
+        EXPECT_NEAR(At(records[0], "umbral_magnitude"), c.Umbral, 0.02) << c.From;
+        EXPECT_GT(At(records[0], "penumbral_magnitude"), 0) << c.From;
+    }
+    EXPECT_TRUE(
+        Cli(Split("ics 2024 --eclipses")).Out.contains("SUMMARY:Lunar eclipse (Partial)\r\n"));
+}
+
+// The holidays of the three calendars, for days chosen for their rules: a leap year's Purim
+// in Adar 2, Simchat Torah by both schedules, a solar term in the twelfth month, an Easter
+// before the reform (Julian 19 April 1500, shown as its proleptic Gregorian day).
+TEST(CliHolidays, RecordsOfTheThreeCalendars) {
+    struct Case {
+        const char* Args;
+        const char* Date;
+        const char* Key;
+        const char* Name;
+        const char* Native;      // null: none
+        const char* NativeDate;  // jewish "Y-M-D" or chinese "M/D", null for the Christian ones
+    };
+    const Case cases[] = {
+        {"holidays 2024", "2024-10-12", "yom_kippur", "Yom Kippur", "יום כיפור", "5785-7-10"},
+        {"holidays 2024", "2024-03-24", "purim", "Purim", "פורים", "5784-13-14"},
+        {"holidays 2024", "2024-04-24", "pesach", "Pesach II", "פסח ב׳", "5784-1-16"},
+        {"holidays 2024", "2024-10-25", "simchat_torah", "Simchat Torah", "שמחת תורה", "5785-7-23"},
+        {"holidays 2024 --israel", "2024-10-24", "simchat_torah", "Simchat Torah", "שמחת תורה",
+         "5785-7-22"},
+        {"holidays 2024", "2024-09-17", "mid_autumn", "Mid-Autumn Festival", "中秋节", "8/15"},
+        {"holidays 2024 --calendar chinese", "2024-02-04", "lichun", "Lichun", "立春", "12/25"},
+        {"holidays 2024", "2024-02-09", "new_years_eve", "New Year's Eve", "除夕", "12/30"},
+        {"holidays 2024", "2024-03-31", "easter", "Easter Sunday", nullptr, nullptr},
+        {"holidays 1500 --calendar christian", "1500-04-29", "easter", "Easter Sunday", nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto records = Records(c.Args);
+        const auto found = std::find_if(records.begin(), records.end(), [&](const QJsonObject& o) {
+            return Text(o, "date") == c.Date && Text(o, "key") == c.Key;
+        });
+        ASSERT_NE(found, records.end()) << c.Args << ": " << c.Date << " " << c.Key;
+        const QJsonObject& h = *found;
+        EXPECT_EQ(Text(h, "name"), c.Name) << c.Key;
+        EXPECT_EQ(h["native"].toString(), c.Native ? c.Native : "") << c.Key;
+        EXPECT_EQ(h["native"].isNull(), c.Native == nullptr) << c.Key;
+        const QString calendar = Text(h, "calendar");
+        QString nativeDate;
+        if (calendar == "jewish")
+            nativeDate = QStringLiteral("%1-%2-%3")
+                             .arg(At(h, "jewish.year"))
+                             .arg(At(h, "jewish.month"))
+                             .arg(At(h, "jewish.day"));
+        if (calendar == "chinese")
+            nativeDate =
+                QStringLiteral("%1/%2").arg(At(h, "chinese.month")).arg(At(h, "chinese.day"));
+        EXPECT_EQ(nativeDate, c.NativeDate ? c.NativeDate : "") << c.Key;
+        EXPECT_EQ(h.contains("jewish"), calendar == "jewish") << c.Key;
+        EXPECT_EQ(h.contains("chinese"), calendar == "chinese") << c.Key;
+    }
+
+    // Israel keeps one first and one last day of Pesach, the diaspora two of each.
+    for (const auto& [args, days] : {std::pair{"holidays 2024 --calendar jewish", 4},
+                                     std::pair{"holidays 2024 --calendar jewish --israel", 2}}) {
+        const auto records = Records(args);
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const QJsonObject& o) { return Text(o, "key") == "pesach"; }),
+                  days)
+            << args;
+    }
+
+    // All three calendars by default, in date order across years; --calendar picks.
+    for (const auto& [args, calendars] :
+         {std::pair{"holidays 2023 --to 2024", QSet<QString>{"jewish", "chinese", "christian"}},
+          std::pair{"holidays 2023 --to 2024 --calendar christian,jewish",
+                    QSet<QString>{"jewish", "christian"}}}) {
+        const auto records = Records(args);
+        QSet<QString> seen;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            seen.insert(Text(records[i], "calendar"));
+            if (i > 0) EXPECT_LE(Text(records[i - 1], "date"), Text(records[i], "date")) << i;
+        }
+        EXPECT_EQ(seen, calendars) << args;
+        EXPECT_EQ(Text(records.front(), "date").left(4), "2023") << args;
+        EXPECT_EQ(Text(records.back(), "date").left(4), "2024") << args;
+    }
+}
+
+// The names in their own scripts come through every format as UTF-8.
+TEST(CliHolidays, FormatsCarryNativeNames) {
+    struct Case {
+        const char* Args;
+        QString Lines;  // consecutive lines of the output
+    };
+    const Case cases[] = {
+        {"holidays 2024 --calendar jewish",
+         "Date        Calendar   Key               Name                     Native date        "
+         "    Native name\n"
+         "2024-01-25  jewish     tu_bishvat        Tu BiShvat               15 Shevat 5784     "
+         "    ט״ו בשבט\n"},
+        {"holidays 2024 --format csv",
+         "2024-09-17,chinese,mid_autumn,Mid-Autumn Festival,中秋节,,,,,78,41,4661,8,false,false,"
+         "15,Dragon,Jia\n"
+         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,20,Dragon,Jia\n"
+         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,\n"},
+        {"holidays 2024 --calendar christian --format csv",
+         "date,calendar,key,name,native,jewish.year,jewish.month,jewish.day,jewish.month_name,"
+         "chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
+         "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem\n"
+         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,\n"},
+        {"terms 2024 --format csv",
+         "year,index,longitude,name,native,iso,tdatetime,errors.instant\n"
+         "2024,0,0,Chunfen,春分,2024-03-20T03:07:32,45371.13023601638,\n"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, 0) << c.Args << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Out.contains(c.Lines)) << c.Args;
+    }
+}
+
+// A calendar that cannot do a year is left out of it with a warning line; the rest stays and
+// the exit status is 0, for the list and for the iCalendar file alike.
+TEST(CliHolidays, YearsACalendarCannotDo) {
+    struct Case {
+        const char* Args;
+        QString Err;
+        const char* Kept;  // still in the output
+    };
+    const Case cases[] = {
+        {"holidays 2400 --calendar christian",
+         "almanix-cli: 2400: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "christmas"},
+        {"ics 2400 --holidays --calendar christian",
+         "almanix-cli: 2400: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "SUMMARY:Christmas Day"},
+        {"holidays 9999 --calendar chinese,christian",
+         "almanix-cli: 9999: Chinese festivals and solar terms left out (Invalid year)\n"
+         "almanix-cli: 9999: Christian feasts that depend on Easter left out (Out of range of the "
+         "algorithm)\n",
+         "christmas"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, 0) << c.Args;
+        EXPECT_EQ(r.Err, c.Err) << c.Args;
+        EXPECT_TRUE(r.Out.contains(c.Kept)) << c.Args;
+        EXPECT_FALSE(r.Out.contains("easter")) << c.Args;
+    }
+}
+
+// Each holiday an all-day event named in English and in its own script, with a UID that is
+// the same in every run and unique also next to the feasts.
+TEST(CliIcs, HolidaysAsAllDayEvents) {
+    const Result r = Cli(Split("ics 2024 --holidays"));
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    QList<QByteArray> physical;
+    QStringList lines;
+    Unfold(r.Out.toUtf8(), physical, lines);
+    if (HasFatalFailure()) return;
+    const std::vector<QStringList> events = Events(lines);
+    EXPECT_EQ(events.size(), Records("holidays 2024").size());
+    QStringList uids;
+    for (const QStringList& e : events) {
+        EXPECT_TRUE(Property(e, "DTSTART").startsWith("DTSTART;VALUE=DATE:"))
+            << e.join(' ').toStdString();
+        uids << Property(e, "UID");
+    }
+    const auto has = [&](const QString& uid, const QString& summary, const QString& description) {
+        return std::any_of(events.begin(), events.end(), [&](const QStringList& e) {
+            return Property(e, "UID") == "UID:" + uid && Property(e, "SUMMARY") == summary &&
+                   Property(e, "DESCRIPTION") == description;
+        });
+    };
+    EXPECT_TRUE(has("jewish-yom-kippur-20241012@almanix", "SUMMARY:Yom Kippur (יום כיפור)",
+                    "DESCRIPTION:Jewish calendar: 10 Tishri 5785"));
+    EXPECT_TRUE(has("chinese-mid-autumn-20240917@almanix", "SUMMARY:Mid-Autumn Festival (中秋节)",
+                    "DESCRIPTION:Chinese calendar: month 8\\, day 15"));
+    EXPECT_TRUE(has("christian-easter-20240331@almanix", "SUMMARY:Easter Sunday", QString()));
+
+    // Stable: another run (another DTSTAMP) gives the same UIDs; unique next to the feasts.
+    const auto uidsOf = [](const char* Args) {
+        QList<QByteArray> physical;
+        QStringList lines, uids;
+        Unfold(Cli(Split(Args)).Out.toUtf8(), physical, lines);
+        for (const QStringList& e : Events(lines)) uids << Property(e, "UID");
+        return uids;
+    };
+    EXPECT_EQ(uidsOf("ics 2024 --holidays"), uids);
+    const QStringList both = uidsOf("ics 2024 --holidays --feasts");
+    EXPECT_EQ(both.size(), QSet<QString>(both.begin(), both.end()).size());
+    EXPECT_EQ(both.size(), uids.size() + 9);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 
 #include "mooncomp/moon_drawing.h"
 #include "rtl/exceptions.h"
+#include "tests/support/raises.h"
 
 namespace almanix {
 namespace {
+
+using testing_support::ExpectRaises;
 
 constexpr QRgb kBlack = 0xff000000u;
 constexpr QRgb kWhite = 0xffffffffu;
@@ -95,12 +98,7 @@ TEST(MoonPictures, ApolloSiteLiesInTheDarkMareTranquillitatis) {
 }
 
 TEST(MoonPictures, UnknownNameRaises) {
-    try {
-        LoadMoonBitmap("MOON_HUGE");
-        FAIL() << "no exception";
-    } catch (const Exception& e) {
-        EXPECT_STREQ(e.what(), "Resource MOON_HUGE not found");
-    }
+    ExpectRaises<Exception>([] { LoadMoonBitmap("MOON_HUGE"); }, "Resource MOON_HUGE not found");
 }
 
 // Which pixels of each row ShadeMoon blackens, seen on a white canvas with the 64-pixel

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "converter_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
@@ -35,8 +36,9 @@ struct Converter {
     QList<Message> messages;
     LocalClock oldClock = SetLocalClock([] { return Now_; });
     MessageBoxFunction oldBox = SetMessageBoxFunction(
-        [this](const QString& text, const QString& caption, TMsgIcon) { messages.append({text, caption}); });
+        [this](const QString& text, const QString& caption, MsgIcon) { messages.append({text, caption}); });
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
+    ConverterControls ui{*form};
 
     Converter() {
         FormatSettings = TFormatSettings{};
@@ -85,20 +87,20 @@ private slots:
         c->show();
         QVERIFY(QTest::qWaitForWindowActive(c.form.get()));
         if (entry == "typed 3000") {
-            c->GYear->SetText(QStringLiteral("3000"));
+            c.ui.GYear->SetText(QStringLiteral("3000"));
         } else {
             const QStringList dmy = entry.split('/');
-            c->GDay->SetValue(dmy[0].toInt());
-            c->GMonth->SetValue(dmy[1].toInt());
-            c->GYear->SetValue(dmy[2].toInt());
-            QTest::mouseClick(c->GConvert, Qt::LeftButton);
+            c.ui.GDay->SetValue(dmy[0].toInt());
+            c.ui.GMonth->SetValue(dmy[1].toInt());
+            c.ui.GYear->SetValue(dmy[2].toInt());
+            QTest::mouseClick(c.ui.GConvert, Qt::LeftButton);
         }
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(c.form.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), Text(lines));
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
         QCOMPARE(c.messages.size(), entry.startsWith("31/") ? 1 : 0);
-        QCOMPARE(c->GYear->Text(), lines[0].section(':', -1));  // nothing clamped or converted
+        QCOMPARE(c.ui.GYear->Text(), lines[0].section(':', -1));  // nothing clamped or converted
     }
 
     void printing_data() {
@@ -119,7 +121,7 @@ private slots:
             printerUsable ? SetPrinterCheck({}) : SetPrinterCheck([](const QPrinter&) { return false; });
         CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
         CurrentPrinter().setOutputFileName(scratch.filePath(pdfFile));
-        c->Print1->trigger();
+        c.ui.Print1->trigger();
         SetPrinterCheck(oldCheck);
         CurrentPrinter().setOutputFileName({});
 

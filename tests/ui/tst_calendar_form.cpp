@@ -1,9 +1,11 @@
 // The calendar window: the leap-year line, the date it opens at, its place beside the
 // converter, its minimum size and the notice that releases the converter's button.
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,6 +25,7 @@ private slots:
     void sitsBesideConverterAndKeepsMinimum();
     void everyHideReleasesButton_data();
     void everyHideReleasesButton();
+    void enterKeys();
 };
 
 void TstCalendarForm::leapLineFollowsClickedYear_data() {
@@ -138,6 +141,37 @@ void TstCalendarForm::everyHideReleasesButton() {
         case 1: QTest::mouseClick(form.BitBtn1, Qt::LeftButton); break;
         default: form.hide(); break;
     }
+    QVERIFY(!form.isVisible());
+    QCOMPARE(hidden.count(), 1);
+}
+
+// Enter in the year editor commits the typed year and keeps the window; Enter on the day grid
+// presses the default button "&Close".
+void TstCalendarForm::enterKeys() {
+    TCalendarForm form(nullptr, [] { return 36891.0; });  // 31 December 2000
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy hidden(&form, &TCalendarForm::hidden);
+
+    auto* yearButton = form.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* yearEdit = form.Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    QVERIFY(yearButton && yearEdit);
+    QTest::mouseClick(yearButton, Qt::LeftButton);
+    QVERIFY(yearEdit->isVisible());
+    yearEdit->setFocus();
+    yearEdit->selectAll();
+    QTest::keyClicks(yearEdit, QStringLiteral("1900"));
+    QTest::keyClick(yearEdit, Qt::Key_Return);
+    QVERIFY(form.isVisible());
+    QCOMPARE(hidden.count(), 0);
+    QCOMPARE(form.Calendar->yearShown(), 1900);
+    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("1900 is not a leap year"));
+
+    auto* grid = form.Calendar->findChild<QAbstractItemView*>();
+    QVERIFY(grid);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!form.isVisible());
     QCOMPARE(hidden.count(), 1);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "converter_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/lunar_form.h"
@@ -32,13 +33,15 @@ struct Converter {
     QStringList captions;
     LocalClock oldClock = SetLocalClock([] { return Now10h; });
     MessageBoxFunction oldBox = SetMessageBoxFunction(
-        [this](const QString&, const QString& caption, TMsgIcon) { captions.append(caption); });
+        [this](const QString&, const QString& caption, MsgIcon) { captions.append(caption); });
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
-    TToolWindows tools;
+    ConverterControls ui;
+    ToolWindowSet tools;
 
     Converter() {
         FormatSettings = TFormatSettings{};
         form->FillPanelsWithToday();
+        ui = ConverterControls(*form);
         tools = CreateToolWindows(*form);
         form->AttachToolWindows(tools);
     }
@@ -90,6 +93,7 @@ private slots:
         QFETCH(bool, wrong);
         Converter c;
         TMainForm& f = *c.form;
+        const ConverterControls& ui = c.ui;
         struct Panel {
             const char* name;
             QList<SpinEdit*> fields;
@@ -97,9 +101,9 @@ private slots:
             std::function<void()> handler;
         };
         const Panel panels[] = {
-            {"Gregorian", {f.GDay, f.GMonth, f.GYear}, f.GConvert, [&f] { f.GConvertClick(); }},
-            {"Jewish", {f.JeDay, f.JeMonth, f.JeYear}, f.JeConvert, [&f] { f.JeConvertClick(); }},
-            {"Chinese", {f.CDay, f.CMonth, f.CYear, f.CCycles}, f.CConvert, [&f] { f.CConvertClick(); }},
+            {"Gregorian", {ui.GDay, ui.GMonth, ui.GYear}, ui.GConvert, [&f] { f.GConvertClick(); }},
+            {"Jewish", {ui.JeDay, ui.JeMonth, ui.JeYear}, ui.JeConvert, [&f] { f.JeConvertClick(); }},
+            {"Chinese", {ui.CDay, ui.CMonth, ui.CYear, ui.CCycles}, ui.CConvert, [&f] { f.CConvertClick(); }},
         };
         for (const Panel& p : panels) {
             c.captions.clear();
@@ -109,11 +113,11 @@ private slots:
             for (const QString& caption : c.captions) QCOMPARE(caption, WrongDate);
             if (wrong) {
                 QVERIFY2(c.captions.size() == 1, p.name);
-                QCOMPARE(f.JuDay->text(), NowJulianDay);  // the current date and time
+                QCOMPARE(ui.JuDay->text(), NowJulianDay);  // the current date and time
             }
             bool number = false;
-            f.JuDay->text().toDouble(&number);
-            QVERIFY2(number, qPrintable(QString::fromLatin1(p.name) + QStringLiteral(": ") + f.JuDay->text()));
+            ui.JuDay->text().toDouble(&number);
+            QVERIFY2(number, qPrintable(QString::fromLatin1(p.name) + QStringLiteral(": ") + ui.JuDay->text()));
         }
     }
 
@@ -140,7 +144,7 @@ private slots:
         QVERIFY(c.tools.LunarForm && c.tools.LunarSetBtn);
         auto* lunar = qobject_cast<TLunarForm*>(c.tools.LunarForm);
         QVERIFY(lunar);
-        c.form->GDay->SetText(day);
+        c.ui.GDay->SetText(day);
         lunar->TimeEdit->selectAll();
         lunar->TimeEdit->insert(time);  // a paste
         c.tools.LunarSetBtn->click();

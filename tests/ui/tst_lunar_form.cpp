@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QtTest>
 
@@ -22,7 +24,7 @@ namespace {
 
 struct Box {
     QString Text, Caption;
-    TMsgIcon Icon;
+    MsgIcon Icon;
 };
 
 // The converter's Gregorian spin fields and its toolbar button, and the window reading them.
@@ -52,6 +54,21 @@ struct Converter {
     }
 };
 
+// Whether Edit shows the whole of its text: the text's width fits the room a line edit leaves
+// inside its frame and its 2-pixel side margins.
+bool ShowsWholeText(const QLineEdit* Edit) {
+    QStyleOptionFrame option;
+    option.initFrom(Edit);
+    option.rect = Edit->rect();
+    option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect contents = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
+    const QMargins margins = Edit->textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+    return Edit->fontMetrics().horizontalAdvance(Edit->text()) <= room;
+}
+
 }  // namespace
 
 class TestLunarForm : public QObject {
@@ -66,7 +83,7 @@ private slots:
         // 10 January 2000, 07:05.
         SetLocalClock([] { return EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0); });
         boxes_.clear();
-        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, TMsgIcon Icon) {
+        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, MsgIcon Icon) {
             boxes_.push_back({Text, Caption, Icon});
         });
     }
@@ -171,7 +188,7 @@ private slots:
         QCOMPARE(boxes_.size(), std::size_t{1});
         QCOMPARE(boxes_[0].Text, "Please, note that " + quoted + " is an invalid date.");
         QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
-        QVERIFY(boxes_[0].Icon == TMsgIcon::Information);
+        QVERIFY(boxes_[0].Icon == MsgIcon::Information);
         QCOMPARE(c.Form->LunationEdit->text(), QStringLiteral("953"));
         QVERIFY(c.Form->EclipseEdit->text().startsWith(QStringLiteral("Jan 21 2000 ")));
         QVERIFY(c.Form->SpringEdit->text().startsWith(QStringLiteral("Mar 20 1992 ")));
@@ -198,6 +215,31 @@ private slots:
     }
 
     // Closing the window releases the converter's button.
+    // The longest texts: a penumbral eclipse in the eclipse field, all the others at their widest
+    // too; the window keeps its size.
+    void fieldsShowTheirWholeText_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("eclipse");
+        QTest::newRow("half shadow") << QDate(2001, 12, 28) << "Dec 30 2001 10:30:18 (Half Shadow)";
+        QTest::newRow("total") << QDate(2000, 1, 20) << "Jan 21 2000 04:45:02 (Total)";
+    }
+    void fieldsShowTheirWholeText() {
+        QFETCH(QDate, day);
+        QFETCH(QString, eclipse);
+        Converter c;
+        c.Update(day.year(), day.month(), day.day(), QStringLiteral("23:59"));
+        QCOMPARE(c.Form->EclipseEdit->text(), eclipse);
+        QCOMPARE(c.Form->size(), QSize(191, 373));
+        for (const QLineEdit* edit : c.Form->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() || edit == c.Form->EclipseEdit) continue;
+            QVERIFY2(ShowsWholeText(edit), qPrintable(edit->text()));
+        }
+        // A penumbral eclipse needs about 150 pixels of the narrow face at 11 pixels: more than
+        // the window's width leaves beside the label, so the field draws it smaller.
+        QVERIFY2(ShowsWholeText(c.Form->EclipseEdit), qPrintable(c.Form->EclipseEdit->text()));
+        QVERIFY(c.Form->EclipseEdit->font().pixelSize() >= 8);
+    }
+
     void hidingReleasesAstroBtn() {
         Converter c;
         c.AstroBtn.setChecked(true);

@@ -2,7 +2,9 @@
 // shortcuts used, panels read back. The clock is fixed at 1 January 2002, 10:00, and every
 // message box is recorded instead of shown.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "converter_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/info_form.h"
@@ -45,13 +48,15 @@ struct Converter {
     LocalClock oldClock;
     MessageBoxFunction oldBox;
     std::unique_ptr<TMainForm> form;
+    ConverterControls ui;
 
     explicit Converter(TDateTime now = Today + 10.0 / 24) {
         oldClock = SetLocalClock([now] { return now; });
-        oldBox = SetMessageBoxFunction([this](const QString& text, const QString& caption, TMsgIcon) {
+        oldBox = SetMessageBoxFunction([this](const QString& text, const QString& caption, MsgIcon) {
             messages.append({text, caption});
         });
         form = std::make_unique<TMainForm>();
+        ui = ConverterControls(*form);
         // The form loaded the machine's locale; fill again with fixed settings.
         FormatSettings = TFormatSettings{};
         form->FillPanelsWithToday();
@@ -70,15 +75,15 @@ struct Converter {
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
     void SetGregorian(int day, int month, int year) {
-        form->GDay->SetValue(day);
-        form->GMonth->SetValue(month);
-        form->GYear->SetValue(year);
+        ui.GDay->SetValue(day);
+        ui.GMonth->SetValue(month);
+        ui.GYear->SetValue(year);
     }
     QList<int> Gregorian() const {
-        return {form->GDay->Value(), form->GMonth->Value(), form->GYear->Value()};
+        return {ui.GDay->Value(), ui.GMonth->Value(), ui.GYear->Value()};
     }
     QList<int> Jewish() const {
-        return {form->JeDay->Value(), form->JeMonth->Value(), form->JeYear->Value()};
+        return {ui.JeDay->Value(), ui.JeMonth->Value(), ui.JeYear->Value()};
     }
     void Trigger(const char* action) { form->findChild<QAction*>(QLatin1String(action))->trigger(); }
 };
@@ -95,19 +100,19 @@ private slots:
         Converter c;
         QCOMPARE(c.Gregorian(), QList<int>({1, 1, 2002}));
         QCOMPARE(c.Jewish(), QList<int>({17, 10, 5762}));
-        QCOMPARE(c->JeMonthName->Text(), QStringLiteral("Tevet"));
-        QCOMPARE(c->JuDay->text(), TodayJulianDay);
+        QCOMPARE(c.ui.JeMonthName->Text(), QStringLiteral("Tevet"));
+        QCOMPARE(c.ui.JuDay->text(), TodayJulianDay);
         // 1 January 2002: day 18 of month 11 of the Xin-Si (Snake) year, year 18 of cycle 78.
-        QCOMPARE(c->CDay->Value(), 18);
-        QCOMPARE(c->CMonth->Value(), 11);
-        QCOMPARE(c->CYear->Value(), 18);
-        QCOMPARE(c->CCycles->Value(), 78);
-        QCOMPARE(c->CZodiac->Text(), QStringLiteral("Snake"));
-        QCOMPARE(c->CStem->Text(), QStringLiteral("Xin"));
-        QVERIFY(!c->CLeapMonth->isChecked());
-        QVERIFY(c->GConvert->isEnabled());
-        QVERIFY(!c->CConvert->isEnabled());
-        QVERIFY(!c->JeConvert->isEnabled());
+        QCOMPARE(c.ui.CDay->Value(), 18);
+        QCOMPARE(c.ui.CMonth->Value(), 11);
+        QCOMPARE(c.ui.CYear->Value(), 18);
+        QCOMPARE(c.ui.CCycles->Value(), 78);
+        QCOMPARE(c.ui.CZodiac->Text(), QStringLiteral("Snake"));
+        QCOMPARE(c.ui.CStem->Text(), QStringLiteral("Xin"));
+        QVERIFY(!c.ui.CLeapMonth->isChecked());
+        QVERIFY(c.ui.GConvert->isEnabled());
+        QVERIFY(!c.ui.CConvert->isEnabled());
+        QVERIFY(!c.ui.JeConvert->isEnabled());
         QCOMPARE(c->centralWidget()->size(), QSize(304, 354));
         QVERIFY(c.messages.isEmpty());
     }
@@ -116,14 +121,14 @@ private slots:
         Converter c(EncodeDate(2002, 1, 5) + 0.5);
         TIntroForm intro(*c.form);
         c->AttachIntroForm(&intro);
-        QSignalSpy splashShown(c->ShowIntroFormTimer, &QTimer::timeout);
+        QSignalSpy splashShown(c.ui.ShowIntroFormTimer, &QTimer::timeout);
         QSignalSpy splashClosed(&intro, &QDialog::accepted);
         QVERIFY(!c->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(c->isVisible(), 10000);
         QCOMPARE(splashShown.count(), 1);
         QCOMPARE(splashClosed.count(), 1);
         QVERIFY(!intro.isVisible());
-        QVERIFY(!c->ShowIntroFormTimer->isActive());
+        QVERIFY(!c.ui.ShowIntroFormTimer->isActive());
         QCOMPARE(c->windowTitle(), QStringLiteral("Almanix Jan 05 2002"));
         QCOMPARE(FormatSettings.ShortDateFormat, std::string("mmm dd yyyy"));
     }
@@ -148,7 +153,7 @@ private slots:
         QFETCH(QList<int>, jewish);
         Converter c;
         c.SetGregorian(entry[0], entry[1], entry[2]);
-        QTest::mouseClick(c->GConvert, Qt::LeftButton);
+        QTest::mouseClick(c.ui.GConvert, Qt::LeftButton);
         QCOMPARE(c.Gregorian(), entry);  // the panel converted from keeps the entry
         if (julianDay.isEmpty()) {
             QCOMPARE(c.messages.size(), 1);
@@ -156,13 +161,13 @@ private slots:
                      QStringLiteral("Please, note that Gregorian date is invalid.\n\r"
                                     "Please, check this out."));
             QCOMPARE(c.messages[0].caption, WrongDate);
-            QCOMPARE(c->JuDay->text(), TodayJulianDay);
+            QCOMPARE(c.ui.JuDay->text(), TodayJulianDay);
             QCOMPARE(c.Jewish(), QList<int>({17, 10, 5762}));
         } else {
             QVERIFY(c.messages.isEmpty());
-            QCOMPARE(c->JuDay->text(), julianDay);
+            QCOMPARE(c.ui.JuDay->text(), julianDay);
             QCOMPARE(c.Jewish(), jewish);
-            QCOMPARE(c->JeMonthName->ItemIndex(), jewish[1] - 1);
+            QCOMPARE(c.ui.JeMonthName->ItemIndex(), jewish[1] - 1);
         }
     }
 
@@ -180,12 +185,12 @@ private slots:
         QFETCH(QList<int>, gregorian);
         Converter c;
         c->JewishPanelMouseMove();
-        c->JeDay->SetValue(entry[0]);
-        c->JeMonth->SetValue(entry[1]);
-        c->JeYear->SetValue(entry[2]);
-        QTest::mouseClick(c->JeConvert, Qt::LeftButton);
+        c.ui.JeDay->SetValue(entry[0]);
+        c.ui.JeMonth->SetValue(entry[1]);
+        c.ui.JeYear->SetValue(entry[2]);
+        QTest::mouseClick(c.ui.JeConvert, Qt::LeftButton);
         QCOMPARE(c.Jewish(), entry);
-        QCOMPARE(c->JeMonthName->ItemIndex(), entry[1] - 1);
+        QCOMPARE(c.ui.JeMonthName->ItemIndex(), entry[1] - 1);
         if (gregorian.isEmpty()) {
             QCOMPARE(c.messages.size(), 1);
             QCOMPARE(c.messages[0].text,
@@ -193,11 +198,11 @@ private slots:
                                     "Please, check this out."));
             QCOMPARE(c.messages[0].caption, WrongDate);
             QCOMPARE(c.Gregorian(), QList<int>({1, 1, 2002}));
-            QCOMPARE(c->JuDay->text(), TodayJulianDay);
+            QCOMPARE(c.ui.JuDay->text(), TodayJulianDay);
         } else {
             QVERIFY(c.messages.isEmpty());
             QCOMPARE(c.Gregorian(), gregorian);
-            QVERIFY(c->JuDay->text().endsWith(QStringLiteral(".5")));
+            QVERIFY(c.ui.JuDay->text().endsWith(QStringLiteral(".5")));
         }
     }
 
@@ -220,16 +225,16 @@ private slots:
         QFETCH(QList<int>, gregorian);
         QFETCH(QString, zodiac);
         Converter c;
-        c->CDay->SetValue(entry[0]);
-        c->CMonth->SetValue(entry[1]);
-        c->CYear->SetValue(entry[2]);
-        c->CCycles->SetValue(entry[3]);
-        c->CLeapMonth->setChecked(leap);
-        c->CZodiac->SetItemIndex(4);  // "Dragon" chosen by hand changes nothing
+        c.ui.CDay->SetValue(entry[0]);
+        c.ui.CMonth->SetValue(entry[1]);
+        c.ui.CYear->SetValue(entry[2]);
+        c.ui.CCycles->SetValue(entry[3]);
+        c.ui.CLeapMonth->setChecked(leap);
+        c.ui.CZodiac->SetItemIndex(4);  // "Dragon" chosen by hand changes nothing
         c->CConvertClick();           // as a click from code, whatever the button's state
-        QCOMPARE(c->CDay->Value(), entry[0]);
-        QCOMPARE(c->CMonth->Value(), entry[1]);
-        QCOMPARE(c->CYear->Value(), entry[2]);
+        QCOMPARE(c.ui.CDay->Value(), entry[0]);
+        QCOMPARE(c.ui.CMonth->Value(), entry[1]);
+        QCOMPARE(c.ui.CYear->Value(), entry[2]);
         if (gregorian.isEmpty()) {
             QCOMPARE(c.messages.size(), 1);
             QCOMPARE(c.messages[0].text,
@@ -237,53 +242,53 @@ private slots:
                                     "Please, check this out."));
             QCOMPARE(c.messages[0].caption, WrongDate);
             // Today's cycle, leap flag and year names; today's date in the other panels.
-            QCOMPARE(c->CCycles->Value(), 78);
-            QVERIFY(!c->CLeapMonth->isChecked());
-            QCOMPARE(c->CZodiac->Text(), QStringLiteral("Snake"));
+            QCOMPARE(c.ui.CCycles->Value(), 78);
+            QVERIFY(!c.ui.CLeapMonth->isChecked());
+            QCOMPARE(c.ui.CZodiac->Text(), QStringLiteral("Snake"));
             QCOMPARE(c.Gregorian(), QList<int>({1, 1, 2002}));
         } else {
             QVERIFY(c.messages.isEmpty());
-            QCOMPARE(c->CCycles->Value(), entry[3]);
-            QCOMPARE(c->CZodiac->Text(), zodiac);
-            QCOMPARE(c->GYear->Value(), gregorian[2]);
+            QCOMPARE(c.ui.CCycles->Value(), entry[3]);
+            QCOMPARE(c.ui.CZodiac->Text(), zodiac);
+            QCOMPARE(c.ui.GYear->Value(), gregorian[2]);
             if (gregorian[0] != 0) QCOMPARE(c.Gregorian(), gregorian);
-            if (gregorian[2] == 999) QCOMPARE(c->JeYear->Value(), 4760);
+            if (gregorian[2] == 999) QCOMPARE(c.ui.JeYear->Value(), 4760);
         }
     }
 
     void jewishMonthNumberAndNameKeepInStep() {
         Converter c;
         c.Show();
-        c->JeMonth->setFocus();
-        c->JeMonth->Editor()->clear();
-        QTest::keyClicks(c->JeMonth->Editor(), QStringLiteral("14"));
-        QCOMPARE(c->JeMonthName->Text(), QStringLiteral("Nisan"));
-        c->GDay->setFocus();  // leaving the field clamps it to 13
-        QCOMPARE(c->JeMonth->Text(), QStringLiteral("13"));
-        QCOMPARE(c->JeMonthName->Text(), QStringLiteral("Adar 2"));
+        c.ui.JeMonth->setFocus();
+        c.ui.JeMonth->Editor()->clear();
+        QTest::keyClicks(c.ui.JeMonth->Editor(), QStringLiteral("14"));
+        QCOMPARE(c.ui.JeMonthName->Text(), QStringLiteral("Nisan"));
+        c.ui.GDay->setFocus();  // leaving the field clamps it to 13
+        QCOMPARE(c.ui.JeMonth->Text(), QStringLiteral("13"));
+        QCOMPARE(c.ui.JeMonthName->Text(), QStringLiteral("Adar 2"));
 
-        c->JeMonthName->SetItemIndex(5);
-        c->JeMonthName->setFocus();
-        QTest::keyClick(c->JeMonthName, Qt::Key_Down);  // the user picks "Tishri"
-        QCOMPARE(c->JeMonth->Text(), QStringLiteral("7"));
+        c.ui.JeMonthName->SetItemIndex(5);
+        c.ui.JeMonthName->setFocus();
+        QTest::keyClick(c.ui.JeMonthName, Qt::Key_Down);  // the user picks "Tishri"
+        QCOMPARE(c.ui.JeMonth->Text(), QStringLiteral("7"));
     }
 
     void pointerOverPanelsChoosesConvertButton() {
         Converter c;
         c.Show();
         auto enabled = [&c] {
-            return QList<bool>{c->GConvert->isEnabled(), c->CConvert->isEnabled(),
-                               c->JeConvert->isEnabled()};
+            return QList<bool>{c.ui.GConvert->isEnabled(), c.ui.CConvert->isEnabled(),
+                               c.ui.JeConvert->isEnabled()};
         };
-        QTest::mouseMove(c->ChinesePanel, QPoint(12, 27));  // over the "Day" label
+        QTest::mouseMove(c.ui.ChinesePanel, QPoint(12, 27));  // over the "Day" label
         QCOMPARE(enabled(), QList<bool>({true, false, false}));
-        QTest::mouseMove(c->ChinesePanel, QPoint(30, 60));  // free surface
+        QTest::mouseMove(c.ui.ChinesePanel, QPoint(30, 60));  // free surface
         QCOMPARE(enabled(), QList<bool>({false, true, false}));
-        QTest::mouseMove(c->JulianPanel, QPoint(5, 40));
+        QTest::mouseMove(c.ui.JulianPanel, QPoint(5, 40));
         QCOMPARE(enabled(), QList<bool>({false, true, false}));
-        QTest::mouseMove(c->JewishPanel, QPoint(200, 55));
+        QTest::mouseMove(c.ui.JewishPanel, QPoint(200, 55));
         QCOMPARE(enabled(), QList<bool>({false, false, true}));
-        QTest::mouseMove(c->GregorianPanel, QPoint(150, 42));
+        QTest::mouseMove(c.ui.GregorianPanel, QPoint(150, 42));
         QCOMPARE(enabled(), QList<bool>({true, false, false}));
     }
 
@@ -313,18 +318,18 @@ private slots:
         if (panel == "C") c->ChinesePanelMouseMove();
         if (panel == "J") c->JewishPanelMouseMove();
         const bool jewish = action.startsWith(QStringLiteral("FillJe")) || action == "FillPesach";
-        (jewish ? c->JeYear : c->GYear)->SetValue(year);
+        (jewish ? c.ui.JeYear : c.ui.GYear)->SetValue(year);
         c.Trigger(action.toLatin1().constData());
         QVERIFY(c.messages.isEmpty());
         QCOMPARE(c.Gregorian(), gregorian);
-        QVERIFY(c->JuDay->text().endsWith(QStringLiteral(".5")));
+        QVERIFY(c.ui.JuDay->text().endsWith(QStringLiteral(".5")));
         if (action == "FillJeNuYear") {
             QCOMPARE(c.Jewish(), QList<int>({1, 7, 5763}));
-            QCOMPARE(c->JeMonthName->Text(), QStringLiteral("Tishri"));
+            QCOMPARE(c.ui.JeMonthName->Text(), QStringLiteral("Tishri"));
         }
         if (action == "FillPesach") {
             QCOMPARE(c.Jewish(), QList<int>({15, 1, 5763}));
-            QCOMPARE(c->JeMonthName->Text(), QStringLiteral("Nisan"));
+            QCOMPARE(c.ui.JeMonthName->Text(), QStringLiteral("Nisan"));
         }
     }
 
@@ -335,27 +340,35 @@ private slots:
         c.Trigger("CurrentDate");
         QCOMPARE(c.Gregorian(), QList<int>({1, 1, 2002}));
         QCOMPARE(c.Jewish(), QList<int>({17, 10, 5762}));
-        QCOMPARE(c->JuDay->text(), QStringLiteral("2452275.5"));
+        QCOMPARE(c.ui.JuDay->text(), QStringLiteral("2452275.5"));
     }
 
+    void easterBeyondTheRuleWhileTyping_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // of Palm Sunday and Whitsun
+        QTest::newRow("2500") << "2500" << "Out of range of the algorithm";
+        QTest::newRow("0") << "0" << "Invalid year";
+    }
     void easterBeyondTheRuleWhileTyping() {
-        // 2500 typed into the focused year field is not clamped yet.
+        // A year typed into the focused year field is not clamped yet.
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         Converter c;
         c.Show();
-        c->GDay->SetValue(5);
-        c->GYear->setFocus();
-        c->GYear->Editor()->clear();
-        QTest::keyClicks(c->GYear->Editor(), QStringLiteral("2500"));
+        c.ui.GDay->SetValue(5);
+        c.ui.GYear->setFocus();
+        c.ui.GYear->Editor()->clear();
+        QTest::keyClicks(c.ui.GYear->Editor(), typed);
         c.Trigger("FillEaster");
         QVERIFY(c.messages.isEmpty());
-        QCOMPARE(c->GDay->Value(), 5);
+        QCOMPARE(c.ui.GDay->Value(), 5);
         for (const char* action : {"PalmSunday", "Whitsun"}) {
             c.messages.clear();
             c.Trigger(action);
             QCOMPARE(c.messages.size(), 1);
-            QCOMPARE(c.messages[0].text, QStringLiteral("Out of range of the algorithm"));
+            QCOMPARE(c.messages[0].text, message);
             QCOMPARE(c.messages[0].caption, QStringLiteral("Almanix"));
-            QCOMPARE(c->GDay->Value(), 5);
+            QCOMPARE(c.ui.GDay->Value(), 5);
         }
     }
 
@@ -397,42 +410,95 @@ private slots:
         Converter c;
         c.Show();
         c.SetGregorian(5, 6, 2002);
-        QSignalSpy copy(c->CopyAll, &QAction::triggered);
-        QSignalSpy newYear(c->FillGnuYear, &QAction::triggered);
+        QSignalSpy copy(c.ui.CopyAll, &QAction::triggered);
+        QSignalSpy newYear(c.ui.FillGnuYear, &QAction::triggered);
         QTest::keyClick(c.form.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(copy.count(), 1);
         QCOMPARE(newYear.count(), 0);
         QCOMPARE(c.Gregorian(), QList<int>({5, 6, 2002}));
     }
 
+    // The converter's keys from its tool windows, as from the converter itself.
+    void shortcutsFromToolWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Ctrl+Y in the calendar window")
+            << "calendar" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "CopyAll";
+        QTest::newRow("Ctrl+Y in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_Y) << "CopyAll";
+        QTest::newRow("Ctrl+D in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_D) << "CurrentDate";
+        QTest::newRow("Ctrl+E in the Moon window, a line edit focused")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_E) << "FillEaster";
+        QTest::newRow("Ctrl+N in the Moon window")
+            << "moon" << QKeySequence(Qt::CTRL | Qt::Key_N) << "ToolCalendar";
+    }
+    void shortcutsFromToolWindows() {
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, action);
+        Converter c;
+        c.Show();
+        QWidget* tool = window == "calendar" ? c->ToolWindows().CalendarForm
+                                             : c->ToolWindows().LunarForm;
+        tool->show();
+        tool->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tool));
+        QSignalSpy triggered(c->findChild<QAction*>(action), &QAction::triggered);
+        QTest::keySequence(tool, key);
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    // While a modal box is up, no key of the converter's reaches it.
+    void modalDialogBlocksShortcuts() {
+        Converter c;
+        c.Show();
+        QWidget* calendar = c->ToolWindows().CalendarForm;
+        calendar->show();
+        QSignalSpy copy(c.ui.CopyAll, &QAction::triggered);
+        QDialog box(c.form.get());
+        QTimer::singleShot(0, &box, [&] {
+            for (QWidget* w : {static_cast<QWidget*>(&box), calendar, static_cast<QWidget*>(c.form.get())})
+                QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
+            box.accept();
+        });
+        box.exec();
+        QCOMPARE(copy.count(), 0);
+        c->activateWindow();  // and again once it is gone
+        QTRY_COMPARE(QApplication::activeWindow(), c.form.get());
+        QTest::keyClick(c.form.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(copy.count(), 1);
+    }
+
     void calendarButtonShowsAndHides() {
         Converter c;
         c.Show();
         QWidget* calendar = c->ToolWindows().CalendarForm;
-        QVERIFY(c->CalBtn->isCheckable());
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);
+        QVERIFY(c.ui.CalBtn->isCheckable());
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
         QCOMPARE(c->ToolWindows().LeapYinfo->text(), QStringLiteral("2002 is not a leap year"));
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(!calendar->isVisible());
-        QVERIFY(!c->CalBtn->isChecked());
+        QVERIFY(!c.ui.CalBtn->isChecked());
 
         // From the menu the button stays up; one press runs the action again, the next hides.
-        c->GYear->SetValue(1500);
-        c->ToolCalendar->trigger();
+        c.ui.GYear->SetValue(1500);
+        c.ui.ToolCalendar->trigger();
         QVERIFY(calendar->isVisible());
         QCOMPARE(c->ToolWindows().LeapYinfo->text(), QStringLiteral("1500 is a leap year"));
-        QVERIFY(!c->CalBtn->isChecked());
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);
+        QVERIFY(!c.ui.CalBtn->isChecked());
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(!calendar->isVisible());
-        QVERIFY(!c->CalBtn->isChecked());
+        QVERIFY(!c.ui.CalBtn->isChecked());
 
         // Hidden by its own means, the window releases the button.
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         calendar->close();
-        QVERIFY(!c->CalBtn->isChecked());
+        QVERIFY(!c.ui.CalBtn->isChecked());
     }
 
     // The tool windows are made while the converter is still hidden, and placed at its right
@@ -450,29 +516,38 @@ private slots:
         Converter c;
         c.Show();
         QSignalSpy updated(c->ToolWindows().LunarSetBtn, &QAbstractButton::clicked);
-        QTest::mouseClick(c->AstroBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
         QCOMPARE(updated.count(), 1);
         QVERIFY(c->ToolWindows().LunarForm->isVisible());
-        QTest::mouseClick(c->AstroBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
         QVERIFY(!c->ToolWindows().LunarForm->isVisible());
-        QVERIFY(!c->AstroBtn->isChecked());
+        QVERIFY(!c.ui.AstroBtn->isChecked());
     }
 
     void exitEndsTheEventLoop_data() {
         QTest::addColumn<bool>("byClosing");
-        QTest::newRow("Ctrl+Alt+X") << false;
-        QTest::newRow("closing the window") << true;
+        QTest::addColumn<bool>("fromCalendar");  // the key pressed in the calendar window
+        QTest::newRow("Ctrl+Alt+X") << false << false;
+        QTest::newRow("Ctrl+Alt+X in the calendar window") << false << true;
+        QTest::newRow("closing the window") << true << false;
     }
     void exitEndsTheEventLoop() {
         QFETCH(bool, byClosing);
+        QFETCH(bool, fromCalendar);
         Converter c;
         c.Show();
-        QTest::mouseClick(c->CalBtn, Qt::LeftButton);  // with a tool window open
-        QTimer::singleShot(0, c.form.get(), [&c, byClosing] {
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);  // with a tool window open
+        QWidget* target = c.form.get();
+        if (fromCalendar) {
+            target = c->ToolWindows().CalendarForm;
+            target->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(target));
+        }
+        QTimer::singleShot(0, c.form.get(), [&c, byClosing, target] {
             if (byClosing)
                 c->close();
             else
-                QTest::keyClick(c.form.get(), Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+                QTest::keyClick(target, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
         });
         QObject guard;  // ends the loop with another code if the program did not end
         QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
@@ -484,6 +559,8 @@ private slots:
         c.Show();
         QStringList opened;
         SetShellOpenFunction([&opened](const QUrl& url) { opened << url.toString(); });
+        // A desktop with a CHM viewer; without one F1 shows the program's own help window.
+        SetDefaultApplicationFunction([](const QString&) { return QStringLiteral("xchm.desktop"); });
         // F1 without help.chm beside the program asks the desktop for nothing.
         QVERIFY(!QFile::exists(HelpFilePath()));
         QTest::keyClick(c.form.get(), Qt::Key_F1);
@@ -493,8 +570,9 @@ private slots:
         help.close();
         QTest::keyClick(c.form.get(), Qt::Key_F1);
         help.remove();
-        c->Almanixhomepage1->trigger();
+        c.ui.Almanixhomepage1->trigger();
         SetShellOpenFunction({});
+        SetDefaultApplicationFunction({});
         QCOMPARE(opened, (QStringList{QUrl::fromLocalFile(HelpFilePath()).toString(),
                                       QString::fromLatin1(HomePageAddress)}));
 
@@ -513,7 +591,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, info, [info] { info->done(-1); });
         watchdog.start(5000);
-        c->About1->trigger();
+        c.ui.About1->trigger();
         QVERIFY(shownModally);
         QVERIFY(!info->isVisible());
         QCOMPARE(info->result(), int(QDialog::Accepted));

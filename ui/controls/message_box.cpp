@@ -7,10 +7,10 @@ namespace almanix {
 
 namespace {
 
-void ShowRealBox(const QString& Text, const QString& Caption, TMsgIcon Icon) {
+void ShowRealBox(const QString& Text, const QString& Caption, MsgIcon Icon) {
     QMessageBox::Icon icon = QMessageBox::Information;
-    if (Icon == TMsgIcon::Warning) icon = QMessageBox::Warning;
-    if (Icon == TMsgIcon::Error) icon = QMessageBox::Critical;
+    if (Icon == MsgIcon::Warning) icon = QMessageBox::Warning;
+    if (Icon == MsgIcon::Error) icon = QMessageBox::Critical;
     QMessageBox box(icon, Caption, Text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
@@ -22,7 +22,7 @@ MessageBoxFunction& CurrentFunction() {
 
 }  // namespace
 
-void MessageBox(const QString& Text, const QString& Caption, TMsgIcon Icon) {
+void MessageBox(const QString& Text, const QString& Caption, MsgIcon Icon) {
     CurrentFunction()(Text, Caption, Icon);
 }
 
@@ -33,7 +33,7 @@ MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction Function) {
 }
 
 void ShowException(const std::exception& Error) {
-    MessageBox(QString::fromStdString(Error.what()), QStringLiteral("Almanix"), TMsgIcon::Error);
+    MessageBox(QString::fromStdString(Error.what()), QStringLiteral("Almanix"), MsgIcon::Error);
 }
 
 }  // namespace almanix

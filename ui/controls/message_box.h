@@ -8,13 +8,13 @@
 
 namespace almanix {
 
-enum class TMsgIcon { Information, Warning, Error };
+enum class MsgIcon { Information, Warning, Error };
 
 using MessageBoxFunction =
-    std::function<void(const QString& Text, const QString& Caption, TMsgIcon Icon)>;
+    std::function<void(const QString& Text, const QString& Caption, MsgIcon Icon)>;
 
 // Shows a modal box with an OK button; returns when it is dismissed.
-void MessageBox(const QString& Text, const QString& Caption, TMsgIcon Icon);
+void MessageBox(const QString& Text, const QString& Caption, MsgIcon Icon);
 
 // Replaces the function behind MessageBox (an empty function restores the real box);
 // returns the previous one.
@@ -31,6 +31,15 @@ void RunReportingErrors(F&& Handler) {
         Handler();
     } catch (const std::exception& e) {
         ShowException(e);
+    }
+}
+
+// Runs Steps and drops any error they raise, without a word.
+template <class F>
+void IgnoringErrors(F&& Steps) {
+    try {
+        Steps();
+    } catch (const std::exception&) {
     }
 }
 

@@ -4,9 +4,9 @@
 
 namespace almanix {
 
-TRichEdit::TRichEdit(QWidget* parent) : QTextEdit(parent) {}
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {}
 
-QMimeData* TRichEdit::createMimeDataFromSelection() const {
+QMimeData* RichEdit::createMimeDataFromSelection() const {
     QMimeData* data = QTextEdit::createMimeDataFromSelection();
     if (data && data->hasText()) {
         QString text = data->text();

@@ -6,10 +6,10 @@
 
 namespace almanix {
 
-class TRichEdit : public QTextEdit {
+class RichEdit : public QTextEdit {
     Q_OBJECT
 public:
-    explicit TRichEdit(QWidget* parent = nullptr);
+    explicit RichEdit(QWidget* parent = nullptr);
 
 protected:
     // The selection as rich text and as plain text, every line end written as "\r\n".

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "ui/controls/shell_open.h"
+#include "ui/controls/fonts.h"
 
 // The resources of ui/info.qrc live in a static library: the linker keeps them only when
 // something refers to their initialiser.
@@ -34,9 +35,8 @@ QString URLAddress(TURLType Type, const QString& Caption) {
 }
 
 QFont DefaultControlFont() {
-    QFont font(QStringLiteral("MS Sans Serif"), 8);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    QFont font = PlatformFont(QStringLiteral("MS Sans Serif"), 11);
+    font.setPointSize(8);
     return font;
 }
 
@@ -63,14 +63,14 @@ void TURLLabel::Click() {
 }
 
 void TURLLabel::mousePressEvent(QMouseEvent* Event) {
-    FPressed = Event->button() == Qt::LeftButton;
+    pressed_ = Event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(Event);
 }
 
 void TURLLabel::mouseReleaseEvent(QMouseEvent* Event) {
-    const bool click = FPressed && Event->button() == Qt::LeftButton &&
+    const bool click = pressed_ && Event->button() == Qt::LeftButton &&
                        rect().contains(Event->position().toPoint());
-    FPressed = false;
+    pressed_ = false;
     QLabel::mouseReleaseEvent(Event);
     if (click) Click();
 }

@@ -38,11 +38,11 @@ public:
     // and showing the link cursor.
     explicit TURLLabel(QWidget* Owner = nullptr);
 
-    TURLType URLType() const { return FURLType; }
-    void SetURLType(TURLType Type) { FURLType = Type; }
+    TURLType URLType() const { return urlType_; }
+    void SetURLType(TURLType Type) { urlType_ = Type; }
 
     // What a click opens (URLAddress of URLType and the caption).
-    QString Address() const { return URLAddress(FURLType, text()); }
+    QString Address() const { return URLAddress(urlType_, text()); }
 
     // The click: raises clicked(), then opens Address() through ShellOpen.
     virtual void Click();
@@ -60,8 +60,8 @@ protected:
 private:
     void SetFontColor(const QColor& Color);
 
-    TURLType FURLType = utHTTP;
-    bool FPressed = false;
+    TURLType urlType_ = utHTTP;
+    bool pressed_ = false;
 };
 
 }  // namespace almanix

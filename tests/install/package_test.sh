@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The Debian package, built by CPack from BUILD into the scratch folder WORK and inspected with
+# dpkg-deb only (never installed): control fields, the file list, and the unpacked menu entry,
+# AppStream entry, manual page and almanix-cli.
+#   package_test.sh BUILD WORK
+set -euo pipefail
+build=$1
+work=$2
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "$tool missing (./dev setup installs it)" >&2; exit 1; }
+done
+rm -rf "$work" && mkdir -p "$work"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; exit 1; }
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+arch=$(dpkg --print-architecture)
+deb="$work/almanix_${version}_${arch}.deb"
+[ -f "$deb" ] || { fail "no $(basename "$deb") (got: $(cd "$work" && ls ./*.deb 2>/dev/null))"; exit 1; }
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = almanix ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+for dep in fonts-liberation libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+# The file list: what the program and the desktop look for, and nothing outside /usr.
+listing=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
+expected=(
+  "./usr/bin/almanix -> ../lib/almanix/almanix"
+  ./usr/bin/almanix-cli
+  ./usr/lib/almanix/almanix
+  ./usr/share/applications/almanix.desktop
+  ./usr/share/metainfo/example.almanix.Almanix.metainfo.xml
+  ./usr/share/man/man1/almanix-cli.1.gz
+  ./usr/share/doc/almanix/html/index.html
+)
+[ -f "$build/help.chm" ] && expected+=(./usr/lib/almanix/help.chm)
+for size in 16 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/almanix.png")
+done
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$listing" || fail "package lacks $path"
+done
+outside=$(grep -v '^\./usr/' <<<"$listing" | grep -vx '\./' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+# Unpacked: the entries validate and name the installed program; the page and the tool work.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+entry="$root/usr/share/applications/almanix.desktop"
+grep -qx 'Exec="/usr/bin/almanix"' "$entry" || fail "Exec: $(grep '^Exec=' "$entry")"
+if command -v desktop-file-validate >/dev/null; then
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+fi
+metainfo="$root/usr/share/metainfo/example.almanix.Almanix.metainfo.xml"
+if command -v appstreamcli >/dev/null; then
+  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+fi
+grep -q '<launchable type="desktop-id">almanix.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream entry does not launch almanix.desktop"
+grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream entry has no screenshot"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream entry lacks release $version"
+
+page=$(gzip -dc "$root/usr/share/man/man1/almanix-cli.1.gz")
+grep -q '^\.TH ALMANIX\\-CLI 1' <<<"$page" || fail "manual page has no .TH line"
+for command in day from-jewish from-chinese feasts moon phases terms eclipses month picture ics; do
+  grep -q "^\.SS ${command//-/\\\\-}" <<<"$page" || fail "manual page lacks the command $command"
+done
+if command -v man >/dev/null; then
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/almanix-cli.1.gz" 2>&1 >/dev/null) ||
+    fail "man: $out"
+  [ -z "$out" ] || fail "man warns: $out"
+fi
+
+"$root/usr/bin/almanix-cli" day 2002-02-12 --format csv | grep -q '^2002-02-12,' ||
+  fail "the packaged almanix-cli does not run"
+
+[ $failures -eq 0 ] && echo "package $(basename "$deb") OK"
+exit $((failures > 0))

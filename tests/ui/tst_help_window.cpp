@@ -1,0 +1,302 @@
+// Help that opens everywhere: the desktop's CHM viewer when it has one, else the program's own
+// help window with its contents, links, back and forward; the desktop query itself; and the
+// box that shows an address nothing can open.
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "ui/controls/message_box.h"
+#include "ui/controls/shell_open.h"
+#include "ui/help_window.h"
+#include "ui/info_form.h"
+
+using namespace almanix;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+struct Box {
+    QString Text, Caption;
+};
+
+// The page's displayed URL relative to the help's resource root.
+QString Topic(const THelpWindow* Window) {
+    return Window->CurrentTopic();
+}
+
+// An anchor of the page whose href is Href, clicked as the user would.
+void ClickLink(THelpWindow* Window, const QString& Href) {
+    emit Window->Page->anchorClicked(QUrl(Href));
+}
+
+QTreeWidgetItem* ContentsEntry(QTreeWidget* Contents, const QString& Name) {
+    const auto found = Contents->findItems(Name, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+}  // namespace
+
+class TstHelpWindow : public QObject {
+    Q_OBJECT
+
+private:
+    QStringList opened_;
+    std::vector<Box> boxes_;
+    QStringList asked_;
+
+    // Plays a desktop whose xdg-mime gives Answer for every type.
+    void Desktop(std::optional<QString> Answer) {
+        SetDefaultApplicationFunction([this, Answer](const QString& MimeType) {
+            asked_ << MimeType;
+            return Answer;
+        });
+    }
+
+private slots:
+    void init() {
+        opened_.clear();
+        boxes_.clear();
+        asked_.clear();
+        SetMessageBoxFunction([this](const QString& Text, const QString& Caption, MsgIcon) {
+            boxes_.push_back({Text, Caption});
+        });
+    }
+
+    void cleanup() {
+        SetShellOpenFunction({});
+        SetDefaultApplicationFunction({});
+        SetMessageBoxFunction({});
+        QFile::remove(HelpFilePath());
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<THelpWindow*>(w)) windows << w;
+        qDeleteAll(windows);
+    }
+
+    // F1: help.chm goes to the desktop's CHM viewer only when the file exists and the desktop
+    // names a viewer; otherwise, and for a context page, the program's own window opens.
+    void chmViewerOrOwnWindow_data() {
+        QTest::addColumn<bool>("chmExists");
+        QTest::addColumn<std::optional<QString>>("viewer");
+        QTest::addColumn<int>("context");
+        QTest::addColumn<bool>("toViewer");
+        QTest::addColumn<QString>("topic");
+        const auto xchm = std::optional<QString>(QStringLiteral("xchm.desktop"));
+        const auto none = std::optional<QString>(QString());
+        const auto cannotAsk = std::optional<QString>();
+        QTest::newRow("viewer registered") << true << xchm << 0 << true << "";
+        QTest::newRow("no viewer registered") << true << none << 0 << false << "html/index.html";
+        QTest::newRow("desktop cannot be asked")
+            << true << cannotAsk << 0 << false << "html/index.html";
+        QTest::newRow("help.chm missing") << false << xchm << 0 << false << "html/index.html";
+        QTest::newRow("About box context")
+            << true << xchm << AboutHelpContext << false << "html/about.html";
+    }
+
+    void chmViewerOrOwnWindow() {
+        QFETCH(bool, chmExists);
+        QFETCH(std::optional<QString>, viewer);
+        QFETCH(int, context);
+        QFETCH(bool, toViewer);
+        QFETCH(QString, topic);
+        if (chmExists) {
+            QFile chm(HelpFilePath());
+            QVERIFY(chm.open(QIODevice::WriteOnly));
+        }
+        Desktop(viewer);
+        SetShellOpenFunction([this](const QUrl& url) { opened_ << url.toString(); });
+
+        THelpWindow* window = ShowHelp(nullptr, context);
+
+        if (toViewer) {
+            QVERIFY(!window);
+            QCOMPARE(asked_, QStringList{QStringLiteral("application/vnd.ms-htmlhelp")});
+            QCOMPARE(opened_, QStringList{QUrl::fromLocalFile(HelpFilePath()).toString()});
+        } else {
+            QVERIFY(window);
+            QVERIFY(opened_.isEmpty());
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Almanix Help"));
+            QCOMPARE(Topic(window), topic);
+            QVERIFY(!window->Page->toPlainText().trimmed().isEmpty());
+        }
+        QVERIFY(boxes_.empty());
+    }
+
+    // The contents list holds the help's table of contents; choosing an entry shows its page,
+    // links move between pages, back and forward retrace them, and the list follows.
+    void contentsLinksBackForward() {
+        Desktop(QString());
+        THelpWindow* w = ShowHelp(nullptr);
+        QVERIFY(w);
+        QTreeWidgetItem* using_ = ContentsEntry(w->Contents, QStringLiteral("Using the program"));
+        QTreeWidgetItem* about =
+            ContentsEntry(w->Contents, QStringLiteral("Help, home page and the About box"));
+        QVERIFY(using_ && about);
+        QCOMPARE(about->parent(), using_);
+        QVERIFY(!w->BackAction->isEnabled());
+
+        emit w->Contents->itemClicked(about, 0);
+        QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
+        QCOMPARE(w->Contents->currentItem(), about);
+        QVERIFY(w->Page->toPlainText().contains(QStringLiteral("About box")));
+        QVERIFY(w->BackAction->isEnabled());
+
+        ClickLink(w, QStringLiteral("converter.html"));
+        QCOMPARE(Topic(w), QStringLiteral("html/converter.html"));
+        QCOMPARE(w->Contents->currentItem()->text(0), QStringLiteral("The converter window"));
+
+        w->BackAction->trigger();
+        QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
+        QCOMPARE(w->Contents->currentItem(), about);
+        QVERIFY(w->ForwardAction->isEnabled());
+        w->ForwardAction->trigger();
+        QCOMPARE(Topic(w), QStringLiteral("html/converter.html"));
+        w->HomeAction->trigger();
+        QCOMPARE(Topic(w), QStringLiteral("html/index.html"));
+        QVERIFY(opened_.isEmpty());
+    }
+
+    // Every page of the contents exists, and every link of every page leads to a page of the
+    // help (with its anchor) or outside it; links outside go to the desktop.
+    void everyPageAndLinkResolves() {
+        Desktop(QString());
+        THelpWindow* w = ShowHelp(nullptr);
+        QVERIFY(w);
+        for (QTreeWidgetItemIterator it(w->Contents); *it; ++it) {
+            const QString local = (*it)->data(0, Qt::UserRole).toString();
+            if (!local.isEmpty())
+                QVERIFY2(QFile::exists(QStringLiteral(":/help/") + local), qPrintable(local));
+        }
+        static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
+        QDirIterator pages(QStringLiteral(":/help/html"), {QStringLiteral("*.html")});
+        int pagesSeen = 0;
+        while (pages.hasNext()) {
+            const QString path = pages.next();
+            ++pagesSeen;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (auto m = href.globalMatch(html); m.hasNext();) {
+                const QUrl link(m.next().captured(1));
+                if (!link.isRelative()) continue;
+                const QUrl target = QUrl(QStringLiteral("qrc") + path).resolved(link);
+                QVERIFY2(QFile::exists(QLatin1Char(':') + target.path()),
+                         qPrintable(path + QStringLiteral(" -> ") + link.toString()));
+                if (target.hasFragment()) {
+                    QFile page(QLatin1Char(':') + target.path());
+                    QVERIFY(page.open(QIODevice::ReadOnly));
+                    const QByteArray id = "id=\"" + target.fragment().toUtf8() + '"';
+                    const QByteArray name = "name=\"" + target.fragment().toUtf8() + '"';
+                    const QByteArray text = page.readAll();
+                    QVERIFY2(text.contains(id) || text.contains(name),
+                             qPrintable(path + QStringLiteral(" -> ") + link.toString()));
+                }
+            }
+        }
+        QVERIFY(pagesSeen > 0);
+
+        SetShellOpenFunction([this](const QUrl& url) { opened_ << url.toString(); });
+        ClickLink(w, QStringLiteral("http://www.almanix.example/"));
+        ClickLink(w, QStringLiteral("mailto:info@almanix.example"));
+        QCOMPARE(opened_, (QStringList{QStringLiteral("http://www.almanix.example/"),
+                                       QStringLiteral("mailto:info@almanix.example")}));
+        QCOMPARE(Topic(w), QStringLiteral("html/index.html"));
+    }
+
+    // F1 over a modal box: the help window belongs to the box, so the box does not block it,
+    // and moves back to the converter when asked from there.
+    void contextHelpOverTheAboutBox() {
+        Desktop(QStringLiteral("xchm.desktop"));
+        QWidget converter;
+        QDialog box(&converter);
+        InstallContextHelp(&box, AboutHelpContext);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(&box, Qt::Key_F1);
+        auto* w = box.findChild<THelpWindow*>();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
+        QVERIFY(opened_.isEmpty());
+
+        box.hide();
+        QCOMPARE(ShowHelp(&converter, AboutHelpContext), w);
+        QCOMPARE(w->parentWidget(), &converter);
+        QVERIFY(w->isVisible());
+    }
+
+    // Web and mail addresses nothing on the desktop opens: a box shows the address. A local
+    // file nothing opens is left to its caller's fallback, without a box.
+    void addressNothingOpens_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("askedType");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("home page") << "http://www.almanix.example/"
+                                   << "x-scheme-handler/http" << true;
+        QTest::newRow("mail") << "mailto:info@almanix.example"
+                              << "x-scheme-handler/mailto" << true;
+        QTest::newRow("help file")
+            << QUrl::fromLocalFile(QDir::temp().filePath("x/help.chm")).toString()
+            << "application/vnd.ms-htmlhelp" << false;
+    }
+
+    void addressNothingOpens() {
+        QFETCH(QString, address);
+        QFETCH(QString, askedType);
+        QFETCH(bool, box);
+        Desktop(QString());
+        ShellOpen(QUrl(address));
+        QCOMPARE(asked_, QStringList{askedType});
+        QCOMPARE(boxes_.size(), std::size_t(box ? 1 : 0));
+        if (box) {
+            QVERIFY2(boxes_[0].Text.contains(address), qPrintable(boxes_[0].Text));
+            QCOMPARE(boxes_[0].Caption, QStringLiteral("Almanix"));
+        }
+    }
+
+    // The real desktop query runs xdg-mime: its answer, an empty answer, or no xdg-mime.
+    void xdgMimeQuery_data() {
+        QTest::addColumn<QString>("script");  // body of a fake xdg-mime; empty: none on PATH
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("registered")
+            << "[ \"$*\" = 'query default application/vnd.ms-htmlhelp' ] && echo xchm.desktop"
+            << std::optional<QString>(QStringLiteral("xchm.desktop"));
+        QTest::newRow("nothing registered") << "exit 0" << std::optional<QString>(QString());
+        QTest::newRow("no xdg-mime") << "" << std::optional<QString>();
+    }
+
+    void xdgMimeQuery() {
+        QFETCH(QString, script);
+        QFETCH(std::optional<QString>, answer);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        if (!script.isEmpty()) {
+            QFile tool(bin.filePath(QStringLiteral("xdg-mime")));
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\n" + script.toUtf8() + "\n");
+            tool.close();
+            tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const std::optional<QString> got =
+            DefaultApplication(QStringLiteral("application/vnd.ms-htmlhelp"));
+        qputenv("PATH", path);
+        QCOMPARE(got, answer);
+    }
+};
+
+QTEST_MAIN(TstHelpWindow)
+#include "tst_help_window.moc"

@@ -1,0 +1,76 @@
+#include "ui/gregorian_panel.h"
+
+#include <QPushButton>
+#include <cstdint>
+#include <string>
+
+#include "rtl/date_format.h"
+#include "rtl/datetime.h"
+#include "rtl/format_settings.h"
+#include "ui/controls/spin_edit.h"
+
+namespace almanix {
+
+namespace {
+
+struct CivilDay {
+    std::uint16_t year = 0, month = 0, day = 0;
+};
+
+CivilDay Decode(TDateTime d) {
+    CivilDay c;
+    DecodeDate(d, c.year, c.month, c.day);
+    return c;
+}
+
+}  // namespace
+
+GregorianPanel::GregorianPanel(QWidget* parent)
+    : ConverterPanel("GregorianPanel", QStringLiteral(" Gregorian: "), QRect(2, 40, 300, 46),
+                     parent) {
+    AddLabel(QStringLiteral("Day"), 7, 21);
+    GDay = AddSpinEdit("GDay", 1, 31, 2, QRect(34, 16, 43, 24));
+    AddLabel(QStringLiteral("Month"), 86, 21);
+    GMonth = AddSpinEdit("GMonth", 1, 12, 2, QRect(124, 16, 43, 24));
+    AddLabel(QStringLiteral("Year"), 180, 21);
+    GYear = AddSpinEdit("GYear", 999, 2399, 4, QRect(209, 16, 50, 24),
+                        QStringLiteral("between 999 and 2399"));
+    AddConvertButton("GConvert", QRect(266, 15, 25, 25),
+                     QStringLiteral("Convert this Gregorian date"));
+}
+
+void GregorianPanel::Show(TDateTime d) {
+    const CivilDay c = Decode(d);
+    SetDayAndMonth(c.day, c.month);
+    GYear->SetValue(c.year);
+}
+
+void GregorianPanel::ShowDayAndMonth(TDateTime d) {
+    const CivilDay c = Decode(d);
+    SetDayAndMonth(c.day, c.month);
+}
+
+void GregorianPanel::SetDayAndMonth(int day, int month) {
+    GDay->SetValue(day);
+    GMonth->SetValue(month);
+}
+
+int GregorianPanel::Day() const {
+    return GDay->Value();
+}
+int GregorianPanel::Month() const {
+    return GMonth->Value();
+}
+int GregorianPanel::Year() const {
+    return GYear->Value();
+}
+
+TDateTime GregorianPanel::Date() const {
+    FormatSettings.DateSeparator = "/";
+    FormatSettings.ShortDateFormat = "mm/dd/yyyy";
+    const std::string text =
+        std::to_string(Month()) + "/" + std::to_string(Day()) + "/" + std::to_string(Year());
+    return StrToDate(text);
+}
+
+}  // namespace almanix

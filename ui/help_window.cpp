@@ -1,0 +1,229 @@
+#include "ui/help_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "ui/controls/shell_open.h"
+#include "ui/info_form.h"
+
+// The help pages and their table of contents, compiled into the program (almanix_help.qrc,
+// made from docs/help by the build).
+static void InitHelpResources() {
+    Q_INIT_RESOURCE(almanix_help);
+}
+
+namespace almanix {
+
+namespace {
+
+const QString kResourceRoot = QStringLiteral("qrc:/help/");
+const QString kWelcomeTopic = QStringLiteral("html/index.html");
+constexpr char kChmMimeType[] = "application/vnd.ms-htmlhelp";
+constexpr QSize kInitialSize{840, 580};
+constexpr int kContentsWidth = 280;
+
+// The page of the help project at Url ("html/about.html"), without its anchor.
+QString TopicOf(const QUrl& Url) {
+    const QString path = Url.toString(QUrl::RemoveFragment);
+    return path.startsWith(kResourceRoot) ? path.mid(kResourceRoot.size()) : path;
+}
+
+void EnsureResources() {
+    static const bool initialised = (InitHelpResources(), true);
+    (void)initialised;
+}
+
+// The attribute Name of one tag's attribute text (name="value" pairs, any case).
+QString Attribute(const QString& Attributes, const QString& Name) {
+    const QRegularExpression pattern(
+        QStringLiteral("\\b%1\\s*=\\s*\"([^\"]*)\"").arg(QRegularExpression::escape(Name)),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(Attributes);
+    return match.hasMatch() ? QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText()
+                            : QString();
+}
+
+}  // namespace
+
+QString HelpTopic(int Context) {
+    if (Context == AboutHelpContext) return QStringLiteral("html/about.html");
+    return kWelcomeTopic;
+}
+
+QUrl THelpWindow::TopicUrl(const QString& Topic) {
+    return QUrl(kResourceRoot + Topic);
+}
+
+THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+    EnsureResources();
+    setWindowTitle(QStringLiteral("Almanix Help"));
+    resize(kInitialSize);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BackAction = ToolBar->addAction(QStringLiteral("Back"));
+    BackAction->setShortcut(QKeySequence::Back);
+    BackAction->setEnabled(false);
+    ForwardAction = ToolBar->addAction(QStringLiteral("Forward"));
+    ForwardAction->setShortcut(QKeySequence::Forward);
+    ForwardAction->setEnabled(false);
+    HomeAction = ToolBar->addAction(QStringLiteral("Contents"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    Contents = new QTreeWidget(splitter);
+    Contents->setHeaderHidden(true);
+    Contents->setRootIsDecorated(true);
+    Page = new QTextBrowser(splitter);
+    // Links go through LinkClicked: pages of the help stay here, the rest goes to the desktop.
+    Page->setOpenLinks(false);
+    Page->setSearchPaths({});
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kContentsWidth, kInitialSize.width() - kContentsWidth});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar);
+    layout->addWidget(splitter);
+
+    connect(BackAction, &QAction::triggered, Page, &QTextBrowser::backward);
+    connect(ForwardAction, &QAction::triggered, Page, &QTextBrowser::forward);
+    connect(HomeAction, &QAction::triggered, this, [this] { ShowTopic(kWelcomeTopic); });
+    connect(Page, &QTextBrowser::backwardAvailable, BackAction, &QAction::setEnabled);
+    connect(Page, &QTextBrowser::forwardAvailable, ForwardAction, &QAction::setEnabled);
+    connect(Page, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
+    connect(Page, &QTextBrowser::sourceChanged, this, &THelpWindow::PageChanged);
+    connect(Contents, &QTreeWidget::itemActivated, this, &THelpWindow::ContentsClicked);
+    connect(Contents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsClicked);
+
+    FillContents();
+    ShowTopic(kWelcomeTopic);
+}
+
+// The table of contents of the help project (toc.hhc, a sitemap): nested <UL> lists of
+// <OBJECT type="text/sitemap"> entries with a "Name" and, for a page, a "Local" parameter.
+void THelpWindow::FillContents() {
+    QFile file(QStringLiteral(":/help/toc.hhc"));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QString sitemap = QString::fromUtf8(file.readAll());
+
+    static const QRegularExpression tag(QStringLiteral("<(/?)(ul|object|param)\\b([^>]*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    std::vector<QTreeWidgetItem*> lastAtDepth;  // the newest item of each list level
+    int depth = 0;
+    bool inEntry = false;
+    QString name, local;
+    for (auto it = tag.globalMatch(sitemap); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool closing = !m.captured(1).isEmpty();
+        const QString element = m.captured(2).toLower();
+        if (element == QLatin1String("ul")) {
+            depth += closing ? -1 : 1;
+            if (depth < 0) depth = 0;
+            lastAtDepth.resize(static_cast<std::size_t>(depth));
+        } else if (element == QLatin1String("object")) {
+            if (!closing) {
+                inEntry = Attribute(m.captured(3), QStringLiteral("type")) ==
+                          QLatin1String("text/sitemap");
+                name.clear();
+                local.clear();
+            } else if (inEntry && depth > 0 && !name.isEmpty()) {
+                inEntry = false;
+                QTreeWidgetItem* parent = depth > 1 ? lastAtDepth[depth - 2] : nullptr;
+                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Contents);
+                item->setText(0, name);
+                item->setData(0, Qt::UserRole, local);
+                lastAtDepth[depth - 1] = item;
+            }
+        } else if (inEntry) {  // <param name="..." value="...">
+            const QString param = Attribute(m.captured(3), QStringLiteral("name"));
+            const QString value = Attribute(m.captured(3), QStringLiteral("value"));
+            if (param.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0) name = value;
+            if (param.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) local = value;
+        }
+    }
+    Contents->expandAll();
+}
+
+void THelpWindow::ShowTopic(const QString& Topic) {
+    Page->setSource(TopicUrl(Topic));
+}
+
+QString THelpWindow::CurrentTopic() const {
+    return TopicOf(Page->source());
+}
+
+void THelpWindow::LinkClicked(const QUrl& Link) {
+    const QUrl target = Page->source().resolved(Link);
+    if (target.scheme() == QLatin1String("qrc"))
+        Page->setSource(target);
+    else
+        ShellOpen(target);
+}
+
+void THelpWindow::ContentsClicked(QTreeWidgetItem* Item) {
+    const QString local = Item ? Item->data(0, Qt::UserRole).toString() : QString();
+    if (!local.isEmpty() && local != CurrentTopic()) ShowTopic(local);
+}
+
+// Keeps the contents' selection on the page shown, however it was reached.
+void THelpWindow::PageChanged(const QUrl& Source) {
+    const QString topic = TopicOf(Source);
+    for (QTreeWidgetItemIterator it(Contents); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toString() == topic) {
+            Contents->setCurrentItem(*it);
+            return;
+        }
+    }
+    Contents->clearSelection();
+}
+
+THelpWindow* ShowHelp(QWidget* Parent, int Context) {
+    if (Context == ContentsHelpContext) {
+        const QString chm = HelpFilePath();
+        if (QFileInfo::exists(chm)) {
+            const std::optional<QString> viewer =
+                DefaultApplication(QString::fromLatin1(kChmMimeType));
+            if (viewer && !viewer->isEmpty()) {
+                ShellOpen(QUrl::fromLocalFile(chm));
+                return nullptr;
+            }
+        }
+    }
+
+    // One help window for the program. It belongs to the window asking for it, so that a
+    // modal box (the About box) does not block it; moving it to another owner hides it.
+    static QPointer<THelpWindow> window;
+    QWidget* owner = Parent ? Parent->window() : nullptr;
+    if (!window)
+        window = new THelpWindow(owner);
+    else if (window->parentWidget() != owner)
+        window->setParent(owner, Qt::Window);
+    window->ShowTopic(HelpTopic(Context));
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void InstallContextHelp(QWidget* Window, int Context) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), Window);
+    QObject::connect(key, &QShortcut::activated, Window,
+                     [Window, Context] { ShowHelp(Window, Context); });
+}
+
+}  // namespace almanix

@@ -1,0 +1,29 @@
+// The Julian-day panel of the converter, output only: the Julian day of the shown instant in
+// the read-only field JuDay. It has no Convert button, and the pointer over it chooses none.
+#pragma once
+
+#include <QString>
+
+#include "rtl/types.h"
+#include "ui/converter_panel.h"
+
+class QLineEdit;
+
+namespace almanix {
+
+class JulianPanel : public ConverterPanel {
+    Q_OBJECT
+public:
+    explicit JulianPanel(QWidget* parent);
+
+    // ShowInJulianPanel: DateToJulianDay(d) in general format (15 significant digits, the
+    // locale's decimal separator): "2452275.5", "2452275.91666667".
+    void Show(TDateTime d);
+    // The text JuDay shows.
+    QString Text() const;
+
+private:
+    QLineEdit* JuDay;
+};
+
+}  // namespace almanix
