@@ -86,22 +86,22 @@ std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool So
 namespace {
 
 // The chunk a span is walked in: a year's events at most are held at a time.
-constexpr TDateTime kChunkDays = 366.0;
+constexpr TDateTime ChunkDays = 366.0;
 
 }  // namespace
 
 void ForEachPrincipalPhase(TDateTime From, TDateTime To,
                            const std::function<void(const TPhaseEvent&)>& Visit) {
-    for (TDateTime start = From; start < To; start += kChunkDays)
-        for (const TPhaseEvent& e : PrincipalPhasesBetween(start, std::min(start + kChunkDays, To)))
+    for (TDateTime start = From; start < To; start += ChunkDays)
+        for (const TPhaseEvent& e : PrincipalPhasesBetween(start, std::min(start + ChunkDays, To)))
             Visit(e);
 }
 
 void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,
                     const std::function<void(const TEclipseEvent&)>& Visit) {
-    for (TDateTime start = From; start < To; start += kChunkDays)
+    for (TDateTime start = From; start < To; start += ChunkDays)
         for (const TEclipseEvent& e :
-             EclipsesBetween(start, std::min(start + kChunkDays, To), Solar))
+             EclipsesBetween(start, std::min(start + ChunkDays, To), Solar))
             Visit(e);
 }
 
@@ -109,9 +109,9 @@ TLunarEclipse LunarEclipseOf(TDateTime FullMoon) {
     TLunarEclipse eclipse{"None", false, 0, 0};
     // MeanPhase numbers lunations from the nearest new moon: half a lunation before the full
     // moon that new moon is its own.
-    constexpr TDateTime kHalfLunation = 29.530589 / 2;
+    constexpr TDateTime HalfLunation = 29.530589 / 2;
     eclipse.Possible =
-        LunarEclipseMagnitudes(FullMoon - kHalfLunation, eclipse.Umbral, eclipse.Penumbral);
+        LunarEclipseMagnitudes(FullMoon - HalfLunation, eclipse.Umbral, eclipse.Penumbral);
     if (!eclipse.Possible) return eclipse;
     if (eclipse.Umbral >= 1)
         eclipse.Kind = "Total";

@@ -43,6 +43,17 @@ inline constexpr Extended SynodicMonth = 29.530589L;
 // consecutive probes select the same or the neighbouring lunation and never skip one.
 inline constexpr TDateTime PhaseScanStep = 28.0;
 
+// ---- The Sun's apparent place (Meeus, Astronomical Algorithms, 2nd ed., ch. 25) ----
+
+// Constant of aberration times one astronomical unit, degrees AU: the annual aberration of the
+// Sun's longitude is -SunAberration / R for R in AU (25.10).
+inline constexpr Extended SunAberration = 20.4898L / 3600.0L;
+
+// Conversion of VSOP87 longitudes to the FK5 system (32.3): the shift of the longitude and the
+// coupling with the latitude, degrees.
+inline constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;
+inline constexpr Extended Fk5Coupling = 0.03916L / 3600.0L;
+
 // ---- Distances ----
 
 // Kilometres per astronomical unit as this program uses it.

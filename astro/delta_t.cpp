@@ -4,9 +4,9 @@ namespace almanix {
 
 namespace {
 
-constexpr Extended kSecondsPerDay = 86400.0L;
-constexpr TDateTime kFirstOf2000 = 36526.0;  // 2000-01-01 00:00
-constexpr Extended kDaysPerYear = 365.2425L;
+constexpr Extended SecondsPerDay = 86400.0L;
+constexpr TDateTime FirstOf2000 = 36526.0;  // 2000-01-01 00:00
+constexpr Extended DaysPerYear = 365.2425L;
 
 // The long-term parabola of Morrison and Stephenson (2004).
 Extended LongTerm(Extended y) {
@@ -85,18 +85,18 @@ Extended DeltaT(Extended y) {
 }
 
 Extended DecimalYear(TDateTime Instant) {
-    return 2000 + (static_cast<Extended>(Instant) - kFirstOf2000) / kDaysPerYear;
+    return 2000 + (static_cast<Extended>(Instant) - FirstOf2000) / DaysPerYear;
 }
 
 TDateTime DynamicalFromUniversal(TDateTime Instant) {
-    return static_cast<TDateTime>(Instant + DeltaT(DecimalYear(Instant)) / kSecondsPerDay);
+    return static_cast<TDateTime>(Instant + DeltaT(DecimalYear(Instant)) / SecondsPerDay);
 }
 
 TDateTime UniversalFromDynamical(TDateTime Instant) {
     const Extended tt = Instant;
-    const Extended first = tt - DeltaT(DecimalYear(Instant)) / kSecondsPerDay;
+    const Extended first = tt - DeltaT(DecimalYear(Instant)) / SecondsPerDay;
     return static_cast<TDateTime>(tt - DeltaT(DecimalYear(static_cast<TDateTime>(first))) /
-                                           kSecondsPerDay);
+                                           SecondsPerDay);
 }
 
 }  // namespace almanix

@@ -387,9 +387,9 @@ __attribute__((target("avx2,fma"))) void SinCosDegrees4(const double* xHiIn, con
     const __m256d t2Err = _mm256_fmadd_pd(_mm256_add_pd(t, t), tLo, _mm256_fmsub_pd(t, t, t2));
     const __m256d uLo = _mm256_fmsub_pd(half, t2Err, _mm256_mul_pd(_mm256_mul_pd(t2, t2), cp));
     // S and C of the multiple k mod 64.
-    const __m256d kMod = _mm256_fnmadd_pd(
+    const __m256d Mod = _mm256_fnmadd_pd(
         _mm256_set1_pd(64.0), _mm256_floor_pd(_mm256_mul_pd(k, _mm256_set1_pd(1.0 / 64.0))), k);
-    const __m128i j = _mm256_cvtpd_epi32(kMod);
+    const __m128i j = _mm256_cvtpd_epi32(Mod);
     const __m128i jc = _mm_and_si128(_mm_add_epi32(j, _mm_set1_epi32(16)), _mm_set1_epi32(63));
     const __m256d zero = _mm256_setzero_pd();
     const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));

@@ -16,9 +16,6 @@ using positions::MoonLatitudeTable;
 using positions::MoonLongitudeDistanceTable;
 using positions::NutationTable;
 
-// Constant of aberration, 20.4898", in degrees.
-constexpr Extended SunAberration = 20.4898L / 3600.0L;
-
 // The factor of a lunar term for the eccentricity of the Earth's orbit: E^|M multiplier|.
 Extended EccentricityFactor(std::int8_t mulM, Extended E, Extended E2) {
     switch (mulM) {

@@ -41,8 +41,6 @@ constexpr int LowAccuracySteps = 2;                          // from a few days 
 constexpr Extended TruncatedTolerance = 1e-5L;               // degrees: about the truncation error
 constexpr int MaxTruncatedSteps = 8;                         // they need one or two
 constexpr TDateTime MinSecantDays = 1e-6;                    // shorter secants are left out
-constexpr Extended AberrationConstant = 20.4898L / 3600.0L;  // degrees AU
-constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;   // degrees
 
 // TDateTime of 1 January of Year, 00:00, in the proleptic Gregorian calendar. A year that
 // does not fit 16 bits is passed as 0, so that EncodeDate rejects it instead of a wrapped
@@ -132,7 +130,7 @@ Extended TruncatedSunLongitude(TDateTime t) {
     const Extended R = TruncatedSum(vsop87::EarthRadiusBlocks, TruncatedRadiusBlocks, tau, path);
     Extended deltaPsi, epsilon;
     NutationAndObliquity(t, deltaPsi, epsilon);
-    return ToDegrees(L) - Fk5LongitudeShift + 180.0L - AberrationConstant / R + deltaPsi;
+    return ToDegrees(L) - Fk5LongitudeShift + 180.0L - SunAberration / R + deltaPsi;
 }
 
 }  // namespace
@@ -153,12 +151,12 @@ TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant) {
     }
     errorL *= 1e-8L;
     errorR *= 1e-8L;
-    // The aberration AberrationConstant / R moves by at most that over (R - errorR)^2; the
+    // The aberration SunAberration / R moves by at most that over (R - errorR)^2; the
     // latitude's share of the FK5 correction stays below 1e-10 degrees (|B| < 1e-5 radian).
     const Extended error = ToDegrees(errorL) +
-                           AberrationConstant * errorR / ((R - errorR) * (R - errorR)) +
+                           SunAberration * errorR / ((R - errorR) * (R - errorR)) +
                            NutationBound(10.0L * tau) + 1e-10L + 1e-9L;
-    return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - AberrationConstant / R),
+    return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - SunAberration / R),
             error};
 }
 

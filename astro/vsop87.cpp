@@ -14,10 +14,6 @@ namespace almanix {
 
 namespace {
 
-// FK5 correction constants, in degrees: 0.09033" and 0.03916".
-constexpr Extended Fk5LongitudeShift = 0.09033L / 3600.0L;
-constexpr Extended Fk5Coupling = 0.03916L / 3600.0L;
-
 // Terms fetched and evaluated together (their cosines are computed as one batch).
 constexpr int TermBatch = 64;
 

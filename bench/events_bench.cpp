@@ -16,8 +16,8 @@ namespace almanix {
 namespace {
 
 // Instants 1 January 2000 + i x 1.37 days, i = 0 .. 999 (peers: nextPhaseInstants).
-constexpr int kInstantCount = 1000;
-TDateTime CycledInstant(std::int64_t i) { return 36526.0 + static_cast<double>(i % kInstantCount) * 1.37; }
+constexpr int InstantCount = 1000;
+TDateTime CycledInstant(std::int64_t i) { return 36526.0 + static_cast<double>(i % InstantCount) * 1.37; }
 
 // Years 1950 .. 2049, every term of each (peers: solarTermCases).
 void BM_SolarTermInstant(benchmark::State& state) {

@@ -35,17 +35,17 @@ const QString Program = QStringLiteral("almanix-cli");
 
 // QCommandLineParser takes "-5" for an option: such a word travels with a MINUS SIGN (U+2212)
 // in place of its hyphen and gets it back when read, so that a negative number is a number.
-constexpr char16_t kMinusSign = 0x2212;
+constexpr char16_t MinusSign = 0x2212;
 
 QStringList ProtectNegativeNumbers(QStringList Arguments) {
     static const QRegularExpression number(QStringLiteral("^-[0-9]"));
     for (qsizetype i = 1; i < Arguments.size(); ++i)
-        if (number.match(Arguments[i]).hasMatch()) Arguments[i][0] = QChar(kMinusSign);
+        if (number.match(Arguments[i]).hasMatch()) Arguments[i][0] = QChar(MinusSign);
     return Arguments;
 }
 
 QString Unprotect(QString Text) {
-    if (Text.startsWith(QChar(kMinusSign))) Text[0] = QLatin1Char('-');
+    if (Text.startsWith(QChar(MinusSign))) Text[0] = QLatin1Char('-');
     return Text;
 }
 

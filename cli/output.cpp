@@ -14,7 +14,7 @@ namespace almanix::cli {
 
 namespace {
 
-constexpr qsizetype kFileChunk = 1 << 16;
+constexpr qsizetype FileChunk = 1 << 16;
 
 std::string Reason(int Error) {
     return Error != 0 ? std::strerror(Error) : "write error";
@@ -106,7 +106,7 @@ void FileTarget::Write(const QByteArray& Bytes) {
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
     buffer_ += Bytes;
-    if (buffer_.size() >= kFileChunk) Drain();
+    if (buffer_.size() >= FileChunk) Drain();
 }
 
 void FileTarget::Commit() {

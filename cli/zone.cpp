@@ -16,8 +16,8 @@ namespace almanix::cli {
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kUnixEpoch = 25569 * kSecondsPerDay;  // 1970-01-01 in TDateTime seconds
+constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::int64_t UnixEpoch = 25569 * SecondsPerDay;  // 1970-01-01 in TDateTime seconds
 
 QString OffsetText(int Offset) {
     const char sign = Offset < 0 ? '-' : '+';
@@ -49,18 +49,18 @@ QString Zone::Label() const {
 int Zone::OffsetAt(std::int64_t Second) const {
     if (zone_ == QTimeZone::utc()) return 0;
     return zone_.offsetFromUtc(
-        QDateTime::fromSecsSinceEpoch(Second - kUnixEpoch, QTimeZone::utc()));
+        QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
 }
 
 QString Zone::Iso(TDateTime Instant) const {
     if (tt_) return IsoDateTime(Instant);
     const std::int64_t ut =
-        Round(static_cast<Extended>(UniversalFromDynamical(Instant)) * kSecondsPerDay);
+        Round(static_cast<Extended>(UniversalFromDynamical(Instant)) * SecondsPerDay);
     const int offset = OffsetAt(ut);
     const std::int64_t local = ut + offset;
     const std::int64_t day =
-        local >= 0 ? local / kSecondsPerDay : -((-local + kSecondsPerDay - 1) / kSecondsPerDay);
-    const std::int64_t second = local - day * kSecondsPerDay;
+        local >= 0 ? local / SecondsPerDay : -((-local + SecondsPerDay - 1) / SecondsPerDay);
+    const std::int64_t second = local - day * SecondsPerDay;
     return IsoDate(static_cast<TDateTime>(day)) +
            QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +
@@ -77,9 +77,9 @@ TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
     if (tt_) return civil;
     // The local second L is UT L - offset for an offset the zone has at that UT instant; the
     // offsets a day before and after cover a change between them.
-    const std::int64_t local = Round(static_cast<Extended>(civil) * kSecondsPerDay);
+    const std::int64_t local = Round(static_cast<Extended>(civil) * SecondsPerDay);
     std::optional<std::int64_t> ut;
-    for (const int offset : {OffsetAt(local - kSecondsPerDay), OffsetAt(local + kSecondsPerDay)}) {
+    for (const int offset : {OffsetAt(local - SecondsPerDay), OffsetAt(local + SecondsPerDay)}) {
         const std::int64_t candidate = local - offset;
         if (OffsetAt(candidate) == offset) ut = ut ? std::min(*ut, candidate) : candidate;
     }
@@ -89,7 +89,7 @@ TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
                 .arg(Date.toString(Qt::ISODate), Time.toString(QStringLiteral("HH:mm:ss")), Label())
                 .toStdString());
     return DynamicalFromUniversal(
-        static_cast<TDateTime>(static_cast<Extended>(*ut) / kSecondsPerDay));
+        static_cast<TDateTime>(static_cast<Extended>(*ut) / SecondsPerDay));
 }
 
 TDateTime Zone::Now() const {

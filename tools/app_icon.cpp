@@ -18,11 +18,11 @@ namespace {
 
 using namespace almanix;
 
-constexpr Extended kPhaseAngle = 50;  // degrees: waxing, about four fifths lit
+constexpr Extended IconPhaseAngle = 50;  // degrees: waxing, about four fifths lit
 
 // The picture of Size with the pixels outside the disc (white in the mask) transparent.
 QImage MoonOnTransparent(TMoonSize Size) {
-    QImage picture = DrawMoon(Size, msColor, rot_none, kPhaseAngle, false)
+    QImage picture = DrawMoon(Size, msColor, rot_none, IconPhaseAngle, false)
                          .convertToFormat(QImage::Format_ARGB32);
     const QImage mask = LoadMoonBitmap(QString::fromLatin1(MoonBitmapNames[Size].Mask));
     for (int y = 0; y < picture.height(); ++y)

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDeg = kPi / 180.0;
+constexpr double PiDouble = 3.14159265358979323846;
+constexpr double Deg = PiDouble / 180.0;
 
 // ---------------------------------------------------------------- noise
 
@@ -80,20 +80,20 @@ struct Vec {
 };
 
 Vec FromSeleno(double latDeg, double lonDeg) {
-    const double la = latDeg * kDeg, lo = lonDeg * kDeg;
+    const double la = latDeg * Deg, lo = lonDeg * Deg;
     return {std::cos(la) * std::sin(lo), std::sin(la), std::cos(la) * std::cos(lo)};
 }
 
 double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // Angular distance in degrees.
-double Distance(const Vec& a, const Vec& b) { return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)) / kDeg; }
+double Distance(const Vec& a, const Vec& b) { return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)) / Deg; }
 
 // Initial bearing from a to b in degrees, clockwise from north.
 double Bearing(double lat1, double lon1, double lat2, double lon2) {
-    const double p1 = lat1 * kDeg, p2 = lat2 * kDeg, dl = (lon2 - lon1) * kDeg;
+    const double p1 = lat1 * Deg, p2 = lat2 * Deg, dl = (lon2 - lon1) * Deg;
     return std::atan2(std::sin(dl) * std::cos(p2),
-                      std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) / kDeg;
+                      std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) / Deg;
 }
 
 // A mare or dark patch: centre (selenographic latitude, east longitude), radius in degrees,
@@ -104,7 +104,7 @@ struct Patch {
 
 // Approximate centres and sizes of the near-side maria; the large irregular ones
 // (Procellarum, Frigoris, Imbrium, Tranquillitatis) are built from several patches.
-const std::vector<Patch> kMaria = {
+const std::vector<Patch> MariaPatches = {
     // Mare Imbrium, and its joins to Procellarum
     {33, -16, 18, 0.34}, {40, -25, 10, 0.35}, {25, -10, 9, 0.35}, {30, -35, 10, 0.34}, {20, -33, 8, 0.35},
     {44, -31, 4, 0.38},  // Sinus Iridum
@@ -135,7 +135,7 @@ const std::vector<Patch> kMaria = {
 };
 
 // Bright craters: centre, radius of the bright spot, added brightness.
-const std::vector<Patch> kBrightSpots = {
+const std::vector<Patch> BrightSpots = {
     {-43.3, -11.4, 2.2, 0.35},  // Tycho
     {9.6, -20.1, 1.8, 0.25},    // Copernicus
     {8.1, -38.0, 1.2, 0.22},    // Kepler
@@ -154,7 +154,7 @@ struct RaySystem {
     std::uint32_t seed;
 };
 
-const std::vector<RaySystem> kRaySystems = {
+const std::vector<RaySystem> RaySystems = {
     {-43.3, -11.4, 16, 55, 0.16, 11},  // Tycho
     {9.6, -20.1, 12, 16, 0.10, 23},    // Copernicus
     {8.1, -38.0, 9, 10, 0.09, 37},     // Kepler
@@ -177,7 +177,7 @@ double RayBrightness(const RaySystem& s, double lat, double lon, const Vec& p) {
         const double len = s.length * (0.5 + Hash3(i, 2, 0, s.seed));
         const double width = 0.5 + 0.9 * Hash3(i, 3, 0, s.seed);  // degrees across the ray
         double diff = std::remainder(bearing - rayBearing, 360.0);
-        const double across = std::sin(std::abs(diff) * kDeg) * std::sin(d * kDeg) / kDeg;
+        const double across = std::sin(std::abs(diff) * Deg) * std::sin(d * Deg) / Deg;
         if (std::abs(diff) > 90.0) continue;
         sum += std::exp(-(across * across) / (width * width)) * (1.0 - SmoothStep(0.2 * len, len, d));
     }
@@ -193,18 +193,18 @@ double Albedo(double lat, double lon) {
     double a = 0.78 + 0.32 * Fbm(p.x, p.y, p.z, 5.0, 5, 101);
     // Maria: the darkest patch wins; the edges are ragged by noise.
     const double edgeNoise = Fbm(p.x, p.y, p.z, 9.0, 3, 202);
-    for (const Patch& m : kMaria) {
+    for (const Patch& m : MariaPatches) {
         const double d = Distance(FromSeleno(m.lat, m.lon), p);
         const double r = m.radius * (1.0 + 0.45 * edgeNoise);
         const double inside = 1.0 - SmoothStep(r - 0.18 * m.radius - 1.0, r + 1.0, d);
         const double floor = m.albedo + 0.10 * Fbm(p.x, p.y, p.z, 12.0, 3, 303);
         a = std::min(a, a + (floor - a) * inside);
     }
-    for (const Patch& b : kBrightSpots) {
+    for (const Patch& b : BrightSpots) {
         const double d = Distance(FromSeleno(b.lat, b.lon), p);
         a += b.albedo * std::exp(-(d * d) / (b.radius * b.radius));
     }
-    for (const RaySystem& s : kRaySystems) a += RayBrightness(s, lat, lon, p);
+    for (const RaySystem& s : RaySystems) a += RayBrightness(s, lat, lon, p);
     return std::clamp(a, 0.0, 1.0);
 }
 
@@ -217,7 +217,7 @@ struct Size {
     int shadeX, shadeY, shadeRadius;  // the circle the Moon control blackens at new moon
 };
 
-const std::array<Size, 3> kSizes = {{
+const std::array<Size, 3> Sizes = {{
     {"LARGE", 64, 5, 58, 2, 54, 31, 28, 28},
     {"SMALL", 32, 2, 29, 1, 27, 15, 14, 14},
     {"TINY", 16, 1, 14, 1, 14, 7, 7, 7},
@@ -264,8 +264,8 @@ double PixelBrightness(const Disc& disc, int px, int py) {
             const double r2 = u * u + v * v;
             if (r2 > 1.0) continue;
             const double z = std::sqrt(1.0 - r2);
-            const double lat = std::asin(std::clamp(v, -1.0, 1.0)) / kDeg;
-            const double lon = std::atan2(u, z) / kDeg;
+            const double lat = std::asin(std::clamp(v, -1.0, 1.0)) / Deg;
+            const double lon = std::atan2(u, z) / Deg;
             // The full Moon shows almost no limb darkening; a touch keeps the edge round.
             sum += Albedo(lat, lon) * (0.88 + 0.12 * std::sqrt(z));
             ++count;
@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    for (const Size& s : kSizes) {
+    for (const Size& s : Sizes) {
         const Disc disc(s);
         std::vector<double> light(s.side * s.side);
         for (int y = 0; y < s.side; ++y)

@@ -51,7 +51,7 @@ QFont PrinterFont(QFont Font) {
 // width, one printable area a page. False when the job cannot start or fails; a job that fails
 // after starting is aborted.
 bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
-    Printer.setDocName(kPrintJobTitle);
+    Printer.setDocName(PrintJobTitle);
     Printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&Printer)) return false;
@@ -122,7 +122,7 @@ void PrintAllText(const QTextEdit& Edit) {
     }
     if (!printed) {
         QApplication::beep();
-        MessageBox(kPrintFailureText, kPrintFailureCaption, MsgIcon::Warning);
+        MessageBox(PrintFailureText, PrintFailureCaption, MsgIcon::Warning);
     }
 }
 

@@ -45,15 +45,15 @@ void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries);
 void CopyAllText(QTextEdit& Edit);
 
 // Title of the print job, the name the print queue shows.
-inline const QString kPrintJobTitle = QStringLiteral("Almanix");
-inline const QString kPrintFailureText =
+inline const QString PrintJobTitle = QStringLiteral("Almanix");
+inline const QString PrintFailureText =
     QStringLiteral("Printing cannot proceed, please check the printer out !");
-inline const QString kPrintFailureCaption = QStringLiteral("Printer's trouble?");
+inline const QString PrintFailureCaption = QStringLiteral("Printer's trouble?");
 
-// Prints the text of Edit as one job titled kPrintJobTitle on CurrentPrinter(), in the box's
+// Prints the text of Edit as one job titled PrintJobTitle on CurrentPrinter(), in the box's
 // font, wrapped at the page width, over as many pages as it takes. When the printer check
 // refuses the printer or the job cannot be started or fails: beeps and shows the warning box
-// kPrintFailureText / kPrintFailureCaption, and nothing else happens. The busy cursor shown
+// PrintFailureText / PrintFailureCaption, and nothing else happens. The busy cursor shown
 // while printing is gone on return, whatever happened.
 void PrintAllText(const QTextEdit& Edit);
 

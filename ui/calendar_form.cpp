@@ -20,15 +20,15 @@ namespace almanix {
 namespace {
 
 // Client sizes and places, in pixels at 96 dpi.
-constexpr QSize kMinimumClient{197, 193};  // a 205 x 220 window with its frame
-constexpr QRect kCloseButton{2, 2, 61, 34};
+constexpr QSize MinimumClient{197, 193};  // a 205 x 220 window with its frame
+constexpr QRect CloseButton{2, 2, 61, 34};
 // The leap-year line reaches the right edge: "2002 is not a leap year" needs the room with
 // today's fonts.
-constexpr QRect kLeapLine{72, 12, 125, 16};
-constexpr QRect kCalendar{0, 39, 197, 153};
+constexpr QRect LeapLine{72, 12, 125, 16};
+constexpr QRect CalendarRect{0, 39, 197, 153};
 
 // The platform's TDateTime origin, 30 December 1899, in the proleptic Gregorian calendar.
-const QDate kDateTimeOrigin{1899, 12, 30};
+const QDate DateTimeOrigin{1899, 12, 30};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ QString LeapYearText(int Year) {
 }
 
 QDate DateTimeToQDate(TDateTime Date) {
-    return kDateTimeOrigin.addDays(static_cast<qint64>(std::floor(Date)));
+    return DateTimeOrigin.addDays(static_cast<qint64>(std::floor(Date)));
 }
 
 TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate,
@@ -54,16 +54,16 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
                               QStringLiteral("&Close"), this);
     BitBtn1->setToolTip(QStringLiteral("Close the calendar"));
     BitBtn1->setDefault(true);
-    BitBtn1->setGeometry(kCloseButton);
+    BitBtn1->setGeometry(CloseButton);
     connect(BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
 
     LeapYinfo = new QLabel(QStringLiteral("0000 is not a leap year"), this);
-    LeapYinfo->setGeometry(kLeapLine);
+    LeapYinfo->setGeometry(LeapLine);
 
     Calendar = new QCalendarWidget(this);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     Calendar->setFirstDayOfWeek(Qt::Monday);  // so that each row is one ISO week
-    Calendar->setGeometry(kCalendar);
+    Calendar->setGeometry(CalendarRect);
     connect(Calendar, &QCalendarWidget::clicked, this, &TCalendarForm::CalendarClick);
     dayGrid_ = Calendar->findChild<QAbstractItemView*>();
     if (dayGrid_) dayGrid_->installEventFilter(this);
@@ -81,8 +81,8 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
         CalendarClick();
     });
 
-    setMinimumSize(kMinimumClient);
-    resize(kMinimumClient);
+    setMinimumSize(MinimumClient);
+    resize(MinimumClient);
     FormCreate(Converter);
 }
 
@@ -158,10 +158,10 @@ bool TCalendarForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TCalendarForm::LayOut() {
-    const int dw = width() - kMinimumClient.width();
-    const int dh = height() - kMinimumClient.height();
-    LeapYinfo->setGeometry(kLeapLine.adjusted(0, 0, dw, 0));
-    Calendar->setGeometry(kCalendar.adjusted(0, 0, dw, dh));
+    const int dw = width() - MinimumClient.width();
+    const int dh = height() - MinimumClient.height();
+    LeapYinfo->setGeometry(LeapLine.adjusted(0, 0, dw, 0));
+    Calendar->setGeometry(CalendarRect.adjusted(0, 0, dw, dh));
     // Day names of three letters where the columns hold them, one letter otherwise (a week
     // row is eight columns with its number).
     const int column = Calendar->width() / 8;

@@ -30,16 +30,16 @@ namespace almanix {
 
 namespace {
 
-const QString kResourceRoot = QStringLiteral("qrc:/help/");
-const QString kWelcomeTopic = QStringLiteral("html/index.html");
-constexpr char kChmMimeType[] = "application/vnd.ms-htmlhelp";
-constexpr QSize kInitialSize{840, 580};
-constexpr int kContentsWidth = 280;
+const QString ResourceRoot = QStringLiteral("qrc:/help/");
+const QString WelcomeTopic = QStringLiteral("html/index.html");
+constexpr char ChmMimeType[] = "application/vnd.ms-htmlhelp";
+constexpr QSize InitialSize{840, 580};
+constexpr int ContentsWidth = 280;
 
 // The page of the help project at Url ("html/about.html"), without its anchor.
 QString TopicOf(const QUrl& Url) {
     const QString path = Url.toString(QUrl::RemoveFragment);
-    return path.startsWith(kResourceRoot) ? path.mid(kResourceRoot.size()) : path;
+    return path.startsWith(ResourceRoot) ? path.mid(ResourceRoot.size()) : path;
 }
 
 void EnsureResources() {
@@ -61,17 +61,17 @@ QString Attribute(const QString& Attributes, const QString& Name) {
 
 QString HelpTopic(int Context) {
     if (Context == AboutHelpContext) return QStringLiteral("html/about.html");
-    return kWelcomeTopic;
+    return WelcomeTopic;
 }
 
 QUrl THelpWindow::TopicUrl(const QString& Topic) {
-    return QUrl(kResourceRoot + Topic);
+    return QUrl(ResourceRoot + Topic);
 }
 
 THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     EnsureResources();
     setWindowTitle(QStringLiteral("Almanix Help"));
-    resize(kInitialSize);
+    resize(InitialSize);
 
     ToolBar = new QToolBar(this);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -92,7 +92,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Page->setOpenLinks(false);
     Page->setSearchPaths({});
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({kContentsWidth, kInitialSize.width() - kContentsWidth});
+    splitter->setSizes({ContentsWidth, InitialSize.width() - ContentsWidth});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -102,7 +102,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     connect(BackAction, &QAction::triggered, Page, &QTextBrowser::backward);
     connect(ForwardAction, &QAction::triggered, Page, &QTextBrowser::forward);
-    connect(HomeAction, &QAction::triggered, this, [this] { ShowTopic(kWelcomeTopic); });
+    connect(HomeAction, &QAction::triggered, this, [this] { ShowTopic(WelcomeTopic); });
     connect(Page, &QTextBrowser::backwardAvailable, BackAction, &QAction::setEnabled);
     connect(Page, &QTextBrowser::forwardAvailable, ForwardAction, &QAction::setEnabled);
     connect(Page, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
@@ -111,7 +111,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     connect(Contents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsClicked);
 
     FillContents();
-    ShowTopic(kWelcomeTopic);
+    ShowTopic(WelcomeTopic);
 }
 
 // The table of contents of the help project (toc.hhc, a sitemap): nested <UL> lists of
@@ -197,7 +197,7 @@ THelpWindow* ShowHelp(QWidget* Parent, int Context) {
         const QString chm = HelpFilePath();
         if (QFileInfo::exists(chm)) {
             const std::optional<QString> viewer =
-                DefaultApplication(QString::fromLatin1(kChmMimeType));
+                DefaultApplication(QString::fromLatin1(ChmMimeType));
             if (viewer && !viewer->isEmpty()) {
                 ShellOpen(QUrl::fromLocalFile(chm));
                 return nullptr;

@@ -79,7 +79,7 @@ void QuestionMark(QPainter& p, QRectF box, QColor colour) {
 }
 
 const Painting& Picture(int index) {
-    static const Painting pictures[kImageListCount] = {
+    static const Painting pictures[ImageListCount] = {
         // 0 scissors
         [](QPainter& p) {
             p.setPen(QPen(QColor(90, 90, 90), 1.2));
@@ -276,7 +276,7 @@ const Painting& Picture(int index) {
 }  // namespace
 
 QIcon ImageListIcon(int Index) {
-    if (Index < 0 || Index >= kImageListCount) return QIcon();
+    if (Index < 0 || Index >= ImageListCount) return QIcon();
     return MakeIcon(Picture(Index));
 }
 

@@ -8,7 +8,7 @@
 namespace almanix {
 
 // Number of images in ImageList1.
-inline constexpr int kImageListCount = 24;
+inline constexpr int ImageListCount = 24;
 
 // Image Index (0 to 23) of ImageList1, 16 x 16 (with a 32 x 32 version for dense screens).
 // 0 scissors, 1 copy, 2 calendar leaf, 3 floppy disk, 4 door, 5 month grid, 6 paste,

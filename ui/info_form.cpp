@@ -20,14 +20,14 @@ namespace almanix {
 
 namespace {
 
-constexpr QSize kClient{356, 206};
-constexpr QRect kPageControl{0, 0, 356, 171};
-constexpr QRect kLogo{10, 6, 155, 40};
-constexpr QRect kTitle{170, 9, 173, 15};
-constexpr QRect kHomePageLink{12, 89, 201, 13};
-constexpr QRect kMailLink{238, 89, 98, 13};
-constexpr QRect kCloseButton{147, 172, 63, 32};
-constexpr int kQuestionMarkImage = 10;  // ImageList1: question mark on a yellow disc
+constexpr QSize ClientSize{356, 206};
+constexpr QRect PageControl{0, 0, 356, 171};
+constexpr QRect LogoRect{10, 6, 155, 40};
+constexpr QRect TitleRect{170, 9, 173, 15};
+constexpr QRect HomePageLink{12, 89, 201, 13};
+constexpr QRect MailLink{238, 89, 98, 13};
+constexpr QRect CloseButton{147, 172, 63, 32};
+constexpr int QuestionMarkImage = 10;  // ImageList1: question mark on a yellow disc
 
 QFont ArialPixels(int Pixels, bool Bold) {
     QFont font = PlatformFont(QStringLiteral("Arial"), Pixels);
@@ -60,14 +60,14 @@ TInfoForm::TInfoForm(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Info"));
     setFont(ArialPixels(12, false));
-    setFixedSize(kClient);
+    setFixedSize(ClientSize);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setDocumentMode(true);  // flat tabs
-    PageControl1->setGeometry(kPageControl);
+    PageControl1->setGeometry(PageControl);
 
     AboutTabSheet = new QWidget;
-    PageControl1->addTab(AboutTabSheet, ImageListIcon(kQuestionMarkImage), QStringLiteral("About"));
+    PageControl1->addTab(AboutTabSheet, ImageListIcon(QuestionMarkImage), QStringLiteral("About"));
 
     Panel1 = new QFrame(AboutTabSheet);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -82,20 +82,20 @@ TInfoForm::TInfoForm(QWidget* Parent)
     Image1 = new QLabel(Panel1);
     Image1->setPixmap(LogoPicture());
     Image1->setScaledContents(true);
-    Image1->setGeometry(kLogo);
+    Image1->setGeometry(LogoRect);
 
     Label7 = new QLabel(QStringLiteral("Almanix 1.0"), Panel1);
     Label7->setFont(ArialPixels(12, true));
     Label7->setAlignment(Qt::AlignCenter);
-    Label7->setGeometry(kTitle);
+    Label7->setGeometry(TitleRect);
 
-    URLLabel1 = MakeLink(Panel1, kHomePageLink, utHTTP, QString::fromLatin1(HomePageAddress));
-    URLLabel2 = MakeLink(Panel1, kMailLink, utMailTo, QString::fromLatin1(ContactMailAddress));
+    URLLabel1 = MakeLink(Panel1, HomePageLink, utHTTP, QString::fromLatin1(HomePageAddress));
+    URLLabel2 = MakeLink(Panel1, MailLink, utMailTo, QString::fromLatin1(ContactMailAddress));
 
     BitBtn3 = new QPushButton(QStringLiteral("Close"), this);
     BitBtn3->setFont(ArialPixels(13, true));
     BitBtn3->setCursor(Qt::PointingHandCursor);
-    BitBtn3->setGeometry(kCloseButton);
+    BitBtn3->setGeometry(CloseButton);
     connect(BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
 }
 

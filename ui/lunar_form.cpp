@@ -31,16 +31,16 @@ namespace almanix {
 
 namespace {
 
-constexpr int kEditHeight = 21;
-constexpr int kLabelGap = 3;  // between a label's right edge and its edit
+constexpr int EditHeight = 21;
+constexpr int LabelGap = 3;  // between a label's right edge and its edit
 // The room inside the frame of the Moon group (187 pixels wide).
-constexpr int kGroupInnerLeft = 4;
-constexpr int kGroupInnerRight = 183;
-constexpr char kBlankChar = '_';  // an empty position of the time field
-constexpr int kSmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
+constexpr int GroupInnerLeft = 4;
+constexpr int GroupInnerRight = 183;
+constexpr char BlankChar = '_';  // an empty position of the time field
+constexpr int SmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
 
-const QString kWrongDateCaption = QStringLiteral("Wrong date !");
-const QString kFirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
+const QString WrongDateCaption = QStringLiteral("Wrong date !");
+const QString FirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -56,13 +56,13 @@ QChar TimeSeparatorChar() {
 QString TimeInputMask(QChar Separator) {
     const QString maskLetters = QStringLiteral("AaNnXx90Dd#HhBb<>!;\\[]{}");
     QString separator = maskLetters.contains(Separator) ? QStringLiteral("\\") + Separator : QString(Separator);
-    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(kBlankChar);
+    return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(BlankChar);
 }
 
 // The time field as it shows, each blank position as a space ("  :  " when empty); the
 // edit's own text() would drop the blanks.
 QString TimeFieldText(const QLineEdit* Edit) {
-    return Edit->displayText().replace(QChar(kBlankChar), QChar(' '));
+    return Edit->displayText().replace(QChar(BlankChar), QChar(' '));
 }
 
 // The face of the Moon group's and the seasons' labels and fields: narrow, so that the long
@@ -75,13 +75,13 @@ QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& H
     auto* edit = new QLineEdit(Group);
     edit->setReadOnly(true);
     edit->setFont(FieldFont());
-    edit->setGeometry(X, Y, Width, kEditHeight);
+    edit->setGeometry(X, Y, Width, EditHeight);
     edit->setToolTip(Hint);
     auto* label = new QLabel(Caption, Group);
     label->setFont(FieldFont());
     label->setBuddy(edit);
     label->adjustSize();
-    label->move(X - kLabelGap - label->width(), Y + (kEditHeight - label->height()) / 2);
+    label->move(X - LabelGap - label->width(), Y + (EditHeight - label->height()) / 2);
     return edit;
 }
 
@@ -102,12 +102,12 @@ int TextRoom(const QLineEdit* Edit) {
 
 // Writes a field. A text wider than the field (a penumbral eclipse, "Dec 30 2001 10:30:18
 // (Half Shadow)") is drawn a pixel smaller at a time until it fits, rather than cut off; should
-// it not fit even at kSmallestFieldPixels, the field shows its start.
+// it not fit even at SmallestFieldPixels, the field shows its start.
 void SetField(QLineEdit* Edit, const std::string& Text) {
     const QString text = Q(Text);
     QFont font = FieldFont();
     const int room = TextRoom(Edit);
-    while (font.pixelSize() > kSmallestFieldPixels &&
+    while (font.pixelSize() > SmallestFieldPixels &&
            QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPixelSize(font.pixelSize() - 1);
     Edit->setFont(font);
@@ -151,7 +151,7 @@ void TLunarForm::CreateTimeGroup() {
     GroupBox2->setGeometry(2, 5, 186, 48);
 
     TimeEdit = new QLineEdit(GroupBox2);
-    TimeEdit->setGeometry(14, 18, 35, kEditHeight);
+    TimeEdit->setGeometry(14, 18, 35, EditHeight);
     TimeEdit->setToolTip(QStringLiteral("hh:mm"));
     TimeEdit->setInputMask(TimeInputMask(TimeSeparatorChar()));
 
@@ -184,8 +184,8 @@ void TLunarForm::CreateMoonGroup() {
     int labels = 0;
     for (const QString& caption : {diameter, distance, eclipse, blueMoon})
         labels = std::max(labels, narrow.horizontalAdvance(caption));
-    const int left = std::min(70, kGroupInnerLeft + labels + kLabelGap);
-    const int width = kGroupInnerRight - left;
+    const int left = std::min(70, GroupInnerLeft + labels + LabelGap);
+    const int width = GroupInnerRight - left;
     DiameterEdit = LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
                                 left, 90, width);
     DistanceEdit = LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
@@ -203,7 +203,7 @@ void TLunarForm::CreateMoonGroup() {
     MoonPhaser->SetRotation(rot_none);
     MoonPhaser->SetShowApollo11(false);
     MoonPhaser->SetMoonStyle(msColor);
-    MoonPhaser->setToolTip(kFirstMoonHint);
+    MoonPhaser->setToolTip(FirstMoonHint);
     MoonPhaser->installEventFilter(this);
 }
 
@@ -255,7 +255,7 @@ void TLunarForm::SetBtnClick() {
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
         MessageBox(QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-                   kWrongDateCaption, MsgIcon::Information);
+                   WrongDateCaption, MsgIcon::Information);
         x = Now();
     }
     SetField(PhaseEdit, PhaseText(x, settings));

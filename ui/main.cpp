@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kNoDisplayTail = "; almanix-cli works without one\n";
+const char* const NoDisplayTail = "; almanix-cli works without one\n";
 
 bool IsSet(const char* Name) {
     const char* value = std::getenv(Name);
@@ -48,7 +48,7 @@ std::vector<std::pair<QtMsgType, QString>>* heldMessages = nullptr;
         where += std::string(name) + '=' + std::getenv(name);
     }
     std::fprintf(stderr, "almanix: cannot open a display (%s does not answer)%s", where.c_str(),
-                 kNoDisplayTail);
+                 NoDisplayTail);
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     if (!PlatformChosen(argc, argv) && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
                      "almanix: cannot open a display (DISPLAY or WAYLAND_DISPLAY is not set)%s",
-                     kNoDisplayTail);
+                     NoDisplayTail);
         return 1;
     }
 

@@ -35,14 +35,14 @@ namespace almanix {
 
 namespace {
 
-const QString kWrongDateCaption = QStringLiteral("Wrong date !");
+const QString WrongDateCaption = QStringLiteral("Wrong date !");
 // The two sentences of each message are parted by a line feed and a carriage return, in
 // that order.
-const QString kGregorianInvalid =
+const QString GregorianInvalid =
     QStringLiteral("Please, note that Gregorian date is invalid.\n\rPlease, check this out.");
-const QString kJewishInvalid =
+const QString JewishInvalid =
     QStringLiteral("Please, note this Jewish date is invalid.\n\rPlease, check this out.");
-const QString kChineseInvalid =
+const QString ChineseInvalid =
     QStringLiteral("Please, note this Chinese date is invalid.\n\rPlease, check this out.");
 
 // The date a panel describes; when it cannot be read, the box "Wrong date !" with
@@ -52,7 +52,7 @@ TDateTime DateOrNow(F&& readPanel, const QString& invalidText) {
     try {
         return readPanel();
     } catch (const std::exception&) {
-        MessageBox(invalidText, kWrongDateCaption, MsgIcon::Information);
+        MessageBox(invalidText, WrongDateCaption, MsgIcon::Information);
         return Now();
     }
 }
@@ -382,21 +382,21 @@ void TMainForm::FillPanelsWithToday() {
 
 // The panel converted from keeps what the user entered.
 void TMainForm::GConvertClick() {
-    shownDate_ = DateOrNow([this] { return gregorian_->Date(); }, kGregorianInvalid);
+    shownDate_ = DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid);
     jewish_->Show(shownDate_);
     julian_->Show(shownDate_);
     chinese_->Show(shownDate_);
 }
 
 void TMainForm::JeConvertClick() {
-    shownDate_ = DateOrNow([this] { return jewish_->Date(); }, kJewishInvalid);
+    shownDate_ = DateOrNow([this] { return jewish_->Date(); }, JewishInvalid);
     gregorian_->Show(shownDate_);
     julian_->Show(shownDate_);
     chinese_->Show(shownDate_);
 }
 
 void TMainForm::CConvertClick() {
-    shownDate_ = DateOrNow([this] { return chinese_->Date(); }, kChineseInvalid);
+    shownDate_ = DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid);
     chinese_->ShowYearOf(shownDate_);
     gregorian_->Show(shownDate_);
     julian_->Show(shownDate_);

@@ -19,9 +19,9 @@ namespace almanix {
 
 namespace {
 
-constexpr int kSettleMs = 500;  // time for a window just shown to lay out and paint
+constexpr int SettleMs = 500;  // time for a window just shown to lay out and paint
 
-// The steps, each run kSettleMs after the one before; the last ends the event loop.
+// The steps, each run SettleMs after the one before; the last ends the event loop.
 struct Session {
     QString dir;
     bool ok = true;
@@ -48,7 +48,7 @@ void RunNext(const std::shared_ptr<Session>& S) {
         QCoreApplication::exit(S->ok ? 0 : 1);
         return;
     }
-    QTimer::singleShot(kSettleMs, [S] {
+    QTimer::singleShot(SettleMs, [S] {
         S->steps[S->next++]();
         RunNext(S);
     });
@@ -64,23 +64,23 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     Session* raw = s.get();
     s->steps = {
         [raw, form] {
-            raw->Save(form, kScreenshotFiles[0]);
+            raw->Save(form, ScreenshotFiles[0]);
             Control<QToolButton>(form, "CalBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().CalendarForm, kScreenshotFiles[1]);
+            raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
             Control<QToolButton>(form, "AstroBtn")->click();
         },
         [raw, form] {
-            raw->Save(form->ToolWindows().LunarForm, kScreenshotFiles[2]);
+            raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
             auto* info = qobject_cast<TInfoForm*>(form->ToolWindows().InfoForm);
             if (!info) {
-                raw->Save(nullptr, kScreenshotFiles[3]);
+                raw->Save(nullptr, ScreenshotFiles[3]);
                 return;
             }
             // The box is modal: it is drawn and closed from inside its own event loop.
-            QTimer::singleShot(kSettleMs, info, [raw, info] {
-                raw->Save(info, kScreenshotFiles[3]);
+            QTimer::singleShot(SettleMs, info, [raw, info] {
+                raw->Save(info, ScreenshotFiles[3]);
                 info->BitBtn3->click();
             });
             Control<QAction>(form, "About1")->trigger();

@@ -10,7 +10,7 @@ namespace almanix {
 class TMainForm;
 
 // File names written into the folder, in the order the windows are opened.
-inline const char* const kScreenshotFiles[] = {"converter.png", "calendar.png", "moon.png", "about.png"};
+inline const char* const ScreenshotFiles[] = {"converter.png", "calendar.png", "moon.png", "about.png"};
 
 // Shows MainForm, opens the calendar window and the Moon and seasons window through their
 // toolbar buttons and the About box through its menu entry, letting each settle before it is

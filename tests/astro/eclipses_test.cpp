@@ -15,7 +15,7 @@ namespace almanix {
 namespace {
 
 using testing_support::At;
-using testing_support::kMinute;
+using testing_support::OneMinute;
 
 struct EclipseCase {
     bool Solar;
@@ -41,7 +41,7 @@ TEST(NextSyzygyEclipse, KindsOfKnownEclipses) {
         SCOPED_TRACE(testing::Message() << (c.Solar ? "solar" : "lunar") << " from " << c.From);
         TDateTime instant = c.From;
         EXPECT_EQ(NextSyzygyEclipse(instant, c.Solar), c.Kind);
-        EXPECT_NEAR(instant, c.Expected, kMinute);
+        EXPECT_NEAR(instant, c.Expected, OneMinute);
     }
 }
 
@@ -62,7 +62,7 @@ TEST(NextSyzygyEclipse, AnInstantOnTheSyzygyCounts) {
     TDateTime again = syzygy;
     NextSyzygyEclipse(again, false);
     EXPECT_EQ(again, syzygy);
-    TDateTime after = syzygy + kMinute;
+    TDateTime after = syzygy + OneMinute;
     NextSyzygyEclipse(after, false);
     EXPECT_NEAR(after - syzygy, 29.5, 1.0);
 }

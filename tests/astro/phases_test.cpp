@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::At;
 using testing_support::ExpectRaises;
-using testing_support::kSecond;
+using testing_support::OneSecond;
 
 TEST(MeanPhase, MatchesTheSeriesForNewAndFullMoon) {
     Extended JDE, K, M, MPrime, F, Omega, E;
@@ -46,13 +46,13 @@ struct PhaseCase {
 
 TEST(PhaseInstant, PrincipalPhases) {
     const PhaseCase cases[] = {
-        {mpNewMoon, At(2000, 1, 1), At(2000, 1, 6, 18, 14, 45.4), 0.06 * kSecond},
-        {mpFullMoon, At(2000, 1, 10), At(2000, 1, 21, 4, 41, 27.4), 0.06 * kSecond},
+        {mpNewMoon, At(2000, 1, 1), At(2000, 1, 6, 18, 14, 45.4), 0.06 * OneSecond},
+        {mpFullMoon, At(2000, 1, 10), At(2000, 1, 21, 4, 41, 27.4), 0.06 * OneSecond},
         {mpNewMoon, At(1977, 2, 10), 28174.1511751, 1e-7},
-        {mpNewMoon, At(1977, 2, 28), At(1977, 3, 19, 18, 33, 32.3), 0.06 * kSecond},
-        {mpFirstQuarter, At(1977, 2, 10), At(1977, 2, 26, 2, 51, 0), 0.6 * kSecond},
-        {mpFullMoon, At(1977, 2, 10), At(1977, 3, 5, 17, 13, 59), 0.6 * kSecond},
-        {mpLastQuarter, At(1977, 2, 10), At(1977, 3, 12, 11, 35, 14), 0.6 * kSecond},
+        {mpNewMoon, At(1977, 2, 28), At(1977, 3, 19, 18, 33, 32.3), 0.06 * OneSecond},
+        {mpFirstQuarter, At(1977, 2, 10), At(1977, 2, 26, 2, 51, 0), 0.6 * OneSecond},
+        {mpFullMoon, At(1977, 2, 10), At(1977, 3, 5, 17, 13, 59), 0.6 * OneSecond},
+        {mpLastQuarter, At(1977, 2, 10), At(1977, 3, 12, 11, 35, 14), 0.6 * OneSecond},
     };
     for (const PhaseCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "phase " << int(c.Phase) << " at " << c.Instant);
@@ -79,9 +79,9 @@ TEST(PhaseScans, AnInstantEqualToAPhaseCounts) {
     const TDateTime x = PhaseInstant(mpNewMoon, At(1977, 2, 10));
     EXPECT_EQ(NextPhaseAfter(mpNewMoon, x), x);
     EXPECT_EQ(LastPhaseBefore(mpNewMoon, x), x);
-    const TDateTime later = x + 1e-6 * kSecond;  // one microsecond later
+    const TDateTime later = x + 1e-6 * OneSecond;  // one microsecond later
     ASSERT_GT(later, x);
-    EXPECT_NEAR(NextPhaseAfter(mpNewMoon, later), At(1977, 3, 19, 18, 33, 32.3), 0.06 * kSecond);
+    EXPECT_NEAR(NextPhaseAfter(mpNewMoon, later), At(1977, 3, 19, 18, 33, 32.3), 0.06 * OneSecond);
     EXPECT_EQ(LastPhaseBefore(mpNewMoon, later), x);
 }
 
@@ -131,10 +131,10 @@ TEST(PhaseScans, InstantsOutsideTheSeriesRaise) {
 
 TEST(IntermediatePhaseInstant, IteratesOnTheMoonsAge) {
     const TDateTime crescent = IntermediatePhaseInstant(mpWaxingCrescent, At(1977, 2, 20));
-    EXPECT_NEAR(crescent, At(1977, 2, 21, 23, 45, 40), 0.6 * kSecond);
+    EXPECT_NEAR(crescent, At(1977, 2, 21, 23, 45, 40), 0.6 * OneSecond);
     EXPECT_NEAR(MoonAge(crescent), 3.6913L, 1e-4);
     EXPECT_NEAR(IntermediatePhaseInstant(mpWaningCrescent, At(1977, 2, 20)),
-                At(1977, 3, 16, 0, 21, 53), 0.6 * kSecond);
+                At(1977, 3, 16, 0, 21, 53), 0.6 * OneSecond);
     EXPECT_EQ(PhaseInstantNear(mpWaxingCrescent, At(1977, 2, 20)), crescent);
 }
 

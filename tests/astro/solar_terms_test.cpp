@@ -21,7 +21,7 @@ namespace {
 
 using testing_support::At;
 using testing_support::ExpectRaises;
-using testing_support::kMinute;
+using testing_support::OneMinute;
 
 void ExpectDay(TDateTime t, std::uint16_t year, std::uint16_t month, std::uint16_t day) {
     std::uint16_t y, m, d;
@@ -30,7 +30,7 @@ void ExpectDay(TDateTime t, std::uint16_t year, std::uint16_t month, std::uint16
 }
 
 TEST(SolarTermInstant, KnownEquinoxesAndSolstices) {
-    EXPECT_NEAR(SolarTermInstant(1962, 6), At(1962, 6, 21, 21, 25), 1 * kMinute);
+    EXPECT_NEAR(SolarTermInstant(1962, 6), At(1962, 6, 21, 21, 25), 1 * OneMinute);
     const TDateTime spring = SeasonStart(2000, seSpring);
     EXPECT_GE(spring, At(2000, 3, 20, 7, 30));
     EXPECT_LE(spring, At(2000, 3, 20, 7, 40));

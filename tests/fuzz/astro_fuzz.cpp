@@ -21,9 +21,9 @@ using namespace almanix::fuzz;
 
 namespace {
 
-constexpr double kLunation = 29.530589;
+constexpr double LunationDays = 29.530589;
 // The longest interval between two equal phases is under 29.9 days; a day more for the scans.
-constexpr double kNextPhaseLimit = 31.0;
+constexpr double NextPhaseLimit = 31.0;
 
 // An instant mostly within a few thousand years of 2000, sometimes anywhere.
 TDateTime Instant(FuzzInput& in) {
@@ -67,7 +67,7 @@ void NextPhase(FuzzInput& in) {
         return;
     }
     Check(phase <= 7, call + " found a phase above 7");
-    Check(std::isfinite(r) && r >= v && r - v < kNextPhaseLimit, call + " = " + Show(r));
+    Check(std::isfinite(r) && r >= v && r - v < NextPhaseLimit, call + " = " + Show(r));
 }
 
 void Eclipse(FuzzInput& in) {
@@ -83,7 +83,7 @@ void Eclipse(FuzzInput& in) {
     } catch (const EInvalidOp&) {
         return;
     }
-    Check(std::isfinite(r) && r >= v && r - v < kNextPhaseLimit, call + " = " + Show(r));
+    Check(std::isfinite(r) && r >= v && r - v < NextPhaseLimit, call + " = " + Show(r));
     Check(kind <= ekHalfShadow, call + ": kind " + std::to_string(kind));
     if (solar) Check(kind != ekHalfShadow, call + ": a penumbral solar eclipse");
     else Check(kind == ekNone || kind == ekTotal || kind == ekPartial || kind == ekHalfShadow, call + ": kind " + std::to_string(kind));
@@ -104,7 +104,7 @@ void BlueMoon(FuzzInput& in) {
         return;
     }
     // Blue moons of the years 1 to 9999 lie at most 44 full moons apart.
-    Check(std::isfinite(r) && r >= v && r - v < 45 * kLunation, call + " = " + Show(r));
+    Check(std::isfinite(r) && r >= v && r - v < 45 * LunationDays, call + " = " + Show(r));
 }
 
 void Age(FuzzInput& in) {
@@ -117,7 +117,7 @@ void Age(FuzzInput& in) {
     } catch (const EInvalidOp&) {
         return;
     }
-    Check(age >= 0 && age < kLunation, "MoonAge(" + Show(v) + ") = " + Show(static_cast<double>(age)));
+    Check(age >= 0 && age < LunationDays, "MoonAge(" + Show(v) + ") = " + Show(static_cast<double>(age)));
 }
 
 }  // namespace

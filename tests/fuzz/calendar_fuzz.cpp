@@ -19,8 +19,8 @@ using namespace almanix::fuzz;
 namespace {
 
 // The days that the reformed calendar decodes to the years 1 to 9999.
-const TDateTime kFirstReformedDay = EncodeReformedDate(1, 1, 1);
-const TDateTime kLastReformedDay = EncodeReformedDate(9999, 12, 31);
+const TDateTime FirstReformedDay = EncodeReformedDate(1, 1, 1);
+const TDateTime LastReformedDay = EncodeReformedDate(9999, 12, 31);
 
 std::string YMD(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
     return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
@@ -57,7 +57,7 @@ void Reformed(FuzzInput& in) {
         return;
     }
     Check(m >= 1 && m <= 12 && d >= 1 && d <= 31, "DecodeReformedDate(" + Show(v) + ") = " + YMD(y, m, d));
-    if (v >= kFirstReformedDay && v < kLastReformedDay + 1) {
+    if (v >= FirstReformedDay && v < LastReformedDay + 1) {
         // The day of the Julian day (an instant a few nanoseconds before midnight is midnight).
         const TDateTime day = JulianDayToDate(std::floor(DateToJulianDay(v) + 0.5L) - 0.5L);
         const TDateTime back = EncodeReformedDate(y, m, d);
@@ -148,11 +148,11 @@ void CivilToChinese(FuzzInput& in) {
     } catch (const EInvalidOp&) {
         // Past the year 9999 the civil year of the conversion wraps modulo 65536, and such a
         // day reaches the astronomy, which refuses it (known: "Invalid year" is meant here).
-        Check(!(v >= kFirstReformedDay && v < kLastReformedDay + 1), "DateToChinese(" + Show(v) + ") raised EInvalidOp");
+        Check(!(v >= FirstReformedDay && v < LastReformedDay + 1), "DateToChinese(" + Show(v) + ") raised EInvalidOp");
         return;
     }
     const std::string call = "DateToChinese(" + Show(v) + ") = " + Describe(c);
-    Check(v >= kFirstReformedDay && v < kLastReformedDay + 1, call + ": a day outside the years 1..9999");
+    Check(v >= FirstReformedDay && v < LastReformedDay + 1, call + ": a day outside the years 1..9999");
     Check(c.YearOfCycle >= 1 && c.YearOfCycle <= 60 && c.Month >= 1 && c.Month <= 12 && c.Day >= 1 && c.Day <= 30,
           call + ": a field out of range");
     TDateTime back;

@@ -36,18 +36,18 @@ namespace {
 using almanix::fuzz::Check;
 using almanix::fuzz::FuzzInput;
 
-const std::array<const char*, 12> kCommands = {"day",   "from-jewish", "from-chinese", "feasts",
+const std::array<const char*, 12> CommandWords = {"day",   "from-jewish", "from-chinese", "feasts",
                                                "moon",  "phases",      "terms",        "eclipses",
                                                "month", "picture",     "ics",          "holidays"};
 
-const std::array<const char*, 30> kOptions = {
+const std::array<const char*, 30> OptionWords = {
     "--to",       "--time",   "--leap",      "--solar",    "--size",      "--style",
     "--rotation", "--apollo", "--phases",    "--seasons",  "--feasts",    "--eclipses",
     "--format",   "--help",   "-h",          "--",         "-to",         "--to=",
     "--time=",    "--size=",  "--rotation=", "--style=",   "-",           "--bogus",
     "--zone",     "--zone=",  "--holidays",  "--calendar", "--calendar=", "--israel"};
 
-const std::array<const char*, 24> kWords = {"json",
+const std::array<const char*, 24> OtherWords = {"json",
                                             "csv",
                                             "text",
                                             "xml",
@@ -72,7 +72,7 @@ const std::array<const char*, 24> kWords = {"json",
                                             "chinese,christian",
                                             "jewish,,"};
 
-const std::array<const char*, 24> kNumbers = {
+const std::array<const char*, 24> NumberWords = {
     "0",          "1",          "-1",          "12",          "13",
     "29",         "30",         "60",          "61",          "65535",
     "65536",      "5763",       "78",          "9999",        "10000",
@@ -85,9 +85,9 @@ QString Arg(const std::string& Bytes) {
 
 // A date text: mostly YYYY-MM-DD with years, months and days at and beyond the edges.
 QString DateText(FuzzInput& In) {
-    static constexpr int kYears[] = {0,    1,    2,    1582, 1899, 1900,
+    static constexpr int YearValues[] = {0,    1,    2,    1582, 1899, 1900,
                                      2000, 2024, 2400, 9998, 9999, 10000};
-    const int year = In.Bool() ? kYears[In.Byte() % std::size(kYears)] : In.U16() % 10001;
+    const int year = In.Bool() ? YearValues[In.Byte() % std::size(YearValues)] : In.U16() % 10001;
     const int month = In.Byte() % 14;
     const int day = In.Byte() % 33;
     if (In.Byte() % 8 == 0)
@@ -107,22 +107,22 @@ QString NextArg(FuzzInput& In) {
             return Arg(In.Text(In.Bool() ? 16 : 400));  // raw, sometimes long
         case 1:
         case 2: {
-            QString option = QString::fromLatin1(kOptions[In.Byte() % kOptions.size()]);
+            QString option = QString::fromLatin1(OptionWords[In.Byte() % OptionWords.size()]);
             if (option.endsWith('='))
                 option += In.Bool() ? DateText(In)
-                                    : QString::fromLatin1(kWords[In.Byte() % kWords.size()]);
+                                    : QString::fromLatin1(OtherWords[In.Byte() % OtherWords.size()]);
             return option;
         }
         case 3:
             return DateText(In);
         case 4:
-            return QString::fromLatin1(kNumbers[In.Byte() % kNumbers.size()]);
+            return QString::fromLatin1(NumberWords[In.Byte() % NumberWords.size()]);
         case 5:
             return QString::number(In.I32());
         case 6:
             return TimeText(In);
         default:
-            return QString::fromLatin1(kWords[In.Byte() % kWords.size()]);
+            return QString::fromLatin1(OtherWords[In.Byte() % OtherWords.size()]);
     }
 }
 
@@ -188,16 +188,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
 
     // The command word: a real one, none, or raw text.
-    const std::uint8_t pick = in.Byte() % (kCommands.size() + 2);
+    const std::uint8_t pick = in.Byte() % (CommandWords.size() + 2);
     QString command;
-    if (pick < kCommands.size())
-        command = QString::fromLatin1(kCommands[pick]);
-    else if (pick == kCommands.size())
+    if (pick < CommandWords.size())
+        command = QString::fromLatin1(CommandWords[pick]);
+    else if (pick == CommandWords.size())
         command = Arg(in.Text(12));
 
     // The format, given before the command; unknown when an argument mentions --format too.
-    static constexpr const char* kFormats[] = {nullptr, "json", "csv", "text"};
-    const char* format = kFormats[in.Byte() % 4];
+    static constexpr const char* FormatWords[] = {nullptr, "json", "csv", "text"};
+    const char* format = FormatWords[in.Byte() % 4];
     // The picture goes to the temporary folder, or to a folder that does not exist.
     const std::uint8_t output = in.Byte() % 3;
 
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The command that runs may also come from the raw arguments.
     QStringList named{command};
     for (const QString& a : args)
-        if (std::find(kCommands.begin(), kCommands.end(), a) != kCommands.end()) named << a;
+        if (std::find(CommandWords.begin(), CommandWords.end(), a) != CommandWords.end()) named << a;
 
     // Read last, so that older inputs keep their meaning: a failing standard output, or
     // another --output (an empty name, an existing file).

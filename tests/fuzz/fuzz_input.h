@@ -62,13 +62,13 @@ public:
 
     // Values at the edges of the representable and the supported ranges.
     double Special() {
-        static constexpr double kValues[] = {
+        static constexpr double EdgeValues[] = {
             NAN, -NAN, INFINITY, -INFINITY, 0.0, -0.0, 1e308, -1e308, 4.9e-324, -4.9e-324,
             9.2233720368547758e18, -9.2233720368547758e18, 4.6e18, 2147483647.0, -2147483648.0,
             -693594.0, -693593.0, 2958465.0, 2958466.0, -2415018.5, -2415019.0, -2415018.4999,
             -100840.0, -100841.0, 1e15, 1e18, -1e18, 2958465.9999999, -0.5, 0.99999999999,
         };
-        return kValues[Byte() % (sizeof(kValues) / sizeof(kValues[0]))];
+        return EdgeValues[Byte() % (sizeof(EdgeValues) / sizeof(EdgeValues[0]))];
     }
 
     // A short text of the remaining bytes up to Max characters (stops at a 0 byte).

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 namespace {
 
-constexpr unsigned kSecondsPerInput = 20;  // generous: sanitized builds run several times slower
+constexpr unsigned SecondsPerInput = 20;  // generous: sanitized builds run several times slower
 const char* currentInput = "";
 
 void OnTimeout(int) {
@@ -38,7 +38,7 @@ int Replay(const std::filesystem::path& file) {
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string name = file.string();
     currentInput = name.c_str();
-    alarm(kSecondsPerInput);
+    alarm(SecondsPerInput);
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     alarm(0);
     return 0;

@@ -19,18 +19,18 @@ using namespace almanix::fuzz;
 
 namespace {
 
-constexpr double kFirstDay = -693593.0;  // 1 January 0001
-constexpr double kLastDay = 2958465.0;   // 31 December 9999
+constexpr double FirstDayValue = -693593.0;  // 1 January 0001
+constexpr double LastDayValue = 2958465.0;   // 31 December 9999
 
 TFormatSettings HostileSettings(FuzzInput& in) {
-    static const char* const kOrders[] = {"M/d/yyyy", "d/M/yyyy", "yyyy/M/d", "dd/mm/yy", "ddddd",
+    static const char* const Orders[] = {"M/d/yyyy", "d/M/yyyy", "yyyy/M/d", "dd/mm/yy", "ddddd",
                                           "c", "", "yy"};
-    static const char* const kSeparators[] = {"/", ".", "-", " ", "", "//", "1", ":"};
+    static const char* const Separators[] = {"/", ".", "-", " ", "", "//", "1", ":"};
     TFormatSettings s;
     const std::uint8_t b = in.Byte();
-    s.ShortDateFormat = b & 0x80 ? in.Text(12) : kOrders[b % 8];
-    s.DateSeparator = kSeparators[in.Byte() % 8];
-    s.TimeSeparator = kSeparators[(in.Byte() + 7) % 8];
+    s.ShortDateFormat = b & 0x80 ? in.Text(12) : Orders[b % 8];
+    s.DateSeparator = Separators[in.Byte() % 8];
+    s.TimeSeparator = Separators[(in.Byte() + 7) % 8];
     const std::uint8_t t = in.Byte();
     if (t & 0x80) s.LongTimeFormat = in.Text(8);
     s.TwoDigitYearCenturyWindow = static_cast<std::int8_t>(in.Byte());
@@ -46,7 +46,7 @@ TFormatSettings YearFirst() {
 }
 
 void CheckWholeDay(TDateTime v, const std::string& call) {
-    Check(std::isfinite(v) && v == std::floor(v) && v >= kFirstDay && v <= kLastDay,
+    Check(std::isfinite(v) && v == std::floor(v) && v >= FirstDayValue && v <= LastDayValue,
           call + " returned " + Show(v) + ", not a day of the years 1..9999");
     const std::string text = FormatDateTime("yyyy/mm/dd", v, YearFirst());
     const TDateTime back = StrToDate(text, YearFirst());
@@ -75,7 +75,7 @@ void ParseDateTime(FuzzInput& in) {
     }
     const std::string call = "StrToDateTime('" + text + "') = " + Show(v);
     const double day = std::floor(v);
-    Check(std::isfinite(v) && day >= kFirstDay && day <= kLastDay, call + ": not in the years 1..9999");
+    Check(std::isfinite(v) && day >= FirstDayValue && day <= LastDayValue, call + ": not in the years 1..9999");
     // A parsed time has whole seconds, so decoding and encoding again gives the same value.
     std::uint16_t y, m, d, hh, mm, ss, ms;
     DecodeDate(v, y, m, d);
@@ -97,8 +97,8 @@ void FormatDate(FuzzInput& in) {
                      "FormatDateTime('" + pattern + "', " + Show(v) + ")");
     }
     // The fixed patterns: they fail only outside the years 1..9999.
-    const bool inRange = std::isfinite(v) && std::floor(v + 0.5 / 86400000) >= kFirstDay &&
-                         std::floor(v - 0.5 / 86400000) <= kLastDay;
+    const bool inRange = std::isfinite(v) && std::floor(v + 0.5 / 86400000) >= FirstDayValue &&
+                         std::floor(v - 0.5 / 86400000) <= LastDayValue;
     try {
         const std::string text = DateTimeToStr(v);
         if (inRange) {
@@ -109,7 +109,7 @@ void FormatDate(FuzzInput& in) {
         (void)text;
     } catch (const EConvertError& e) {
         CheckMessage(e, {"Invalid argument to date decode"}, "DateTimeToStr(" + Show(v) + ")");
-        Check(!(std::isfinite(v) && v >= kFirstDay && v < kLastDay),
+        Check(!(std::isfinite(v) && v >= FirstDayValue && v < LastDayValue),
               "DateTimeToStr refused " + Show(v) + " inside the years 1..9999");
     }
 }

@@ -15,9 +15,9 @@ namespace {
 
 using testing_support::ExpectRaises;
 
-constexpr QRgb kBlack = 0xff000000u;
-constexpr QRgb kWhite = 0xffffffffu;
-constexpr QRgb kRed = 0xffff0000u;
+constexpr QRgb BlackPixel = 0xff000000u;
+constexpr QRgb WhitePixel = 0xffffffffu;
+constexpr QRgb RedPixel = 0xffff0000u;
 
 struct DiscBox {
     TMoonSize size;
@@ -25,7 +25,7 @@ struct DiscBox {
 };
 
 // The pixel box each size's disc fills.
-constexpr DiscBox kBoxes[] = {
+constexpr DiscBox Boxes[] = {
     {ms64, 5, 58, 2, 54},
     {ms32, 2, 29, 1, 27},
     {ms16, 1, 14, 1, 14},
@@ -46,7 +46,7 @@ int Brightness(const QImage& image, int x0, int x1, int y0, int y1) {
 // The three pictures of a size share one disc, which fills exactly its pixel box; the
 // pictures are black off the disc and never black on it; the palettes are as carried.
 TEST(MoonPictures, DiscAndPalettesPerSize) {
-    for (const DiscBox& box : kBoxes) {
+    for (const DiscBox& box : Boxes) {
         SCOPED_TRACE(box.size);
         const TMoonBitmapNames& names = MoonBitmapNames[box.size];
         const TMoonGeometry& g = MoonGeometry[box.size];
@@ -60,10 +60,10 @@ TEST(MoonPictures, DiscAndPalettesPerSize) {
         int x0 = g.Width, x1 = -1, y0 = g.Height, y1 = -1;
         for (int y = 0; y < g.Height; ++y)
             for (int x = 0; x < g.Width; ++x) {
-                const bool disc = mask.pixel(x, y) == kBlack;
-                ASSERT_TRUE(disc || mask.pixel(x, y) == kWhite);
-                EXPECT_EQ(classic.pixel(x, y) != kBlack, disc) << x << "," << y;
-                EXPECT_EQ(colour.pixel(x, y) != kBlack, disc) << x << "," << y;
+                const bool disc = mask.pixel(x, y) == BlackPixel;
+                ASSERT_TRUE(disc || mask.pixel(x, y) == WhitePixel);
+                EXPECT_EQ(classic.pixel(x, y) != BlackPixel, disc) << x << "," << y;
+                EXPECT_EQ(colour.pixel(x, y) != BlackPixel, disc) << x << "," << y;
                 if (disc) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
                 const QRgb grey = classic.pixel(x, y);
                 EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) % 17 == 0);
@@ -112,7 +112,7 @@ protected:
         ShadeMoon(canvas, phase, false, g.CentreX, g.CentreY, g.Radius, g.Apollo11X, g.Apollo11Y);
         return canvas;
     }
-    static bool Black(const QImage& img, int x, int y) { return img.pixel(x, y) == kBlack; }
+    static bool Black(const QImage& img, int x, int y) { return img.pixel(x, y) == BlackPixel; }
 };
 
 TEST_F(ShadeMoonTest, QuartersBlackenOneHalfIncludingTheCentreColumn) {
@@ -162,7 +162,7 @@ TEST(DrawMoon, NewMoonLeavesNoLitPixel) {
             const QImage img = DrawMoon(size, style, rot_none, 180, false);
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    ASSERT_EQ(img.pixel(x, y), kBlack) << int(size) << " " << int(style) << " " << x << "," << y;
+                    ASSERT_EQ(img.pixel(x, y), BlackPixel) << int(size) << " " << int(style) << " " << x << "," << y;
         }
 }
 
@@ -181,10 +181,10 @@ TEST(DrawMoon, LandingMarkPerSizeAndRotation) {
         const QImage plain = DrawMoon(c.size, msColor, c.rotation, 45, false);
         int reds = 0;
         for (int y = 0; y < marked.height(); ++y)
-            for (int x = 0; x < marked.width(); ++x) reds += marked.pixel(x, y) == kRed;
+            for (int x = 0; x < marked.width(); ++x) reds += marked.pixel(x, y) == RedPixel;
         EXPECT_EQ(reds, 1) << c.size << " " << c.rotation;
-        EXPECT_EQ(marked.pixel(c.x, c.y), kRed) << c.size << " " << c.rotation;
-        EXPECT_NE(plain.pixel(c.x, c.y), kRed);
+        EXPECT_EQ(marked.pixel(c.x, c.y), RedPixel) << c.size << " " << c.rotation;
+        EXPECT_NE(plain.pixel(c.x, c.y), RedPixel);
     }
 }
 
@@ -217,9 +217,9 @@ TEST(RotateBitmap, MovesAMarkerAndKeepsIndexedImages) {
     for (const Case& c : cases) {
         QImage rgb(5, 5, QImage::Format_RGB32);
         rgb.fill(Qt::black);
-        rgb.setPixel(3, 1, kRed);
+        rgb.setPixel(3, 1, RedPixel);
         QImage mono(5, 5, QImage::Format_Mono);
-        mono.setColorTable({kBlack, kWhite});
+        mono.setColorTable({BlackPixel, WhitePixel});
         mono.fill(1);
         mono.setPixel(3, 1, 0);
         RotateBitmap(rgb, c.rotation);
@@ -227,8 +227,8 @@ TEST(RotateBitmap, MovesAMarkerAndKeepsIndexedImages) {
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 5; ++x) {
                 const bool marker = x == c.x && y == c.y;
-                EXPECT_EQ(rgb.pixel(x, y) == kRed, marker) << c.rotation << " " << x << "," << y;
-                EXPECT_EQ(mono.pixel(x, y) == kBlack, marker) << c.rotation << " " << x << "," << y;
+                EXPECT_EQ(rgb.pixel(x, y) == RedPixel, marker) << c.rotation << " " << x << "," << y;
+                EXPECT_EQ(mono.pixel(x, y) == BlackPixel, marker) << c.rotation << " " << x << "," << y;
             }
     }
 }
@@ -264,7 +264,7 @@ TEST(DrawMoonIcon, BuiltFromTheRowOfTheIconSize) {
                     ASSERT_EQ(colour.pixel(x, y), picture.pixel(x - c.offsetX, y - c.offsetY)) << x << "," << y;
                     ASSERT_EQ(mask.pixel(x, y), discMask.pixel(x - c.offsetX, y - c.offsetY)) << x << "," << y;
                 } else {
-                    ASSERT_EQ(mask.pixel(x, y), kWhite) << x << "," << y;
+                    ASSERT_EQ(mask.pixel(x, y), WhitePixel) << x << "," << y;
                 }
     }
 }

@@ -12,22 +12,22 @@ using namespace almanix;
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
-constexpr QRgb kRed = 0xffff0000u;
+constexpr QRgb BlackPixel = 0xff000000u;
+constexpr QRgb RedPixel = 0xffff0000u;
 
 QImage Shown(const TMoon& moon) { return moon.Picture().toImage().convertToFormat(QImage::Format_RGB32); }
 
 int LitPixels(const QImage& image, int x0, int x1) {
     int lit = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = x0; x <= x1; ++x) lit += image.pixel(x, y) != kBlack;
+        for (int x = x0; x <= x1; ++x) lit += image.pixel(x, y) != BlackPixel;
     return lit;
 }
 
 // 10 January 2000, 00:00: a waxing crescent, phase angle about 144 degrees.
-const TDateTime kCrescent = EncodeDate(2000, 1, 10);
+const TDateTime Crescent = EncodeDate(2000, 1, 10);
 // 21 January 2000, 00:00: a day before full moon; the landing site is lit.
-const TDateTime kNearlyFull = EncodeDate(2000, 1, 21);
+const TDateTime NearlyFull = EncodeDate(2000, 1, 21);
 
 }  // namespace
 
@@ -36,7 +36,7 @@ class TestMoonControl : public QObject {
 
 private slots:
     void init() {
-        SetLocalClock([] { return kCrescent + 0.5; });
+        SetLocalClock([] { return Crescent + 0.5; });
     }
     void cleanup() { SetLocalClock({}); }
 
@@ -47,15 +47,15 @@ private slots:
         QCOMPARE(moon.Rotation(), rot_none);
         QCOMPARE(moon.MoonStyle(), msClassic);
         QVERIFY(moon.ShowApollo11());
-        QCOMPARE(moon.Date(), kCrescent + 0.5);
+        QCOMPARE(moon.Date(), Crescent + 0.5);
         QVERIFY(!moon.IsDateStored());
         QCOMPARE(moon.Picture().size(), QSize(64, 64));
         // Drawn before the mark was switched on: no red pixel, although the date is after 1969.
         const QImage img = Shown(moon);
-        QVERIFY(img.pixel(41, 29) != kRed);
-        moon.SetDate(kNearlyFull);
+        QVERIFY(img.pixel(41, 29) != RedPixel);
+        moon.SetDate(NearlyFull);
         QVERIFY(moon.IsDateStored());
-        QCOMPARE(Shown(moon).pixel(41, 29), kRed);
+        QCOMPARE(Shown(moon).pixel(41, 29), RedPixel);
     }
 
     void redrawRules() {
@@ -85,13 +85,13 @@ private slots:
     // The flag alone changes nothing; the next redraw applies it.
     void markFlagWaitsForARedraw() {
         TMoon moon;
-        moon.SetDate(kNearlyFull);
+        moon.SetDate(NearlyFull);
         const QImage marked = Shown(moon);
         moon.SetShowApollo11(false);
         QCOMPARE(Shown(moon), marked);
         moon.SetMoonStyle(msColor);
         moon.SetMoonStyle(msClassic);
-        QVERIFY(Shown(moon).pixel(41, 29) != kRed);
+        QVERIFY(Shown(moon).pixel(41, 29) != RedPixel);
         QCOMPARE(Shown(moon).pixel(40, 29), marked.pixel(40, 29));
     }
 
@@ -109,7 +109,7 @@ private slots:
         QFETCH(bool, red);
         TMoon moon;
         moon.SetDate(Apollo11Landing() + offsetSeconds / 86400.0);
-        QCOMPARE(Shown(moon).pixel(41, 29) == kRed, red);
+        QCOMPARE(Shown(moon).pixel(41, 29) == RedPixel, red);
     }
 
     void sizeFollowsMoonSize_data() {
@@ -131,9 +131,9 @@ private slots:
     // A waxing crescent is lit on the right only; turned by half, on the left.
     void realDatePhase() {
         TMoon moon;
-        moon.SetDate(kCrescent);
+        moon.SetDate(Crescent);
         QVERIFY(moon.PhaseAngle() > 90 && moon.PhaseAngle() < 180);
-        QCOMPARE(moon.PhaseAngle(), NormalizeAngle(MoonPhaseAngle(kCrescent)));
+        QCOMPARE(moon.PhaseAngle(), NormalizeAngle(MoonPhaseAngle(Crescent)));
         QImage img = Shown(moon);
         QCOMPARE(LitPixels(img, 0, 31), 0);
         QVERIFY(LitPixels(img, 32, 63) > 50);
@@ -148,7 +148,7 @@ private slots:
 
     void icon() {
         TMoon moon;
-        moon.SetDate(kNearlyFull);
+        moon.SetDate(NearlyFull);
         moon.SetIconSize(QSize(48, 48));
         const QImage img = moon.Icon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(img.size(), QSize(48, 48));

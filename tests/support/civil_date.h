@@ -9,8 +9,8 @@
 
 namespace almanix::testing_support {
 
-inline constexpr double kSecond = 1.0 / 86400;  // days
-inline constexpr double kMinute = 1.0 / 1440;   // days
+inline constexpr double OneSecond = 1.0 / 86400;  // days
+inline constexpr double OneMinute = 1.0 / 1440;   // days
 
 struct Ymd {
     std::uint16_t y, m, d;

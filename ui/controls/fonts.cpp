@@ -14,7 +14,7 @@ struct FontSubstitution {
 
 // Liberation Sans, Serif and Sans Narrow share the advance widths of Arial, Times New Roman
 // and Arial Narrow; MS Sans Serif is nearest to Arial at the windows' small sizes.
-constexpr FontSubstitution kSubstitutions[] = {
+constexpr FontSubstitution Substitutions[] = {
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans", "sans-serif"}, QFont::SansSerif},
     {"Arial", {"Liberation Sans", "DejaVu Sans", "sans-serif"}, QFont::SansSerif},
     {"Arial Narrow",
@@ -24,7 +24,7 @@ constexpr FontSubstitution kSubstitutions[] = {
 };
 
 const FontSubstitution* Substitution(const QString& platformFamily) {
-    for (const FontSubstitution& s : kSubstitutions)
+    for (const FontSubstitution& s : Substitutions)
         if (platformFamily.compare(QLatin1String(s.platformFamily), Qt::CaseInsensitive) == 0)
             return &s;
     return nullptr;

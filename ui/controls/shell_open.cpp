@@ -12,7 +12,7 @@ namespace almanix {
 
 namespace {
 
-constexpr int kQueryTimeoutMs = 5000;
+constexpr int QueryTimeoutMs = 5000;
 
 ShellOpenFunction& CurrentOpener() {
     static ShellOpenFunction opener;
@@ -26,10 +26,10 @@ std::optional<QString> AskXdgMime(const QString& MimeType) {
     query.setStandardInputFile(QProcess::nullDevice());
     query.setProcessChannelMode(QProcess::SeparateChannels);
     query.start();
-    if (!query.waitForStarted(kQueryTimeoutMs)) return std::nullopt;
-    if (!query.waitForFinished(kQueryTimeoutMs)) {
+    if (!query.waitForStarted(QueryTimeoutMs)) return std::nullopt;
+    if (!query.waitForFinished(QueryTimeoutMs)) {
         query.kill();
-        query.waitForFinished(kQueryTimeoutMs);
+        query.waitForFinished(QueryTimeoutMs);
         return std::nullopt;
     }
     if (query.exitStatus() != QProcess::NormalExit) return std::nullopt;

@@ -13,7 +13,7 @@ namespace almanix {
 
 namespace {
 
-constexpr int kButtonWidth = 15;
+constexpr int ButtonWidth = 15;
 
 QToolButton* MakeStepButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -140,9 +140,9 @@ void SpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    edit_->setGeometry(0, 0, w - kButtonWidth, h);
-    up_->setGeometry(w - kButtonWidth, 0, kButtonWidth, h / 2);
-    down_->setGeometry(w - kButtonWidth, h / 2, kButtonWidth, h - h / 2);
+    edit_->setGeometry(0, 0, w - ButtonWidth, h);
+    up_->setGeometry(w - ButtonWidth, 0, ButtonWidth, h / 2);
+    down_->setGeometry(w - ButtonWidth, h / 2, ButtonWidth, h - h / 2);
 }
 
 }  // namespace almanix

@@ -15,8 +15,8 @@ namespace almanix {
 
 namespace {
 
-constexpr char kDefaultCaption[] = "http://www.almanix.example/";
-constexpr QPoint kLinkCursorHotSpot{5, 0};
+constexpr char DefaultCaption[] = "http://www.almanix.example/";
+constexpr QPoint LinkCursorHotSpot{5, 0};
 
 }  // namespace
 
@@ -45,11 +45,11 @@ QCursor LinkCursor() {
     (void)initialised;
     // Black and white pixels on a transparent ground.
     const QPixmap hand(QStringLiteral(":/URLCURSOR_1"));
-    return QCursor(hand, kLinkCursorHotSpot.x(), kLinkCursorHotSpot.y());
+    return QCursor(hand, LinkCursorHotSpot.x(), LinkCursorHotSpot.y());
 }
 
 TURLLabel::TURLLabel(QWidget* Owner) : QLabel(Owner) {
-    setText(QString::fromLatin1(kDefaultCaption));
+    setText(QString::fromLatin1(DefaultCaption));
     // The default control font, not the parent's, underlined only.
     QFont font = DefaultControlFont();
     font.setUnderline(true);
