@@ -71,3 +71,28 @@ compare '^BM_(DateToChinese|ChineseToDate)$' chinese.js date-chinese
 # A century of days (1901-2000): our day walker against Solar.fromYmd(...).getLunar().
 echo "== lunar-javascript (a century of days) =="
 compare '^BM_ChineseCentury$' lunar.js lunar-javascript
+
+# == almanix-cli against lunar-javascript, whole processes ==
+# `almanix-cli day` over the century as CSV against a node process that writes the same days'
+# Chinese dates with lunar-javascript: wall seconds, median of five runs each, in turn.
+CLI=$BUILD/almanix-cli
+if [ -x "$CLI" ]; then
+  echo "== almanix-cli day, a century as CSV, against lunar-javascript (whole processes) =="
+  wall() {  # wall seconds of one run of the command, output discarded
+    local t0 t1
+    t0=$(date +%s%N)
+    "$@" >/dev/null
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000))
+  }
+  ours=() theirs=()
+  for _ in 1 2 3 4 5; do
+    ours+=("$(wall "$CLI" day 1901-01-01 --to 2000-12-31 --format csv)")
+    theirs+=("$(wall node "$ROOT/bench/peers/lunar_century.js")")
+  done
+  OURS="${ours[*]}" THEIRS="${theirs[*]}" node -e '
+    const median = (s) => s.split(" ").map(Number).sort((a, b) => a - b)[2];
+    const o = median(process.env.OURS), t = median(process.env.THEIRS);
+    console.log(`${"DayCenturyCsv".padEnd(28)} ours ${(o / 1e6).toFixed(3).padStart(9)} s    ` +
+      `lunar-javascript ${(t / 1e6).toFixed(3).padStart(9)} s    ratio ${(o / t).toFixed(3)}`);'
+fi

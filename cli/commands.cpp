@@ -322,7 +322,11 @@ void Sink::Finish() {
 
 // ---- Commands ----------------------------------------------------------------------------
 
-Record DayRecord(TDateTime Day) {
+namespace {
+
+// The record of Day, its Chinese date from Walker: consecutive days of a range share their
+// month's work, with the same fields and errors as DateToChinese.
+Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker) {
     Record r;
     r.Set("date", IsoDate(Day));
     r.Set("tdatetime", Day);
@@ -339,13 +343,21 @@ Record DayRecord(TDateTime Day) {
         DateToJewish(Day, y, m, d);
         SetJewish(r, y, m, d);
     });
-    r.Part("chinese", [&] { SetChinese(r, DateToChinese(Day)); });
+    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day)); });
     return r;
+}
+
+}  // namespace
+
+Record DayRecord(TDateTime Day) {
+    TChineseDayWalker walker;
+    return DayRecordOf(Day, walker);
 }
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
     Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
-    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecord(day));
+    TChineseDayWalker walker;
+    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker));
 }
 
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {

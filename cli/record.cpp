@@ -51,6 +51,7 @@ void Record::Set(const QString& Path, const QJsonValue& Value) {
             field.second = Value;
             return;
         }
+    if (fields_.empty()) fields_.reserve(24);  // a day record has 21 fields
     fields_.emplace_back(Path, Value);
 }
 
@@ -73,8 +74,16 @@ void Record::Part(const QString& Name, const std::function<void()>& Fill) {
 }
 
 QJsonValue Record::Value(const QString& Path) const {
-    for (const auto& field : fields_)
-        if (field.first == Path) return field.second;
+    // Writers ask for the fields mostly in the order they were set: start after the last
+    // field found, so that a whole row costs one pass.
+    const std::size_t n = fields_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = (next_ + i) % n;
+        if (fields_[k].first == Path) {
+            next_ = k + 1;
+            return fields_[k].second;
+        }
+    }
     return QJsonValue::Null;
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     std::vector<std::pair<QString, QJsonValue>> fields_;
+    mutable std::size_t next_ = 0;  // where Value starts looking: after the last field found
 };
 
 // "YYYY-MM-DD" of the day holding Instant, and "YYYY-MM-DDTHH:MM:SS" of Instant rounded to
