@@ -710,7 +710,9 @@ TEST(CliHolidays, RecordsOfTheThreeCalendars) {
         QSet<QString> seen;
         for (std::size_t i = 0; i < records.size(); ++i) {
             seen.insert(Text(records[i], "calendar"));
-            if (i > 0) EXPECT_LE(Text(records[i - 1], "date"), Text(records[i], "date")) << i;
+            if (i > 0) {
+                EXPECT_LE(Text(records[i - 1], "date"), Text(records[i], "date")) << i;
+            }
         }
         EXPECT_EQ(seen, calendars) << args;
         EXPECT_EQ(Text(records.front(), "date").left(4), "2023") << args;
