@@ -31,27 +31,36 @@ enum class TFeast : std::uint8_t {
     ChineseNewYear,
 };
 
-// The day (00:00) a fill-in shows for the Gregorian year Year:
-//  - New Year, All Saints' Day, Christmas: 1 January, 1 November, 25 December of Year;
-//  - Easter, Palm Sunday (Easter - 7), Whitsun (Easter + 49): EasterSunday(Year), so up to
-//    1582 the Julian-calendar Easter, read as a day of the proleptic Gregorian calendar;
-//  - Jewish New Year: 1 Tishri of Year + 3761; Pesach: 15 Nisan of Year + 3760 (both fall
-//    in Year);
-//  - Chinese New Year: ChineseNewYear(Year).
-// Raises the routine's error: for Easter, Palm Sunday and Whitsun those of EasterSunday
-// (E_OutOfAlgorithmRange "Out of range of the algorithm" from 2400 on, EConvertError
-// "Invalid year" up to 0); for the others EConvertError "Invalid argument to date encode" for
-// a year outside 1..9999, E_OutOfAlgorithmRange for the Jewish dates before 359,
-// EConvertError "Invalid year" for the Chinese New Year of years 1 and outside 2..9999.
+// Given:    Feast   the fill-in
+//           Year    Gregorian year
+// Returned: the day (00:00, a whole TDateTime) the fill-in shows for Year:
+//            - New Year, All Saints' Day, Christmas: 1 January, 1 November, 25 December of Year;
+//            - Easter, Palm Sunday (Easter - 7), Whitsun (Easter + 49): EasterSunday(Year), so
+//              up to 1582 the Julian-calendar Easter, read as a day of the proleptic
+//              Gregorian calendar;
+//            - Jewish New Year: 1 Tishri of Year + 3761; Pesach: 15 Nisan of Year + 3760 (both
+//              fall in Year);
+//            - Chinese New Year: ChineseNewYear(Year).
+// Notes:    Raises the routine's error: for Easter, Palm Sunday and Whitsun those of
+//           EasterSunday (E_OutOfAlgorithmRange "Out of range of the algorithm" from 2400 on,
+//           EConvertError "Invalid year" up to 0); for the others EConvertError "Invalid
+//           argument to date encode" for a year outside 1..9999, E_OutOfAlgorithmRange "Out of
+//           range of the algorithm" for the Jewish dates before 359, EConvertError "Invalid
+//           year" for the Chinese New Year of years 1 and outside 2..9999. A value outside
+//           TFeast raises EConvertError "Invalid feast".
 TDateTime FeastDate(TFeast Feast, int Year);
 
-// The starts of the seasons the Moon and seasons window lists for the year Year, in its
-// order: winter (the December solstice of Year), spring, summer, autumn. Index by TSeason.
-// Raises the errors of SeasonStart.
+// Given:    Year   calendar year, 1..9999
+// Returned: the starts of the seasons the Moon and seasons window lists for Year (TDateTime,
+//           dynamical time), in its order: winter (the December solstice of Year), spring,
+//           summer, autumn. Index by TSeason.
+// Notes:    Raises the errors of SeasonStart.
 std::array<TDateTime, 4> SeasonStartsOfYear(int Year);
 
-// "2000 is a leap year" / "1900 is not a leap year" by IsReformedLeapYear (Julian rule up to
-// 1582), as the calendar window writes it.
+// Given:    Year   a year of the reformed calendar
+// Returned: "2000 is a leap year" / "1900 is not a leap year" by IsReformedLeapYear (Julian
+//           rule up to 1582), as the calendar window writes it
+// Notes:    Never raises.
 std::string LeapYearLine(std::uint16_t Year);
 
 struct TPhaseEvent {
@@ -59,9 +68,10 @@ struct TPhaseEvent {
     TDateTime Instant;
 };
 
-// Every principal phase whose instant lies in [From, To), in time order. Raises the errors of
-// NextPhaseAfter, and E_OutOfAlgorithmRange "No progress in the phase search" should the
-// search ever stand still.
+// Given:    From, To   TDateTime, dynamical time
+// Returned: every principal phase whose instant lies in [From, To), in time order
+// Notes:    Raises the errors of NextPhaseAfter, and E_OutOfAlgorithmRange "No progress in the
+//           phase search" should the search ever stand still.
 std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To);
 
 struct TEclipseEvent {
@@ -69,9 +79,11 @@ struct TEclipseEvent {
     TDateTime Instant;  // the syzygy's instant, as NextSyzygyEclipse gives it
 };
 
-// Every full moon (new moon when Solar) in [From, To) whose eclipse kind is not ekNone, in
-// time order. Raises the errors of NextSyzygyEclipse, and E_OutOfAlgorithmRange "No progress
-// in the eclipse search" should the search ever stand still.
+// Given:    From, To   TDateTime, dynamical time
+//           Solar      true: new moons; false: full moons
+// Returned: every syzygy in [From, To) whose eclipse kind is not ekNone, in time order
+// Notes:    Raises the errors of NextSyzygyEclipse, and E_OutOfAlgorithmRange "No progress in
+//           the eclipse search" should the search ever stand still.
 std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool Solar);
 
 // The same lists handed to Visit one event at a time, in time order, computed a year at a
@@ -91,8 +103,11 @@ struct TLunarEclipse {
     Extended Umbral, Penumbral;  // 0 when not Possible
 };
 
-// The lunar eclipse of the full moon at FullMoon (as phases or the eclipse search give it, to
-// within days). Raises the errors of MeanPhase.
+// Given:    FullMoon   TDateTime, dynamical time: a full moon as the phases or the eclipse
+//                      search give it, to within days
+// Returned: the lunar eclipse of that full moon, named by its magnitudes
+// Notes:    Raises the errors of MeanPhase.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 54.
 TLunarEclipse LunarEclipseOf(TDateTime FullMoon);
 
 }  // namespace almanix

@@ -65,8 +65,12 @@ Extended ArcTan2Deg(Extended y, Extended x);
 // ToDegrees(ArcSinRad(x)): degrees in (-90, 90). Errors as ArcSinRad.
 Extended ArcSinDeg(Extended x);
 
-// The remainder of a by b moved into 1..b (b > 0): OneBasedMod(0, 60) = 60,
-// OneBasedMod(-1, 60) = 59. Raises EDivByZero for b = 0.
+// Given:    a   any integer
+//           b   the modulus, > 0
+// Returned: the remainder of a by b moved into 1..b: OneBasedMod(0, 60) = 60,
+//           OneBasedMod(-1, 60) = 59
+// Notes:    Raises EDivByZero for b = 0 and E_OutOfAlgorithmRange "Out of range of the
+//           algorithm" for b < 0.
 std::int32_t OneBasedMod(std::int32_t a, std::int32_t b);
 
 // ---- Inline definitions of the hot helpers (every series term calls them) ----

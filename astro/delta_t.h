@@ -26,7 +26,9 @@ namespace almanix {
 //   NASA/TP-2006-214141, section 2.6, "Polynomial expressions for Delta T".
 Extended DeltaT(Extended Year);
 
-// The decimal year of a TDateTime: 2000 + days since 2000-01-01 00:00 / 365.2425. Never raises.
+// Given:    Instant   TDateTime, any scale
+// Returned: its decimal year: 2000 + days since 2000-01-01 00:00 / 365.2425
+// Notes:    Never raises.
 Extended DecimalYear(TDateTime Instant);
 
 // UniversalFromDynamical / DynamicalFromUniversal: an instant moved between the two scales.

@@ -31,13 +31,28 @@ const char* EclipseKindName(TEclipseKind Kind);
 //           ekHalfShadow (static storage)
 const char* EclipseKindText(TEclipseKind Kind);
 
-// Examines the new moon (Solar) or full moon of the lunation MeanPhase selects for Instant,
-// replaces Instant by that syzygy's instant and returns its eclipse kind. With no eclipse
-// possible (|sin F| > 0.36) the instant is the uncorrected mean phase.
+// Given:    Instant   TDateTime, dynamical time
+//           Solar     true: the new moon (solar eclipse); false: the full moon (lunar)
+// Returned: Instant   the instant of the syzygy of the lunation MeanPhase selects for Instant,
+//                     corrected by the eclipse series; with no eclipse possible
+//                     (|sin F| > 0.36) the uncorrected mean phase
+//           (function) its eclipse kind: from gamma and u, ekTotal, ekCircular,
+//                     ekCircularTotal, ekPartial, ekNonCentral or ekNone for the Sun;
+//                     ekTotal (any umbral eclipse), ekHalfShadow or ekNone for the Moon
+// Notes:    Raises the errors of MeanPhase.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 54.
 TEclipseKind SyzygyEclipse(TDateTime& Instant, bool Solar);
 
-// First new moon (Solar) or full moon at or after Instant, as SyzygyEclipse gives it: replaces
-// Instant by its instant and returns its eclipse kind.
+// Given:    Instant   TDateTime, dynamical time
+//           Solar     true: new moons; false: full moons
+// Returned: Instant   the first new moon (Solar) or full moon at or after Instant, as
+//                     SyzygyEclipse gives it
+//           (function) its eclipse kind
+// Notes:    Scans in steps of 28 days from 28 days before Instant (two probes for a full
+//           moon, three for a new moon). Raises the errors of MeanPhase, and
+//           E_OutOfAlgorithmRange "NextSyzygyEclipse: no syzygy found after the instant"
+//           after 100 probes.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 54.
 TEclipseKind NextSyzygyEclipse(TDateTime& Instant, bool Solar);
 
 }  // namespace almanix

@@ -8,17 +8,31 @@
 
 namespace almanix {
 
-// Phase angle in degrees, (-180, 180): near 180 at new moon, near 0 at full moon; positive
-// while the Moon waxes, negative while it wanes.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the phase angle in degrees, (-180, 180): near 180 at new moon, near 0 at full
+//           moon; positive while the Moon waxes, negative while it wanes
+// Notes:    From the geocentric elongation psi of the apparent positions. Raises EZeroDivide
+//           should the denominator of tan i vanish, and the errors of the positions.
+//           At TDateTime 33706.0 (12 April 1992) 69.0756 degrees.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 48.2 and 48.3.
 Extended MoonPhaseAngle(TDateTime Instant);
 
-// Illuminated fraction of the disc, 0 to 1.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the illuminated fraction of the disc, 0 to 1: (1 + cos i) / 2
+// Notes:    The errors of MoonPhaseAngle. At TDateTime 33706.0: 0.67857.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 48.1.
 Extended MoonIllumination(TDateTime Instant);
 
-// Distance between the centres of the Earth and the Moon, kilometres.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the distance between the centres of the Earth and the Moon, kilometres
+// Notes:    MoonPosition's Distance. At TDateTime 33706.0: 368409.68 km.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 47.
 Extended MoonDistance(TDateTime Instant);
 
-// Apparent geocentric diameter, arc seconds.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the apparent geocentric diameter, arc seconds: 2 x 358473400 / distance (km)
+// Notes:    At TDateTime 33706.0: 1946.06 arc seconds.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 55 (semi-diameter).
 Extended MoonDiameter(TDateTime Instant);
 
 }  // namespace almanix

@@ -24,18 +24,31 @@ enum TMoonPhase : std::uint8_t {
     mpWaningCrescent = 7,
 };
 
-// Mean principal phase of the lunation whose index is nearest to the mean synodic months
-// (36525 / 1236.85 days) elapsed since ReferenceDate2000. Returns the Julian Ephemeris Day
-// of the mean phase, the lunation index K (integer + Phase/8), the mean anomalies M (Sun) and
-// MPrime (Moon), the argument of latitude F and the node Omega (degrees, not reduced) and the
-// eccentricity factor E. Every result depends on K only.
-// Raises E_OutOfAlgorithmRange when Instant is not finite or lies more than 200 centuries
-// from 2000 (the years -18000 to 22000), where the series stops giving the phases next to it.
+// Given:    Phase     the phase; its ordinal / 8 is added to the lunation index
+//           Instant   TDateTime, dynamical time
+// Returned: JDE       Julian Ephemeris Day of the mean phase of the lunation whose index is
+//                     nearest to the mean synodic months (36525 / 1236.85 days) elapsed since
+//                     ReferenceDate2000
+//           K         the lunation index (integer + Phase/8)
+//           M, MPrime the mean anomalies of the Sun and the Moon, degrees, not reduced
+//           F, Omega  the Moon's argument of latitude and the node, degrees, not reduced
+//           E         the eccentricity factor
+// Notes:    Every result depends on K only. Raises E_OutOfAlgorithmRange "MeanPhase: instant
+//           is not a finite number" / "MeanPhase: instant beyond the range of the phase
+//           series" when Instant is not finite or lies more than 200 centuries from 2000 (the
+//           years -18000 to 22000), where the series stops giving the phases next to it.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 49.1 to 49.7.
 void MeanPhase(TMoonPhase Phase, TDateTime Instant, Extended& JDE, Extended& K, Extended& M,
                Extended& MPrime, Extended& F, Extended& Omega, Extended& E);
 
-// Instant of the principal Phase (0, 2, 4, 6) in the lunation MeanPhase selects for Instant.
-// Raises E_OutOfAlgorithmRange "Invalid TMoonPhase" for any other ordinal.
+// Given:    Phase     mpNewMoon, mpFirstQuarter, mpFullMoon or mpLastQuarter (0, 2, 4, 6)
+//           Instant   TDateTime, dynamical time
+// Returned: the instant (TDateTime, dynamical time) of Phase in the lunation MeanPhase
+//           selects for Instant: the mean phase with the periodic corrections (and W for the
+//           quarters) and the 14 planetary terms
+// Notes:    Raises E_OutOfAlgorithmRange "Invalid TMoonPhase" for any other ordinal, and the
+//           errors of MeanPhase.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 49.
 TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant);
 
 // Given:    K   lunation index, counted from the new moon of 6 January 2000
@@ -60,33 +73,55 @@ struct TInstantEstimate {
 //           answer is the same all over Instant +- MaxError, and PhaseInstant otherwise.
 TInstantEstimate EstimateNewMoon(std::int32_t K);
 
-// Instant near Instant at which MoonAge equals Phase x 29.530589 / 8 days (any ordinal; meant
-// for the intermediate phases 1, 3, 5, 7). Iterates to 1e-7 day; raises E_OutOfAlgorithmRange
-// when it does not converge within 100 steps or leaves the range of MeanPhase.
+// Given:    Phase     any ordinal; meant for the intermediate phases 1, 3, 5, 7
+//           Instant   TDateTime, dynamical time
+// Returned: the instant near Instant at which MoonAge equals Phase x 29.530589 / 8 days
+// Notes:    Iterates to 1e-7 day (about 15 steps); raises E_OutOfAlgorithmRange
+//           "IntermediatePhaseInstant: the Moon's age did not converge" when it does not
+//           converge within 100 steps, and the range errors of MeanPhase (named
+//           "IntermediatePhaseInstant: ...") when it leaves that range.
 TDateTime IntermediatePhaseInstant(TMoonPhase Phase, TDateTime Instant);
 
-// PhaseInstant for ordinals 0, 2, 4, 6, IntermediatePhaseInstant for 1, 3, 5, 7, and 0 for an
-// ordinal above 7.
+// Given:    Phase     any ordinal
+//           Instant   TDateTime, dynamical time
+// Returned: PhaseInstant for ordinals 0, 2, 4, 6, IntermediatePhaseInstant for 1, 3, 5, 7,
+//           and 0 for an ordinal above 7
+// Notes:    The errors of the routine called.
 TDateTime PhaseInstantNear(TMoonPhase Phase, TDateTime Instant);
 
-// First instant of Phase at or after Instant / last instant at or before Instant (an instant
-// equal to Instant counts). Scan in steps of 28 days. Raise E_OutOfAlgorithmRange
-// "No TDateTime possible" for an ordinal above 7.
+// Given:    Phase     an ordinal 0..7
+//           Instant   TDateTime, dynamical time
+// Returned: the first instant of Phase at or after Instant / the last instant at or before
+//           Instant (an instant equal to Instant counts)
+// Notes:    Scan in steps of 28 days from 28 days on the far side of Instant (two or three
+//           probes). Raise E_OutOfAlgorithmRange "No TDateTime possible" for an ordinal above
+//           7, "NextPhaseAfter: no phase found after the instant" / "LastPhaseBefore: no phase
+//           found before the instant" after 100 probes, and the errors of PhaseInstantNear.
 TDateTime NextPhaseAfter(TMoonPhase Phase, TDateTime Instant);
 TDateTime LastPhaseBefore(TMoonPhase Phase, TDateTime Instant);
 
-// Age of the Moon in days, [0, 29.530589): its elongation from the Sun in apparent
-// longitude, as a fraction of the synodic month.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the age of the Moon in days, [0, 29.530589): its elongation from the Sun in
+//           apparent longitude, as a fraction of the synodic month
+// Notes:    The errors of SunPosition and MoonPosition.
 Extended MoonAge(TDateTime Instant);
 
-// First full moon at or after Instant that is the second full moon of its calendar month
-// (reformed calendar), months judged on the instants shifted by -Offset days; returns the
-// unshifted full-moon instant. Passes on EConvertError from DecodeReformedDate.
+// Given:    Instant   TDateTime, dynamical time
+//           Offset    days subtracted from the instants before their calendar month is
+//                     judged; NextBlueMoon takes 0
+// Returned: the first full moon at or after Instant that is the second full moon of its
+//           calendar month (reformed calendar), months judged on the instants shifted by
+//           -Offset days; the unshifted full-moon instant
+// Notes:    Passes on EConvertError from DecodeReformedDate; raises E_OutOfAlgorithmRange
+//           "NextBlueMoon: no blue moon within 200 full moons" (they lie at most 44 apart in
+//           the years 1 to 9999).
 TDateTime NextBlueMoonWithOffset(TDateTime Instant, Extended Offset);
 TDateTime NextBlueMoon(TDateTime Instant);
 
-// Number of the lunation containing Instant; lunation 1 begins with the new moon of
-// 17 January 1923.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: the number of the lunation containing Instant; lunation 1 begins with the new
+//           moon of 17 January 1923 (ReferenceDate1923), counted in mean synodic months
+// Notes:    The errors of LastPhaseBefore.
 std::int32_t LunationNumber(TDateTime Instant);
 
 }  // namespace almanix

@@ -21,17 +21,31 @@ struct TSkyPosition {
     Extended Declination;     // degrees in (-90, 90)
 };
 
-// Nutation in longitude DeltaPsi and true obliquity of the ecliptic Epsilon, both in degrees,
-// at Instant. Meeus ch. 22 with the first 31 rows of table 22.A; at TDateTime 31877.0
-// DeltaPsi = -3.7909" and Epsilon = 23.4435692 degrees.
+// Given:    Instant    TDateTime, dynamical time
+// Returned: DeltaPsi   nutation in longitude, degrees
+//           Epsilon    true obliquity of the ecliptic, degrees: the mean obliquity (22.2) plus
+//                      the nutation in obliquity, added in arc seconds
+// Notes:    The first 31 rows of table 22.A (IAU 1980). At TDateTime 31877.0 (10 April 1987)
+//           DeltaPsi = -3.7909" and Epsilon = 23.4435692 degrees.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 22.
 void NutationAndObliquity(TDateTime Instant, Extended& DeltaPsi, Extended& Epsilon);
 
-// Adds the nutation in longitude to Pos.Longitude (reduced into [0, 360)) and fills
-// RightAscension and Declination from that longitude and Pos.Latitude (Meeus 13.3, 13.4).
+// Given:    Pos       Longitude and Latitude, geometric or aberrated, degrees
+//           Instant   TDateTime, dynamical time
+// Returned: Pos       Longitude plus the nutation in longitude (reduced into [0, 360)), and
+//                     RightAscension and Declination from that longitude, Pos.Latitude and
+//                     the true obliquity
+// Notes:    Raises the floating-point errors of ArcTan2Deg, ArcSinDeg and TanDeg.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 13.3, 13.4.
 void CompletePosition(TSkyPosition& Pos, TDateTime Instant);
 
-// The Sun's apparent position at Instant: VSOP87D Earth, FK5, aberration 20.4898" / R,
-// nutation. Distance uses 149597869 km per AU. Meeus example 25.b.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: Pos       the Sun's apparent position: VSOP87D Earth, FK5, aberration
+//                     20.4898" / R, nutation; Distance uses 149597869 km per AU
+// Notes:    Raises EInvalidOp for a non-finite Instant (the VSOP87 sum). Meeus example 25.b:
+//           at TDateTime 33890.0 (13 October 1992) Longitude = 199.905986 and Declination =
+//           -7.783817 degrees.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 25 (higher accuracy) and 32.
 void SunPosition(TDateTime Instant, TSkyPosition& Pos);
 
 // Given:    Instant   TDateTime, dynamical time
@@ -40,8 +54,11 @@ void SunPosition(TDateTime Instant, TSkyPosition& Pos);
 // Notes:    For the searches that need the longitude only; the errors of SunPosition.
 Extended SunApparentLongitude(TDateTime Instant);
 
-// The Moon's apparent position at Instant: Meeus ch. 47 (tables 47.A and 47.B), nutation.
-// Meeus example 47.a.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: Pos       the Moon's apparent position: the 60 + 60 periodic terms of tables
+//                     47.A and 47.B (ELP-2000/82), nutation; Distance in kilometres
+// Notes:    Meeus example 47.a.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 47.
 void MoonPosition(TDateTime Instant, TSkyPosition& Pos);
 
 }  // namespace almanix

@@ -12,7 +12,8 @@ namespace almanix {
 // Seasons in this order; each starts at the solar term given by SeasonTermIndex.
 enum TSeason : std::uint8_t { seWinter = 0, seSpring = 1, seSummer = 2, seAutumn = 3 };
 
-// Term index of the start of Season: 18, 0, 6, 12 for winter, spring, summer, autumn.
+// Given:    Season   seWinter, seSpring, seSummer or seAutumn
+// Returned: the term index of its start: 18, 0, 6, 12 (longitude 270, 0, 90, 180 degrees)
 std::uint8_t SeasonTermIndex(TSeason Season);
 
 // Given:    Year       calendar year; 1..9999 for TermIndex 0..18, 2..10000 for 19..23
@@ -30,10 +31,17 @@ std::uint8_t SeasonTermIndex(TSeason Season);
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 25 and 27.
 TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex);
 
-// Equinox or solstice that starts Season in Year; seWinter is the December solstice of Year.
+// Given:    Year     calendar year, 1..9999
+//           Season   the season
+// Returned: the equinox or solstice that starts Season in Year (TDateTime, dynamical time);
+//           seWinter is the December solstice of Year, not the one that ended its winter
+// Notes:    SolarTermInstant(Year, SeasonTermIndex(Season)), with its errors.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 27 (equinoxes and solstices).
 TDateTime SeasonStart(int Year, TSeason Season);
 
-// Index (2 x Month + 18) mod 24 of the major term that falls in Month (1 to 12).
+// Given:    Month   1 to 12
+// Returned: the index (2 x Month + 18) mod 24 of the major term that falls in Month
+//           (20, 22, 0, 2, ..., 18 for January to December)
 std::uint8_t MajorTermOfMonth(std::uint16_t Month);
 
 // The Sun's apparent longitude at Instant from the largest terms of the VSOP87 series and
@@ -54,10 +62,15 @@ struct TSunLongitudeEstimate {
 //           SunPosition alone.
 TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant);
 
-// First major term (longitude a multiple of 30 degrees) at or after x.
+// Given:    x   TDateTime, dynamical time
+// Returned: the first major term (longitude a multiple of 30 degrees) at or after x / the last
+//           one strictly before x (TDateTime, dynamical time)
+// Notes:    The terms of the months from that of x onward / backward, by SolarTermInstant;
+//           raise the errors of DecodeReformedDate and SolarTermInstant, and
+//           E_OutOfAlgorithmRange "NextMajorTerm: no major term found after the instant" /
+//           "PreviousMajorTerm: no major term found before the instant" after 24 months
+//           (two suffice).
 TDateTime NextMajorTerm(TDateTime x);
-
-// Last major term strictly before x.
 TDateTime PreviousMajorTerm(TDateTime x);
 
 }  // namespace almanix

@@ -96,14 +96,22 @@ std::unique_ptr<TVSOP> VSOPClass() {
 template <>
 std::unique_ptr<TVSOP> VSOPClass<TVSOPEarth>();
 
-// Heliocentric FK5 position of a planet at Instant (TDateTime, dynamical time): L in degrees
-// in [0, 360), B in degrees, R in astronomical units. The evaluator object lives for this call
-// only; floating-point errors pass to the caller.
+// Given:    PlanetClass   class reference of the planet's evaluator
+//           Instant       TDateTime, dynamical time
+// Returned: L, B, R       heliocentric FK5 position: L in degrees in [0, 360), B in degrees,
+//                         R in astronomical units
+// Notes:    The evaluator object lives for this call only; floating-point errors pass to the
+//           caller (EInvalidOp for a non-finite Instant, EZeroDivide for cos B = 0).
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 32 and 32.3.
 void PlanetHeliocentric(TVSOPClass PlanetClass, TDateTime Instant, Extended& L, Extended& B,
                         Extended& R);
 
-// PlanetHeliocentric of the Earth (TVSOPEarth). Meeus, example 25.b: at TDateTime 33890.0
-// L = 19.907272, B = -0.00020015 degrees, R = 0.99760852 AU.
+// Given:    Instant   TDateTime, dynamical time
+// Returned: L, B, R   PlanetHeliocentric of the Earth (TVSOPEarth)
+// Notes:    Meeus, example 25.b: at TDateTime 33890.0 L = 19.907272, B = -0.00020015 degrees,
+//           R = 0.99760852 AU.
+// Reference: Bretagnon & Francou, A&A 202 (1988) 309; Meeus, Astronomical Algorithms,
+//           2nd ed., ch. 25 and 32.
 void EarthHeliocentric(TDateTime Instant, Extended& L, Extended& B, Extended& R);
 
 }  // namespace almanix

@@ -35,10 +35,14 @@ inline constexpr std::array<std::string_view, 12> ChineseZodiacNames = {
 inline constexpr std::array<std::string_view, 10> ChineseStemNames = {
     "Jia", "Yi", "Bing", "Ding", "Wu", "Ji", "Geng", "Xin", "Ren", "Gui"};
 
-// The Chinese date of the civil day floor(Date) (a TDateTime of the reformed calendar, read as
-// a day in China). Needs the winter solstices of the civil years G - 1 to G + 1 (G = the year of
-// Date): raises EConvertError "Invalid year" outside 2..9998, and passes on the errors of the
-// new-moon searches and of the solar position.
+// Given:    Date   TDateTime of the reformed calendar, read as a day in China (China time);
+//                  the civil day floor(Date) is converted
+// Returned: its Chinese date, every field of TChineseDate filled
+// Notes:    Needs the winter solstices of the civil years G - 1 to G + 1 (G = the year of
+//           Date): raises EConvertError "Invalid year" outside 2..9998 (also from 1 January
+//           10000 on, where the decoded year would wrap), and passes on the errors of the
+//           new-moon searches and of the solar position.
+// Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Chinese Calendar".
 TChineseDate DateToChinese(TDateTime Date);
 
 // Converts days as DateToChinese does, cheaply for consecutive days: the numbering of the
@@ -61,15 +65,25 @@ private:
     int solsticeYear_ = 0;        // the civil year whose December solstice ends its year
 };
 
-// The civil day (a whole TDateTime) of the Chinese date C. Raises EConvertError
-// "Invalid chinese date" when no day has that cycle, year of cycle, month, leap flag and day,
-// including month or day out of range, a leap flag on an ordinary month, or a year that
-// begins outside the civil years 2..9999. A date that falls in the civil year 9999 raises
-// EConvertError "Invalid year" instead (DateToChinese needs the following civil year).
+// Given:    C   a Chinese date; only Cycle, YearOfCycle (1..60), Month (1..12), LeapMonth and
+//               Day (1..30) are read
+// Returned: the civil day (a whole TDateTime, China time) of that date
+// Notes:    Raises EConvertError "Invalid chinese date" when no day has that cycle, year of
+//           cycle, month, leap flag and day, including month or day out of range, a leap flag
+//           on an ordinary month, or a year that begins outside the civil years 2..9999. A
+//           date that falls in the civil year 9999 raises EConvertError "Invalid year" instead
+//           (DateToChinese needs the following civil year). The result is checked by
+//           converting it back with DateToChinese.
+// Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Chinese Calendar".
 TDateTime ChineseToDate(const TChineseDate& C);
 
-// The day (a whole TDateTime) of month 1, day 1 of the Chinese year that begins in the civil
-// year Year (reformed calendar). Raises EConvertError "Invalid year" outside 2..9999.
+// Given:    Year   civil year of the reformed calendar, 2..9999
+// Returned: the day (a whole TDateTime, China time) of month 1, day 1 of the Chinese year
+//           that begins in Year: the second month start after the solstice month of Year - 1,
+//           or the third when the solstice year has thirteen months and one of the first two
+//           lacks a major term (a leap month 11 or 12)
+// Notes:    Raises EConvertError "Invalid year" outside 2..9999.
+// Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Chinese Calendar".
 TDateTime ChineseNewYear(std::uint16_t Year);
 
 // The building blocks of the conversions. Instants are TDateTime values on the time scale of
@@ -80,31 +94,44 @@ TDateTime ChineseNewYear(std::uint16_t Year);
 // falls from the Sun's longitude there, which gives the same days as the term searches below.
 namespace chinese {
 
-// UT+8 from 1929 on; before 1929 the local mean time of 116 deg 25' east (UT+7:45:40). The
-// offset is chosen by the reformed-calendar year of the value being converted.
+// Given:    t   instant on the astronomy routines' scale / x   the same in China time
+// Returned: the instant shifted to China time / back from it
+// Notes:    UT+8 (1/3 day) from 1929 on; before 1929 the local mean time of 116 deg 25' east
+//           (UT+7:45:40, 1397/4320 day). The offset is chosen by the reformed-calendar year
+//           of the value being converted (1 January 1929 = TDateTime 10594). Never raises.
 TDateTime ToChinaTime(TDateTime t);
 TDateTime FromChinaTime(TDateTime x);
 
-// Day of the last new moon at or before 00:00 China time of day x / of the first at or after it.
+// Given:    x   a day (whole TDateTime, China time)
+// Returned: the day of the last new moon at or before 00:00 China time of day x / of the
+//           first at or after it
+// Notes:    Passes on the errors of the phase routines (E_OutOfAlgorithmRange).
 TDateTime NewMoonDayOnOrBefore(TDateTime x);
 TDateTime NewMoonDayOnOrAfter(TDateTime x);
 
-// Day of the last major solar term (solar longitude a multiple of 30 deg) strictly before
-// 00:00 China time of day x.
+// Given:    x   a day (whole TDateTime, China time)
+// Returned: the day of the last major solar term (solar longitude a multiple of 30 deg)
+//           strictly before 00:00 China time of day x
+// Notes:    Passes on the errors of PreviousMajorTerm.
 TDateTime MajorTermDayBefore(TDateTime x);
 
-// Day of the December solstice (solar longitude 270 deg) of the civil year Y itself, 1..9999,
-// also in the Julian-calendar years in which it falls before 15 December; raises EConvertError
-// "Invalid year" otherwise.
+// Given:    Y   civil year of the reformed calendar, 1..9999
+// Returned: the day (China time) of the December solstice (solar longitude 270 deg) of the
+//           year Y itself, also in the Julian-calendar years in which it falls before
+//           15 December
+// Notes:    Raises EConvertError "Invalid year" outside 1..9999.
 TDateTime WinterTermDay(int Y);
 
-// For the first day m of a month: no major term falls from 00:00 of day m up to 00:00 of the
-// next month start, i.e. MajorTermDayBefore gives the same day for both.
+// Given:    m   the first day of a month (whole TDateTime, China time)
+// Returned: true if no major term falls from 00:00 of day m up to 00:00 of the next month
+//           start, i.e. MajorTermDayBefore gives the same day for both
 bool MonthLacksMajorTerm(TDateTime m);
 
-// For month starts p and q: some month from the first month start not after p up to the month
-// starting on q lacks a major term. Raises E_OutOfAlgorithmRange "Out of range of the
-// algorithm" if that span exceeds two years.
+// Given:    p, q   month starts (whole TDateTime, China time)
+// Returned: true if some month from the first month start not after p up to the month
+//           starting on q lacks a major term
+// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" if that span exceeds
+//           two years.
 bool AnyMonthLacksMajorTerm(TDateTime p, TDateTime q);
 
 }  // namespace chinese

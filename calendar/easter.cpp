@@ -29,16 +29,16 @@ TDateTime GregorianEaster(std::int32_t Year) {
         if (Year >= row.firstYear && Year <= row.lastYear) constants = &row;
     if (constants == nullptr) RaiseOutOfAlgorithmRange();
 
-    const std::int32_t a = Year % 19;
-    const std::int32_t b = Year % 4;
-    const std::int32_t c = Year % 7;
+    const std::int32_t a = Year % 19;                                   // [0, 18]
+    const std::int32_t b = Year % 4;                                    // [0, 3]
+    const std::int32_t c = Year % 7;                                    // [0, 6]
     const std::int32_t d = (19 * a + constants->M) % 30;                // [0, 29]
     const std::int32_t e = (2 * b + 4 * c + 6 * d + constants->N) % 7;  // [0, 6]
     std::int32_t month = 3;
-    std::int32_t day = 22 + d + e;
+    std::int32_t day = 22 + d + e;  // [22, 57]: 22 March to 26 April
     if (day > 31) {
         month = 4;
-        day = d + e - 9;
+        day = d + e - 9;  // [1, 26]
     }
     if (month == 4 && day == 26)
         day = 19;
@@ -51,13 +51,13 @@ TDateTime GregorianEaster(std::int32_t Year) {
 TDateTime JulianEaster(std::int32_t Year) {
     // Outside 1..9999 there is no date; the low 16 bits of such a year may name another one.
     if (Year < 1 || Year > 9999) RaiseInvalidYear();
-    // Remainders truncate toward zero, as C++ does; for years up to 0 they may be negative.
-    const std::int32_t a = Year % 4;
-    const std::int32_t b = Year % 7;
-    const std::int32_t c = Year % 19;
-    const std::int32_t d = (19 * c + 15) % 30;
-    const std::int32_t e = (2 * a + 4 * b - d + 34) % 7;
-    const std::int32_t f = d + e + 114;
+    // The year is positive here, so no remainder is negative.
+    const std::int32_t a = Year % 4;                      // [0, 3]
+    const std::int32_t b = Year % 7;                      // [0, 6]
+    const std::int32_t c = Year % 19;                     // [0, 18]
+    const std::int32_t d = (19 * c + 15) % 30;            // [0, 29]
+    const std::int32_t e = (2 * a + 4 * b - d + 34) % 7;  // [0, 6]: the sum is at least 5
+    const std::int32_t f = d + e + 114;  // [114, 149]: month f / 31 in [3, 4], day f % 31 + 1
     return EncodeReformedDate(static_cast<std::uint16_t>(Year), static_cast<std::uint16_t>(f / 31),
                               static_cast<std::uint16_t>(f % 31 + 1));
 }

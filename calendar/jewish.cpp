@@ -33,7 +33,8 @@ int detail::YearTypeOfLength(std::int64_t Days) {
 TDateTime PesachDate(std::int32_t Year) {
     if (Year < 359) RaiseOutOfAlgorithmRange();
     const std::int64_t A = Year;
-    const std::int64_t S = A >= 1583 ? (3 * (A / 100) - 5) / 4 : 0;  // Gregorian correction
+    // Gregorian correction: [10, 73] in the years 1583 to 9999, 0 before.
+    const std::int64_t S = A >= 1583 ? (3 * (A / 100) - 5) / 4 : 0;
     const std::int64_t a = (12 * A + 12) % 19;                       // [0, 18]
     const std::int64_t b = A % 4;                                    // [0, 3]
     const Extended Q = 1.554241796621L * static_cast<Extended>(a) - 1.904412361576L +
@@ -41,7 +42,7 @@ TDateTime PesachDate(std::int32_t Year) {
                        0.003177794022L * static_cast<Extended>(A) + static_cast<Extended>(S);
     const std::int64_t I = Floor(Q);  // Q is negative in some Julian years (360, 368)
     const Extended r = Q - static_cast<Extended>(I);         // [0, 1)
-    const std::int64_t j = (I + 3 * A + 5 * b + 2 - S) % 7;  // the sum is positive here
+    const std::int64_t j = (I + 3 * A + 5 * b + 2 - S) % 7;  // the sum is positive here: [0, 6]
 
     std::int64_t D;  // day of 15 Nisan counted from 1 March
     if (j == 2 || j == 4 || j == 6)
@@ -69,7 +70,7 @@ TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Da
     if (Day < 1 || Day > MonthLength(Month, type)) throw EConvertError("Invalid day");
 
     // Days of the months before Month, walking from Tishri: 7, 8, ..., 13, 1, ..., 5.
-    std::int64_t offset = Day - 1;
+    std::int64_t offset = Day - 1;              // [0, 384] once the months are added
     const int monthsBefore = (Month + 6) % 13;  // [0, 12]
     for (int k = 1; k <= monthsBefore; ++k)
         offset += MonthLength(static_cast<std::uint16_t>((k + 5) % 13 + 1), type);
@@ -96,7 +97,7 @@ void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std
     // Walk the months from Tishri; Adar 2 has no days in a common year and is passed over.
     // The months of one year hold every day of it, so thirteen steps always suffice.
     std::uint16_t month = 7;
-    std::int64_t day = Round(X - start) + 1;
+    std::int64_t day = Round(X - start) + 1;  // [1, 385]
     for (int step = 0; MonthLength(month, type) < day; ++step) {
         if (step == 13) RaiseOutOfAlgorithmRange();
         day -= MonthLength(month, type);

@@ -43,10 +43,13 @@ inline constexpr std::array<std::array<std::uint16_t, 6>, 13> JewishMonthLengths
     {0, 0, 0, 29, 29, 29},     // Adar 2
 }};
 
-// 00:00 of 15 Nisan of Jewish year Year + 3760, a whole-day TDateTime; Year is a civil year
-// of the reformed calendar (Gauss's Pesach formula). Raises E_OutOfAlgorithmRange "Out of
-// range of the algorithm" below 359; the year goes to EncodeReformedDate as its low 16 bits,
-// so years 10000 to 65535 raise EConvertError "Invalid year".
+// Given:    Year   a civil year of the reformed calendar, 359..9999
+// Returned: 00:00 of 15 Nisan of Jewish year Year + 3760 (the Pesach that falls in Year), a
+//           whole-day TDateTime
+// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" below 359; the year
+//           goes to EncodeReformedDate as its low 16 bits, so years 10000 to 65535 raise
+//           EConvertError "Invalid year". The Gregorian correction S enters from 1583 on.
+// Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802.
 TDateTime PesachDate(std::int32_t Year);
 
 // Given:    Year   Jewish year (anno mundi), 4120..13759
@@ -58,15 +61,24 @@ TDateTime PesachDate(std::int32_t Year);
 // Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802.
 int JewishYearType(std::uint16_t Year);
 
-// 00:00 of Day.Month.Year of the Jewish calendar, a whole-day TDateTime. The year is checked
-// first (the errors of JewishYearType), then EConvertError "Invalid month" (outside 1 to 13,
-// or 13 in a common year), then EConvertError "Invalid day".
+// Given:    Year    Jewish year (anno mundi), 4120..13759
+//           Month   1 (Nisan) to 13 (Adar 2, leap years only)
+//           Day     1 to the month's length in JewishMonthLengths
+// Returned: 00:00 of Day.Month.Year, a whole-day TDateTime of the reformed calendar
+// Notes:    The year is checked first (the errors of JewishYearType), then EConvertError
+//           "Invalid month" (outside 1 to 13, or 13 in a common year), then EConvertError
+//           "Invalid day".
+// Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802 (the Pesach dates).
 TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day);
 
-// Jewish Year, Month, Day of the civil day that contains Date (a time of day never changes
-// the result). Raises E_OutOfAlgorithmRange before 1 Tishri 4120 (9 September 359),
-// EConvertError "Invalid year" after the civil year 9999 (as PesachDate does from 10000 on,
-// also where the 16-bit civil year would wrap), and the errors of DecodeReformedDate.
+// Given:    Date               TDateTime of the reformed calendar, any time of day
+// Returned: Year, Month, Day   the Jewish date of the civil day that contains Date (a time
+//                              of day never changes the result)
+// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" before 1 Tishri 4120
+//           (9 September 359), EConvertError "Invalid year" after the civil year 9999 (as
+//           PesachDate does from 10000 on, also where the 16-bit civil year would wrap), and
+//           the errors of DecodeReformedDate.
+// Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802 (the Pesach dates).
 void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day);
 
 namespace detail {

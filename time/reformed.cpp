@@ -31,17 +31,17 @@ void DecodeShiftedDay(std::int64_t B, std::uint16_t& Year, std::uint16_t& Month,
                       std::uint16_t& Day) {
     std::int64_t c, d, e, day;
     if (B < ExactLimit) {
-        c = (100 * B - 12210) / 36525;     // truncate((B - 122.1) / 365.25)
+        c = (100 * B - 12210) / 36525;     // truncate((B - 122.1) / 365.25), 3 or more
         d = 1461 * c / 4;                  // truncate(365.25 C)
         e = (B - d) * 10000 / 306001;      // truncate((B - D) / 30.6001), [4, 15]
-        day = B - d - 306001 * e / 10000;  // B - D - truncate(30.6001 E)
+        day = B - d - 306001 * e / 10000;  // B - D - truncate(30.6001 E), [1, 31]
     } else {
         c = Trunc((static_cast<Extended>(B) - 122.1L) / 365.25L);
         d = Trunc(365.25L * static_cast<Extended>(c));
         e = Trunc(static_cast<Extended>(B - d) / 30.6001L);
         day = B - d - Trunc(30.6001L * static_cast<Extended>(e));
     }
-    const std::int64_t month = e < 14 ? e - 1 : e - 13;
+    const std::int64_t month = e < 14 ? e - 1 : e - 13;  // [1, 12]
     const std::int64_t year = e < 14 ? c - 4716 : c - 4715;
     // Unsigned 16-bit results, modulo 65536.
     Year = static_cast<std::uint16_t>(year);
@@ -60,11 +60,12 @@ void DecodeJulianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Mo
 void DecodeGregorianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                                 std::uint16_t& Day) {
     const std::int64_t z = CivilDayNumber(JD);
-    // truncate((Z - 1867216.25) / 36524.25), exactly as above
+    // truncate((Z - 1867216.25) / 36524.25), exactly as above; -51 or more for Z >= 0
     const std::int64_t alpha = z < ExactLimit
                                    ? (4 * z - 7468865) / 146097
                                    : Trunc((static_cast<Extended>(z) - 1867216.25L) / 36524.25L);
-    const std::int64_t a = z + 1 + alpha - alpha / 4;  // division truncates toward zero
+    // Division truncates toward zero; a is -38 or more.
+    const std::int64_t a = z + 1 + alpha - alpha / 4;
     DecodeShiftedDay(a + 1524, Year, Month, Day);
 }
 

@@ -63,34 +63,47 @@ constexpr Extended EncodeCheckedDay(std::uint16_t Year, std::uint16_t Month, std
                                     bool Gregorian) {
     const std::int64_t y = Month <= 2 ? Year - 1 : Year;     // [0, 9999]
     const std::int64_t m = Month <= 2 ? Month + 12 : Month;  // [3, 14]
-    const std::int64_t b = Gregorian ? 2 - y / 100 + (y / 100) / 4 : 0;
-    const std::int64_t years = 1461 * (y + 4716) / 4;
-    const std::int64_t months = 306001 * (m + 1) / 10000;
+    const std::int64_t b = Gregorian ? 2 - y / 100 + (y / 100) / 4 : 0;  // [-73, 2]
+    const std::int64_t years = 1461 * (y + 4716) / 4;                    // [1722519, 5374653]
+    const std::int64_t months = 306001 * (m + 1) / 10000;                // [122, 459]
     return static_cast<Extended>(years + months + Day + b) - 1524.5L;
 }
 
 }  // namespace detail
 
-// Julian day of 00:00 of Year-Month-Day in the Julian calendar (Year 1..9999).
-// Raises EConvertError "Invalid year", "Invalid month", "Invalid day" (Julian leap rule).
+// Given:    Year, Month, Day   a date of the Julian calendar, Year 1..9999
+// Returned: the Julian day of its 00:00 (a value ending in .5)
+// Notes:    Raises EConvertError "Invalid year", "Invalid month", "Invalid day", checked in
+//           that order, by the Julian leap rule (every fourth year).
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 7.1 with B = 0.
 constexpr Extended EncodeJulianCalendarDay(std::uint16_t Year, std::uint16_t Month,
                                            std::uint16_t Day) {
     detail::CheckDate(Year, Month, Day, detail::IsJulianLeapYear(Year));
     return detail::EncodeCheckedDay(Year, Month, Day, false);
 }
 
-// Julian day of 00:00 of Year-Month-Day in the Gregorian calendar (Year 1..9999).
-// Raises EConvertError "Invalid year", "Invalid month", "Invalid day" (Gregorian leap rule).
+// Given:    Year, Month, Day   a date of the (proleptic) Gregorian calendar, Year 1..9999
+// Returned: the Julian day of its 00:00 (a value ending in .5)
+// Notes:    Raises EConvertError "Invalid year", "Invalid month", "Invalid day", checked in
+//           that order, by the Gregorian leap rule.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 7.1 with B = 2 - A + A / 4,
+//           A = Year / 100 (of the year beginning in March).
 constexpr Extended EncodeGregorianCalendarDay(std::uint16_t Year, std::uint16_t Month,
                                               std::uint16_t Day) {
     detail::CheckDate(Year, Month, Day, detail::IsGregorianLeapYear(Year));
     return detail::EncodeCheckedDay(Year, Month, Day, true);
 }
 
-// Julian day of 00:00 of Year-Month-Day in the reformed calendar: the Julian calendar for
-// days before SwitchJD, the Gregorian from it on. The Julian-calendar checks run first, then
-// the Gregorian ones; a date in the gap (5 to 14 October 1582 with the default switch) raises
-// EConvertError "Date invalid due to calendar change".
+// Given:    Year, Month, Day   a date of the reformed calendar, Year 1..9999
+//           SwitchJD           Julian day of the first Gregorian day (CalendarReformJD,
+//                              15 October 1582, by default)
+// Returned: the Julian day of its 00:00: the Julian calendar for days before SwitchJD, the
+//           Gregorian from it on
+// Notes:    The Julian-calendar checks run first, then the Gregorian ones (EConvertError
+//           "Invalid year", "Invalid month", "Invalid day"); a date in the gap (5 to 14
+//           October 1582 with the default switch) raises EConvertError "Date invalid due to
+//           calendar change".
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7.
 constexpr Extended EncodeReformedJulianDay(std::uint16_t Year, std::uint16_t Month,
                                            std::uint16_t Day,
                                            Extended SwitchJD = CalendarReformJD) {
@@ -108,18 +121,24 @@ constexpr Extended EncodeReformedJulianDay(std::uint16_t Year, std::uint16_t Mon
 inline constexpr Extended JulianDayOffset =
     2451544.5L - static_cast<Extended>(detail::ProlepticDayCount(2000, 1, 1));
 
-// Julian day of a TDateTime, summed in extended precision; no checks.
+// Given:    Date   TDateTime, days from 30 December 1899, 00:00
+// Returned: its Julian day, Date + JulianDayOffset (2415018.5), summed in extended precision
+// Notes:    No checks; the time scale of Date is kept.
 constexpr Extended DateToJulianDay(TDateTime Date) {
     return static_cast<Extended>(Date) + JulianDayOffset;
 }
 
-// TDateTime of a Julian day, computed in extended precision and rounded to double.
+// Given:    JD   Julian day, days from 1 January 4713 BC (Julian calendar), 12:00
+// Returned: the TDateTime JD - JulianDayOffset, computed in extended precision and rounded
+//           to double
+// Notes:    No checks; the time scale of JD is kept.
 constexpr TDateTime JulianDayToDate(Extended JD) {
     return static_cast<TDateTime>(JD - JulianDayOffset);
 }
 
-// TDateTime of 00:00 of Year-Month-Day in the reformed calendar (a whole number).
-// Raises the EConvertError of EncodeReformedJulianDay.
+// Given:    Year, Month, Day   a date of the reformed calendar, Year 1..9999
+// Returned: the TDateTime of its 00:00 (a whole number)
+// Notes:    Raises the EConvertError of EncodeReformedJulianDay (default switch).
 constexpr TDateTime EncodeReformedDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
     return JulianDayToDate(EncodeReformedJulianDay(Year, Month, Day, CalendarReformJD));
 }
@@ -131,30 +150,48 @@ inline constexpr Extended ReferenceDate2000 = EncodeReformedDate(2000, 1, 1);
 inline constexpr Extended ReferenceDate1923 =
     static_cast<Extended>(detail::ProlepticDayCount(1923, 1, 17));
 
-// True if Year has a 29 February in the reformed calendar: the Julian rule up to 1582
-// (so 1500 is a leap year and 1582 is not), the Gregorian rule after it.
+// Given:    Year   a year of the reformed calendar
+// Returned: true if Year has a 29 February: the Julian rule up to 1582 (so 1500 is a leap
+//           year and 1582 is not), the Gregorian rule after it
+// Notes:    Never raises.
 constexpr bool IsReformedLeapYear(std::uint16_t Year) {
     return Year <= 1582 ? detail::IsJulianLeapYear(Year) : detail::IsGregorianLeapYear(Year);
 }
 
-// Year, Month, Day of the Julian-calendar day that contains the Julian day JD (the time of
-// day is dropped). Raises EConvertError "Negative julian dates not supported" for JD < 0.
-// No upper limit: the year is stored modulo 65536 (year -4712 reads 60824).
+// Given:    JD                 Julian day, 0 or more; the time of day is dropped
+// Returned: Year, Month, Day   the Julian-calendar day that contains JD
+// Notes:    1. Raises EConvertError "Negative julian dates not supported" for JD < 0, and
+//              EInvalidOp for a day count truncate(JD + 0.5) above 2^62 (or a NaN).
+//           2. No upper limit otherwise: the year is stored modulo 65536 (year -4712 reads
+//              60824).
+//           3. Below a day count of 2^53 the steps run in exact integer arithmetic, giving the
+//              integers of the extended formulas bit for bit; above it, the extended formulas.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (calendar date from the JD).
 void DecodeJulianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                              std::uint16_t& Day);
 
-// As DecodeJulianCalendarDay, in the Gregorian calendar.
+// Given:    JD                 Julian day, 0 or more; the time of day is dropped
+// Returned: Year, Month, Day   the (proleptic) Gregorian-calendar day that contains JD
+// Notes:    As DecodeJulianCalendarDay: its errors, the year modulo 65536, exact integers
+//           below a day count of 2^53.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 7 (with the correction alpha).
 void DecodeGregorianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                                 std::uint16_t& Day);
 
-// The reformed-calendar day that contains JD: Julian calendar below SwitchJD, Gregorian
-// from it on. Raises EConvertError "Negative julian dates not supported" for JD < 0.
+// Given:    JD                 Julian day, 0 or more; the time of day is dropped
+//           SwitchJD           Julian day of the first Gregorian day (CalendarReformJD)
+// Returned: Year, Month, Day   the reformed-calendar day that contains JD: Julian calendar
+//                              below SwitchJD, Gregorian from it on
+// Notes:    Raises EConvertError "Negative julian dates not supported" for JD < 0, and the
+//           errors of the two decoders.
 void DecodeReformedJulianDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                              std::uint16_t& Day, Extended SwitchJD = CalendarReformJD);
 
-// Year, Month, Day of the reformed-calendar day that contains the instant Date (its floor);
-// a time of day never moves the result. Raises EConvertError "Negative julian dates not
-// supported" for Date < -2415018.5.
+// Given:    Date               TDateTime, any time of day
+// Returned: Year, Month, Day   the reformed-calendar day that contains the instant Date (its
+//                              floor); a time of day never moves the result
+// Notes:    Raises EConvertError "Negative julian dates not supported" for Date < -2415018.5;
+//           otherwise as DecodeReformedJulianDay with the default switch.
 void DecodeReformedDate(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month,
                         std::uint16_t& Day);
 
