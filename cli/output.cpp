@@ -113,6 +113,15 @@ void FileTarget::Commit() {
     Drain();
     const int fd = fd_;
     fd_ = -1;
+    // The data reaches the disk before the name does, so that the file is never seen empty
+    // after a crash, and a file system that reports a full disk only then is caught here.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: cannot be synced
+    if (!synced) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temp_.c_str());
+        Fail(error);
+    }
     if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp_.c_str());
