@@ -3,8 +3,8 @@
 #   include(desktop_entry.cmake)
 #   almanix_write_desktop_entry(TEMPLATE PREFIX DIRECTORY)   -> DIRECTORY/almanix.desktop
 #
-# Exec= and TryExec= follow the Desktop Entry Specification 1.4 ("The Exec key", "Possible
-# value types"): Exec quotes the path in double quotes, escapes ", `, $ and \ inside them with
+# Exec= and TryExec= follow freedesktop.org's desktop entry format, version 1.4 ("The Exec
+# key", "Possible value types"): Exec quotes the path in double quotes, escapes ", `, $ and \ inside them with
 # a backslash and doubles %; then both keys, being strings, escape every backslash once more
 # and write a line end, tab or carriage return as \n, \t, \r. A literal backslash in the path
 # therefore reads \\\\ in Exec and \\ in TryExec.

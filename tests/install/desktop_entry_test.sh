@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The menu entry's Exec= and TryExec= for install prefixes with characters the Desktop Entry
-# Specification treats specially: each entry passes desktop-file-validate, and reading the
-# keys back by the specification's rules gives the installed program's path.
+# The menu entry's Exec= and TryExec= for install prefixes with characters that freedesktop.org's
+# desktop entry format treats specially: each entry passes desktop-file-validate, and reading
+# the keys back by that format's quoting rules gives the installed program's path.
 #   desktop_entry_test.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
 source_dir=$1
