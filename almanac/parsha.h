@@ -11,8 +11,9 @@
 // Days are whole TDateTime values (00:00) of the reformed calendar, as in calendar/jewish.h.
 //
 // Reference: Shulchan Arukh, Orach Chayim 428:4 (the fixed points of the cycle: Tzav before
-// Pesach in a common year, Bamidbar before Shavuot, Devarim before and Vaetchanan after
-// Tisha B'Av, Nitzavim before Rosh Hashana) with the pairs that may be joined.
+// Pesach in a common year, Metzora in a leap year, Bamidbar before Shavuot, Devarim before
+// and Vaetchanan after Tisha B'Av, Nitzavim before Rosh Hashana) with the pairs that may be
+// joined; almanac/parsha.cpp states the rule built from them.
 #pragma once
 
 #include <array>
