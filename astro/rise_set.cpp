@@ -20,13 +20,12 @@ constexpr Extended MoonNodeStep = 0.25L;
 constexpr Extended MaxInterval = 400;      // days
 constexpr Extended TimeTolerance = 1e-8L;  // days (about 1 ms)
 constexpr int MaxRefinements = 100;
-constexpr int GoldenSteps = 40;  // (0.618)^40 x 2 h: far below a millisecond
-
-// An angle moved into (-180, 180].
-Extended Signed(Extended Angle) {
-    const Extended a = NormalizeAngle(Angle);
-    return a > 180 ? a - 360 : a;
-}
+constexpr Extended ExtremumTolerance = 1e-5L;  // days: the altitude there is then exact to
+                                               // far below 1e-6 degree
+constexpr int GoldenSteps = 40;                // (0.618)^40 x 2 h: far below a millisecond
+constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
+constexpr double EarthRadiusKm = 6378.14;
+constexpr double PolarRatio = 0.99664719;  // Meeus ch. 11
 
 [[noreturn]] void NoConvergence() {
     throw E_OutOfAlgorithmRange("The rise and set search did not converge");
@@ -36,6 +35,15 @@ Extended Signed(Extended Angle) {
 
 TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, TDateTime To)
     : body_(Body), observer_(Observer), from_(From), to_(To) {
+    // The observer's geodetic latitude and place relative to the Earth's centre, in
+    // equatorial radii (Meeus 11.2, 11.3).
+    const double phi = static_cast<double>(Observer.Latitude) / DegreesPerRadian;
+    sinPhi_ = std::sin(phi);
+    cosPhi_ = std::cos(phi);
+    const double u = std::atan2(PolarRatio * sinPhi_, cosPhi_);
+    const double h = static_cast<double>(Observer.Elevation) / (EarthRadiusKm * 1000);
+    rhoSin_ = PolarRatio * std::sin(u) + h * sinPhi_;
+    rhoCos_ = std::cos(u) + h * cosPhi_;
     if (!std::isfinite(From) || !std::isfinite(To) || !(From < To) || To - From > MaxInterval)
         throw E_OutOfAlgorithmRange("The interval of a rise and set search is out of range");
 
@@ -69,8 +77,10 @@ TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, T
     hourAngles_.reserve(static_cast<std::size_t>(n) + 3);
     for (int i = -1; i <= n + 1; ++i) {
         const TDateTime t = i == n ? To : static_cast<TDateTime>(From + i * step);
-        samples.push_back({t, Altitude(t)});
-        hourAngles_.push_back({t, HourAngle(t)});
+        Extended altitude, hourAngle;
+        Evaluate(t, altitude, &hourAngle);
+        samples.push_back({t, altitude});
+        hourAngles_.push_back({t, hourAngle});
     }
 
     // Boundaries: the samples in [From, To] and every extremum in (From, To).
@@ -89,7 +99,7 @@ TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, T
             Extended c = b - g * (b - a), d = a + g * (b - a);
             Extended fc = Altitude(static_cast<TDateTime>(c));
             Extended fd = Altitude(static_cast<TDateTime>(d));
-            for (int k = 0; k < GoldenSteps; ++k) {
+            for (int k = 0; k < GoldenSteps && b - a > ExtremumTolerance; ++k) {
                 if (better(fc, fd)) {
                     b = d;
                     d = c;
@@ -113,8 +123,7 @@ TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, T
               [](const TPoint& x, const TPoint& y) { return x.Instant < y.Instant; });
 }
 
-void TSkyTrack::Place(TDateTime Universal, Extended& HourAngle, Extended& Declination,
-                      Extended& Distance) const {
+void TSkyTrack::Evaluate(TDateTime Universal, Extended& Altitude, Extended* HourAngle) const {
     // Cubic Lagrange interpolation through the four nodes around the instant.
     const Extended x = (Universal - nodeStart_) / nodeStep_;
     int i = static_cast<int>(std::floor(x)) - 1;
@@ -127,26 +136,44 @@ void TSkyTrack::Place(TDateTime Universal, Extended& HourAngle, Extended& Declin
     const TNode* n = &nodes_[static_cast<std::size_t>(i)];
     const Extended ra = w0 * n[0].RightAscension + w1 * n[1].RightAscension +
                         w2 * n[2].RightAscension + w3 * n[3].RightAscension;
-    Declination = w0 * n[0].Declination + w1 * n[1].Declination + w2 * n[2].Declination +
-                  w3 * n[3].Declination;
-    Distance = w0 * n[0].Distance + w1 * n[1].Distance + w2 * n[2].Distance + w3 * n[3].Distance;
-    HourAngle = MeanSiderealTime(Universal) + observer_.Longitude - ra;
-    if (body_ == TSkyBody::Moon) TopocentricPlace(observer_, Distance, HourAngle, Declination);
+    const Extended declination = w0 * n[0].Declination + w1 * n[1].Declination +
+                                 w2 * n[2].Declination + w3 * n[3].Declination;
+    Extended sinH, cosH, sinD, cosD;
+    SinCosDeg(MeanSiderealTime(Universal) + observer_.Longitude - ra, sinH, cosH);
+    SinCosDeg(declination, sinD, cosD);
+    // The body in the frame of the observer's meridian (x), the west (y) and the pole (z),
+    // in units of its distance; for the Moon less the observer's place (Meeus 11.2, 11.3):
+    // the topocentric direction of Meeus ch. 40 without its arctangents.
+    double px = static_cast<double>(cosD * cosH), py = static_cast<double>(cosD * sinH),
+           pz = static_cast<double>(sinD);
+    double limb = 0;
+    if (body_ == TSkyBody::Moon) {
+        const double distance = static_cast<double>(w0 * n[0].Distance + w1 * n[1].Distance +
+                                                    w2 * n[2].Distance + w3 * n[3].Distance);
+        const double sinPi = EarthRadiusKm / distance;
+        px -= rhoCos_ * sinPi;
+        pz -= rhoSin_ * sinPi;
+        // The semidiameter 0.2725 x arcsin(sin pi), the series to sin^5.
+        const double p2 = sinPi * sinPi;
+        limb = static_cast<double>(MoonSemidiameterRatio) * sinPi *
+               (1 + p2 / 6 + 3 * p2 * p2 / 40) * DegreesPerRadian;
+    }
+    const double r = std::sqrt(px * px + py * py + pz * pz);
+    const double sinAltitude = (sinPhi_ * pz + cosPhi_ * px) / r;
+    Altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegreesPerRadian + limb;
+    if (HourAngle != nullptr) *HourAngle = std::atan2(py, px) * DegreesPerRadian;
 }
 
 Extended TSkyTrack::Altitude(TDateTime Universal) const {
-    Extended hourAngle, declination, distance;
-    Place(Universal, hourAngle, declination, distance);
-    Extended altitude =
-        HorizontalFromEquatorial(hourAngle, declination, observer_.Latitude).Altitude;
-    if (body_ == TSkyBody::Moon) altitude += MoonSemidiameterRatio * HorizontalParallax(distance);
+    Extended altitude;
+    Evaluate(Universal, altitude, nullptr);
     return altitude;
 }
 
 Extended TSkyTrack::HourAngle(TDateTime Universal) const {
-    Extended hourAngle, declination, distance;
-    Place(Universal, hourAngle, declination, distance);
-    return Signed(hourAngle);
+    Extended altitude, hourAngle;
+    Evaluate(Universal, altitude, &hourAngle);
+    return hourAngle;
 }
 
 TDateTime TSkyTrack::Refine(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,

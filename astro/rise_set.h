@@ -71,8 +71,8 @@ private:
         Extended Declination;
         Extended Distance;
     };
-    void Place(TDateTime Universal, Extended& HourAngle, Extended& Declination,
-               Extended& Distance) const;
+    // The tracked altitude and, when asked, the hour angle in (-180, 180].
+    void Evaluate(TDateTime Universal, Extended& Altitude, Extended* HourAngle) const;
     Extended HourAngle(TDateTime Universal) const;
     TDateTime Refine(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,
                      bool OfHourAngle) const;
@@ -80,6 +80,7 @@ private:
     TSkyBody body_;
     TObserver observer_;
     TDateTime from_, to_;
+    double sinPhi_, cosPhi_, rhoSin_, rhoCos_;
     TDateTime nodeStart_;
     Extended nodeStep_;
     std::vector<TNode> nodes_;
