@@ -382,10 +382,10 @@ const std::vector<Command>& Commands() {
          "Per civil date in the zone (that of --place, local for --at, or --zone): sunrise and\n"
          "sunset (the Sun's centre at -50', lowered by the dip for the elevation), solar noon,\n"
          "civil, nautical and astronomical dawn and dusk (-6, -12, -18 degrees), moonrise and\n"
-         "moonset (the Moon's upper limb at -34', topocentric), the Moon's transit, the day\n"
-         "length in seconds, sun (rises_and_sets, up_all_day or down_all_day) and the Moon's\n"
-         "illuminated fraction at its transit (at noon without one). An event the day does not\n"
-         "have is null, with the reason under \"errors\".",
+         "moonset (the Moon's upper limb at -34', topocentric, with the same dip), the Moon's\n"
+         "transit, the day length in seconds, sun (rises_and_sets, up_all_day or down_all_day)\n"
+         "and the Moon's illuminated fraction at its transit (at noon without one). An event\n"
+         "the day does not have is null, with the reason under \"errors\".",
          {ToDateOption, AtOption, PlaceOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              SkyPlace place;
