@@ -233,7 +233,12 @@ std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place) {
                                     .arg(static_cast<double>(Place.Observer.Latitude))
                                     .arg(static_cast<double>(Place.Observer.Longitude))
                               : Place.Name;
-    const QString slug = QString(where).toLower().remove(QRegularExpression("[^a-z0-9.,-]"));
+    // The UID's part for the place: "berlin", "newyork", "52.5_13.4" (no comma: a UID is text,
+    // where a comma would need escaping).
+    const QString slug = QString(where)
+                             .toLower()
+                             .replace(QStringLiteral(", "), QStringLiteral("_"))
+                             .remove(QRegularExpression("[^a-z0-9._-]"));
     for (QDate date(Year, 1, 1); date.year() == Year; date = date.addDays(1)) {
         const TCivilDay day = CivilDay(zone, date);
         const TCrossings sun =

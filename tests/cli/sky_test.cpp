@@ -202,6 +202,10 @@ TEST(CliSky, IcsSunAddsSunriseAndSunset) {
     // 1 January 2024: sunrise 07:17:16 UTC (astronomy-engine).
     EXPECT_TRUE(r.Out.contains("SUMMARY:Sunrise (Berlin)\r\n"));
     EXPECT_TRUE(r.Out.contains(QRegularExpression("DTSTART:20240101T0717[01]\\dZ")));
+    EXPECT_TRUE(r.Out.contains("UID:sunset-20241231-berlin@almanix\r\n"));
+    // A UID is text: no comma from the coordinates of --at.
+    EXPECT_TRUE(Cli(Split("ics 2024 --sun --at 52.5,13.4"))
+                    .Out.contains("UID:sunrise-20240101-52.5_13.4@almanix\r\n"));
     EXPECT_EQ(Cli(Split("ics 2024 --place Berlin")).Code, 2);
     EXPECT_EQ(Cli(Split("ics 2024 --sun")).Code, 2);
 }
