@@ -61,6 +61,11 @@ compare() {
 echo "== astronomy-engine (SearchSunLongitude, SearchMoonPhase) =="
 compare '^BM_(SolarTermInstant|NextPhaseAfter_NewMoon)$' events.js astronomy-engine
 
+# A year of sky at Berlin: sunrise, sunset, noon, three twilights, moonrise, moonset, transit
+# (SearchRiseSet, SearchAltitude, SearchHourAngle from each day's start, one day ahead).
+echo "== astronomy-engine (a year of sunrise, twilights, moonrise: SearchRiseSet, SearchAltitude) =="
+compare '^BM_SkyYear$' sky.js astronomy-engine
+
 # == date-chinese ==
 # Our DateToChinese and ChineseToDate against fromGregorian and toGregorian of date-chinese on
 # a fresh CalendarChinese per call (no cache on either side), on the days of chinese_bench.cpp.

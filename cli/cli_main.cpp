@@ -16,6 +16,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/sky_command.h"
 #include "cli/zone.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -192,6 +193,8 @@ const QCommandLineOption CalendarOption(
     "LIST");
 const QCommandLineOption IsraelOption(
     "israel", "Jewish holidays by Israel's schedule instead of the diaspora's.");
+const QCommandLineOption SunOption("sun",
+                                   "Sunrise and sunset at the place of --at or --place.");
 const QCommandLineOption FormatOption("format", "Output format: text (default), json or csv.",
                                       "text|json|csv");
 const QCommandLineOption ZoneOption(
@@ -371,6 +374,34 @@ const std::vector<Command>& Commands() {
              const TDateTime instant = MoonInstant(a, p, out.In(), seasonYear);
              PictureCommand(instant, size, style, rotation, p.isSet("apollo"), out);
          }},
+        {"sky",
+         "[DATE]",
+         0,
+         1,
+         "Sunrise, sunset, twilights and the Moon at a place, for each civil date up to --to.",
+         "Per civil date in the zone (that of --place, local for --at, or --zone): sunrise and\n"
+         "sunset (the Sun's centre at -50', lowered by the dip for the elevation), solar noon,\n"
+         "civil, nautical and astronomical dawn and dusk (-6, -12, -18 degrees), moonrise and\n"
+         "moonset (the Moon's upper limb at -34', topocentric, with the same dip), the Moon's\n"
+         "transit, the day length in seconds, sun (rises_and_sets, up_all_day or down_all_day)\n"
+         "and the Moon's illuminated fraction at its transit (at noon without one). An event\n"
+         "the day does not have is null, with the reason under \"errors\".",
+         {ToDateOption, AtOption, PlaceOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             SkyPlace place;
+             try {
+                 place = PlaceOf(p, p.isSet("zone") ? Value(p, "zone") : QString());
+             } catch (const PlaceUsageError& e) {
+                 throw UsageError(e.what());
+             }
+             const Zone zone(place.ZoneName);
+             if (!zone.Valid())
+                 throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
+             const QDate from = a.isEmpty() ? zone.Today() : ParseQDate(a[0]);
+             const QDate to = p.isSet("to") ? ParseQDate(Value(p, "to")) : from;
+             if (to < from) throw EConvertError("The end date lies before the start date");
+             SkyCommand(from, to, place, zone, out);
+         }},
         {"ics",
          "FROM_YEAR [TO_YEAR]",
          1,
@@ -379,10 +410,11 @@ const std::vector<Command>& Commands() {
          "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
          "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
          "feasts and eclipses are included. A holiday's summary gives its English and native\n"
-         "names; --calendar and --israel choose the holidays. The --format and --zone options\n"
-         "do not apply.",
+         "names; --calendar and --israel choose the holidays. --sun adds sunrise and sunset at\n"
+         "the place of --at or --place (the civil dates of its zone) as timed events. The\n"
+         "--format and --zone options do not apply.",
          {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
-          IsraelOption},
+          IsraelOption, SunOption, AtOption, PlaceOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const int from = ParseYear(a[0]);
              const int to = a.size() > 1 ? ParseYear(a[1]) : from;
@@ -397,8 +429,19 @@ const std::vector<Command>& Commands() {
              parts.HolidayCalendars = HolidayCalendars(p);
              parts.Israel = p.isSet("israel");
              CheckOrder(from, to, "year");
+             const bool sun = p.isSet("sun");
+             if (!sun && (p.isSet("at") || p.isSet("place")))
+                 throw UsageError("--at and --place give the place of --sun");
+             if (sun) {
+                 try {
+                     const SkyPlace place = PlaceOf(p, QString());
+                     parts.MoreEvents = [place](int year) { return SunEvents(year, place); };
+                 } catch (const PlaceUsageError& e) {
+                     throw UsageError(e.what());
+                 }
+             }
              if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses &&
-                 !parts.Holidays)
+                 !parts.Holidays && !sun)
                  parts.Phases = parts.Seasons = parts.Feasts = parts.Eclipses = true;
              IcsCommand(from, to, parts, out);
          }},

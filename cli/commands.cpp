@@ -627,6 +627,8 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                                   calendar + '-' + S(h.Key).replace('_', '-') + '-' +
                                       IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
             }
+        if (Parts.MoreEvents)
+            for (IcsEvent& e : Parts.MoreEvents(year)) events.push_back(std::move(e));
         std::stable_sort(events.begin(), events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
         for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));

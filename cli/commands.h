@@ -10,10 +10,12 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <iosfwd>
 #include <vector>
 
 #include "almanac/holidays.h"
+#include "cli/ics.h"
 #include "cli/output.h"
 #include "cli/record.h"
 #include "cli/zone.h"
@@ -89,6 +91,8 @@ struct IcsParts {
     bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
     unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars, and
     bool Israel = false;                // the Jewish schedule
+    // Further events of a year (sunrise and sunset of --sun), when set.
+    std::function<std::vector<IcsEvent>(int Year)> MoreEvents;
 };
 // Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
 // cannot have (Easter from 2400 on, ...) are left out with a warning.

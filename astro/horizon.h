@@ -1,0 +1,123 @@
+// The sky of a place on the Earth: an observer, apparent sidereal time, hour angle, horizontal
+// coordinates, the Moon's topocentric place, atmospheric refraction and the dip of the horizon.
+//
+// Time scale: these routines take universal time (UT, TDateTime days since 1899-12-30), the
+// scale of the Earth's rotation; they reach the positions of positions.h, which are in
+// dynamical time, through DynamicalFromUniversal (delta_t.h).
+// Angles are degrees; longitudes east of Greenwich and latitudes north are positive.
+// References: Meeus, Astronomical Algorithms, 2nd ed., ch. 11 (the Earth's figure), 12
+// (sidereal time), 13 (horizontal coordinates), 15 (rising and setting), 16 (refraction), 40
+// (parallax).
+#pragma once
+
+#include "rtl/types.h"
+
+namespace almanix {
+
+// A place on the Earth: geodetic latitude (-90..90) and longitude (-180..180, east positive)
+// in degrees, height above sea level in metres.
+struct TObserver {
+    Extended Latitude = 0;
+    Extended Longitude = 0;
+    Extended Elevation = 0;
+};
+
+// An apparent direction in the local sky.
+struct THorizontal {
+    Extended Altitude;  // degrees above the horizon, -90..90
+    Extended Azimuth;   // degrees from north through east, [0, 360)
+};
+
+// Given:    Universal   TDateTime, UT
+// Returned: the mean sidereal time at Greenwich, degrees in [0, 360)
+// Notes:    Meeus 12.4 with JD in UT. Raises EInvalidOp for a non-finite instant.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 12.4.
+Extended MeanSiderealTime(TDateTime Universal);
+
+// Given:    Universal   TDateTime, UT
+// Returned: the apparent sidereal time at Greenwich, degrees in [0, 360): the mean sidereal
+//           time plus the equation of the equinoxes DeltaPsi cos(Epsilon), with the nutation
+//           of positions.h taken at the same instant in dynamical time
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 12 (p. 88).
+Extended ApparentSiderealTime(TDateTime Universal);
+
+// Given:    HourAngle     local hour angle, degrees (west of the meridian positive)
+//           Declination   degrees
+//           Latitude      the observer's latitude, degrees
+// Returned: altitude and azimuth (from north through east), no refraction
+// Notes:    Never raises for finite arguments; at the zenith and the poles the azimuth is that
+//           of atan2(0, 0), 0 or 180.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 13.5 and 13.6 (azimuth from the south
+//           there, from the north here).
+THorizontal HorizontalFromEquatorial(Extended HourAngle, Extended Declination, Extended Latitude);
+
+// Given:    Distance   the body's geocentric distance, kilometres (> 6378.14)
+// Returned: the equatorial horizontal parallax, degrees: arcsin(6378.14 / Distance)
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 40 (p. 279).
+Extended HorizontalParallax(Extended Distance);
+
+// Given:    Observer      the place (its latitude and elevation are used)
+//           HourAngle     geocentric hour angle, degrees
+//           Declination   geocentric declination, degrees
+//           Distance      geocentric distance, kilometres
+// Returned: HourAngle and Declination moved to the observer's place (the Earth's flattening
+//           1/298.257, radius 6378.14 km, the elevation above sea level)
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 11 (rho sin phi', rho cos phi') and
+//           40.2, 40.3.
+void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
+                      Extended& Declination);
+
+// Given:    Altitude   the true (airless) altitude, degrees
+// Returned: the refraction to add for the apparent altitude, degrees, for 10 degrees C and
+//           1010 hPa: 0 at the zenith, 0.48 at the horizon
+// Notes:    Saemundsson's formula, made 0 at 90 degrees. Below -1 degree (no image of the body
+//           reaches the observer there) the value at -1 degree.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 16.4.
+Extended Refraction(Extended Altitude);
+
+// Given:    Elevation   the observer's height above the surrounding level, metres
+// Returned: the dip of the sea horizon, degrees: 0.0353 sqrt(Elevation), 0 for Elevation <= 0
+// Notes:    1.76' sqrt(h m) with the usual refraction of the line of sight.
+Extended HorizonDip(Extended Elevation);
+
+// Given:    Observer, Universal (UT)
+// Returned: the Sun's centre, geocentric apparent place, in the observer's sky; no
+//           refraction
+// Notes:    SunPosition at the instant in dynamical time; the Sun's parallax (8.8") is left
+//           out, as the almanacs' rise and set tables do.
+THorizontal SunHorizontal(const TObserver& Observer, TDateTime Universal);
+
+// Given:    Observer, Universal (UT)
+// Returned: the Moon's centre, topocentric apparent place, in the observer's sky; no
+//           refraction
+THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal);
+
+// Given:    Observer, Universal (UT)
+// Returned: the Moon's topocentric hour angle, degrees in (-180, 180]
+Extended MoonHourAngle(const TObserver& Observer, TDateTime Universal);
+
+// Given:    Observer, Universal (UT)
+// Returned: the Sun's hour angle, degrees in (-180, 180]
+Extended SunHourAngle(const TObserver& Observer, TDateTime Universal);
+
+// Given:    Observer, Universal (UT)
+// Returned: the altitude of the Moon's upper limb, topocentric and without refraction: the
+//           centre's plus the semidiameter, 0.2725 x the horizontal parallax
+// Notes:    Moonrise and moonset are its passes through -34' (HorizonRefraction): the
+//           topocentric form of Meeus's h0 = 0.7275 pi - 34' for the geocentric centre (the
+//           parallax in altitude is pi on the horizon).
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 15 (p. 102).
+Extended MoonUpperLimbAltitude(const TObserver& Observer, TDateTime Universal);
+
+// The standard altitudes of rising and setting of the Sun's centre (34' of refraction and a
+// semidiameter of 16') and of the twilights (geometric), degrees.
+inline constexpr Extended SunriseAltitude = -0.8333L;
+inline constexpr Extended CivilTwilightAltitude = -6.0L;
+inline constexpr Extended NauticalTwilightAltitude = -12.0L;
+inline constexpr Extended AstronomicalTwilightAltitude = -18.0L;
+// Refraction at the horizon used with the Moon, degrees (34').
+inline constexpr Extended HorizonRefraction = 0.5667L;
+// The Moon's radius in equatorial radii of the Earth: semidiameter = ratio x parallax.
+inline constexpr Extended MoonSemidiameterRatio = 0.2725L;
+
+}  // namespace almanix

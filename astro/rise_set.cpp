@@ -1,0 +1,248 @@
+// The rise, set and culmination scan: interpolated places (Meeus ch. 3), hourly samples,
+// golden-section extrema, Illinois refinement.
+#include "astro/rise_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/delta_t.h"
+#include "astro/positions.h"
+#include "rtl/exceptions.h"
+
+namespace almanix {
+
+namespace {
+
+constexpr Extended SampleStep = 1.0L / 24;  // one hour, days
+constexpr Extended SunNodeStep = 0.5L;      // days
+constexpr Extended MoonNodeStep = 0.25L;
+constexpr Extended MaxInterval = 400;      // days
+constexpr Extended TimeTolerance = 1e-8L;  // days (about 1 ms)
+constexpr int MaxRefinements = 100;
+constexpr Extended ExtremumTolerance = 1e-5L;  // days: the altitude there is then exact to
+                                               // far below 1e-6 degree
+constexpr int GoldenSteps = 40;                // (0.618)^40 x 2 h: far below a millisecond
+constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
+constexpr double EarthRadiusKm = 6378.14;
+constexpr double PolarRatio = 0.99664719;  // Meeus ch. 11
+
+[[noreturn]] void NoConvergence() {
+    throw E_OutOfAlgorithmRange("The rise and set search did not converge");
+}
+
+}  // namespace
+
+TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, TDateTime To)
+    : body_(Body), observer_(Observer), from_(From), to_(To) {
+    // The observer's geodetic latitude and place relative to the Earth's centre, in
+    // equatorial radii (Meeus 11.2, 11.3).
+    const double phi = static_cast<double>(Observer.Latitude) / DegreesPerRadian;
+    sinPhi_ = std::sin(phi);
+    cosPhi_ = std::cos(phi);
+    const double u = std::atan2(PolarRatio * sinPhi_, cosPhi_);
+    const double h = static_cast<double>(Observer.Elevation) / (EarthRadiusKm * 1000);
+    rhoSin_ = PolarRatio * std::sin(u) + h * sinPhi_;
+    rhoCos_ = std::cos(u) + h * cosPhi_;
+    if (!std::isfinite(From) || !std::isfinite(To) || !(From < To) || To - From > MaxInterval)
+        throw E_OutOfAlgorithmRange("The interval of a rise and set search is out of range");
+
+    // Nodes from one step before the first sample to two after the last, so that every
+    // instant of [From - 1 h, To + 1 h] has two nodes on each side.
+    nodeStep_ = Body == TSkyBody::Sun ? SunNodeStep : MoonNodeStep;
+    nodeStart_ = static_cast<TDateTime>(From - SampleStep - nodeStep_);
+    const int nodeCount = static_cast<int>(std::ceil((To - From + 2 * SampleStep) / nodeStep_)) + 3;
+    nodes_.reserve(static_cast<std::size_t>(nodeCount));
+    for (int i = 0; i < nodeCount; ++i) {
+        const TDateTime ut = static_cast<TDateTime>(nodeStart_ + i * nodeStep_);
+        const TDateTime tt = DynamicalFromUniversal(ut);
+        TSkyPosition p;
+        if (Body == TSkyBody::Sun)
+            SunPosition(tt, p);
+        else
+            MoonPosition(tt, p);
+        Extended deltaPsi, epsilon;
+        NutationAndObliquity(tt, deltaPsi, epsilon);
+        // The hour angle is then mean sidereal time + longitude - this right ascension.
+        Extended ra = p.RightAscension - deltaPsi * CosDeg(epsilon);
+        if (!nodes_.empty()) ra += 360 * std::round((nodes_.back().RightAscension - ra) / 360);
+        nodes_.push_back({ra, p.Declination, p.Distance});
+    }
+
+    // Hourly samples from one step before From to one after To.
+    const int n = std::max(1, static_cast<int>(std::ceil((To - From) / SampleStep)));
+    const Extended step = (static_cast<Extended>(To) - From) / n;
+    std::vector<TPoint> samples;
+    samples.reserve(static_cast<std::size_t>(n) + 3);
+    hourAngles_.reserve(static_cast<std::size_t>(n) + 3);
+    for (int i = -1; i <= n + 1; ++i) {
+        const TDateTime t = i == n ? To : static_cast<TDateTime>(From + i * step);
+        Extended altitude, hourAngle;
+        Evaluate(t, altitude, &hourAngle);
+        samples.push_back({t, altitude});
+        hourAngles_.push_back({t, hourAngle});
+    }
+
+    // Boundaries: the samples in [From, To] and every extremum in (From, To).
+    points_.reserve(samples.size() + 4);
+    // samples[k] lies at From + (k - 1) step: From is k = 1, To is k = n + 1.
+    for (std::size_t k = 1; k + 1 < samples.size(); ++k) {
+        const TPoint& before = samples[k - 1];
+        const TPoint& at = samples[k];
+        const TPoint& after = samples[k + 1];
+        if ((at.Value - before.Value) * (after.Value - at.Value) <= 0) {
+            // A maximum (or minimum) lies in [before, after]: golden-section search.
+            const bool maximum = at.Value >= before.Value;
+            const auto better = [&](Extended a, Extended b) { return maximum ? a > b : a < b; };
+            constexpr Extended g = 0.6180339887498948482L;
+            Extended a = before.Instant, b = after.Instant;
+            Extended c = b - g * (b - a), d = a + g * (b - a);
+            Extended fc = Altitude(static_cast<TDateTime>(c));
+            Extended fd = Altitude(static_cast<TDateTime>(d));
+            for (int k = 0; k < GoldenSteps && b - a > ExtremumTolerance; ++k) {
+                if (better(fc, fd)) {
+                    b = d;
+                    d = c;
+                    fd = fc;
+                    c = b - g * (b - a);
+                    fc = Altitude(static_cast<TDateTime>(c));
+                } else {
+                    a = c;
+                    c = d;
+                    fc = fd;
+                    d = a + g * (b - a);
+                    fd = Altitude(static_cast<TDateTime>(d));
+                }
+            }
+            const TDateTime e = static_cast<TDateTime>((a + b) / 2);
+            if (e > From && e < To) points_.push_back({e, Altitude(e)});
+        }
+        points_.push_back(at);
+    }
+    std::sort(points_.begin(), points_.end(),
+              [](const TPoint& x, const TPoint& y) { return x.Instant < y.Instant; });
+}
+
+void TSkyTrack::Evaluate(TDateTime Universal, Extended& Altitude, Extended* HourAngle) const {
+    // Cubic Lagrange interpolation through the four nodes around the instant.
+    const Extended x = (Universal - nodeStart_) / nodeStep_;
+    int i = static_cast<int>(std::floor(x)) - 1;
+    i = std::clamp(i, 0, static_cast<int>(nodes_.size()) - 4);
+    const Extended u = x - i;  // nodes at u = 0, 1, 2, 3
+    const Extended w0 = -(u - 1) * (u - 2) * (u - 3) / 6;
+    const Extended w1 = u * (u - 2) * (u - 3) / 2;
+    const Extended w2 = -u * (u - 1) * (u - 3) / 2;
+    const Extended w3 = u * (u - 1) * (u - 2) / 6;
+    const TNode* n = &nodes_[static_cast<std::size_t>(i)];
+    const Extended ra = w0 * n[0].RightAscension + w1 * n[1].RightAscension +
+                        w2 * n[2].RightAscension + w3 * n[3].RightAscension;
+    const Extended declination = w0 * n[0].Declination + w1 * n[1].Declination +
+                                 w2 * n[2].Declination + w3 * n[3].Declination;
+    Extended sinH, cosH, sinD, cosD;
+    SinCosDeg(MeanSiderealTime(Universal) + observer_.Longitude - ra, sinH, cosH);
+    SinCosDeg(declination, sinD, cosD);
+    // The body in the frame of the observer's meridian (x), the west (y) and the pole (z),
+    // in units of its distance; for the Moon less the observer's place (Meeus 11.2, 11.3):
+    // the topocentric direction of Meeus ch. 40 without its arctangents.
+    double px = static_cast<double>(cosD * cosH), py = static_cast<double>(cosD * sinH),
+           pz = static_cast<double>(sinD);
+    double limb = 0;
+    if (body_ == TSkyBody::Moon) {
+        const double distance = static_cast<double>(w0 * n[0].Distance + w1 * n[1].Distance +
+                                                    w2 * n[2].Distance + w3 * n[3].Distance);
+        const double sinPi = EarthRadiusKm / distance;
+        px -= rhoCos_ * sinPi;
+        pz -= rhoSin_ * sinPi;
+        // The semidiameter 0.2725 x arcsin(sin pi), the series to sin^5.
+        const double p2 = sinPi * sinPi;
+        limb = static_cast<double>(MoonSemidiameterRatio) * sinPi *
+               (1 + p2 / 6 + 3 * p2 * p2 / 40) * DegreesPerRadian;
+    }
+    const double r = std::sqrt(px * px + py * py + pz * pz);
+    const double sinAltitude = (sinPhi_ * pz + cosPhi_ * px) / r;
+    Altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegreesPerRadian + limb;
+    if (HourAngle != nullptr) *HourAngle = std::atan2(py, px) * DegreesPerRadian;
+}
+
+Extended TSkyTrack::Altitude(TDateTime Universal) const {
+    Extended altitude;
+    Evaluate(Universal, altitude, nullptr);
+    return altitude;
+}
+
+Extended TSkyTrack::HourAngle(TDateTime Universal) const {
+    Extended altitude, hourAngle;
+    Evaluate(Universal, altitude, &hourAngle);
+    return hourAngle;
+}
+
+TDateTime TSkyTrack::Refine(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,
+                            bool OfHourAngle) const {
+    // Illinois: regula falsi that halves the value kept twice in a row.
+    Extended a = A, b = B;
+    Extended fa = Fa - Target, fb = Fb - Target;
+    int side = 0;
+    for (int k = 0; k < MaxRefinements; ++k) {
+        if (b - a < TimeTolerance) return static_cast<TDateTime>((a + b) / 2);
+        Extended c = (a * fb - b * fa) / (fb - fa);
+        if (!(c > a && c < b)) c = (a + b) / 2;
+        const TDateTime t = static_cast<TDateTime>(c);
+        const Extended fc = (OfHourAngle ? HourAngle(t) : Altitude(t)) - Target;
+        if (fc == 0) return t;
+        if ((fc < 0) == (fa < 0)) {
+            a = c;
+            fa = fc;
+            if (side == -1) fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1) fa /= 2;
+            side = 1;
+        }
+    }
+    NoConvergence();
+}
+
+TCrossings TSkyTrack::Crossings(Extended Altitude) const {
+    TCrossings result;
+    for (std::size_t j = 0; j + 1 < points_.size(); ++j) {
+        const TPoint& p = points_[j];
+        const TPoint& q = points_[j + 1];
+        const bool aboveP = p.Value >= Altitude, aboveQ = q.Value >= Altitude;
+        if (aboveP == aboveQ) continue;
+        const TDateTime t = Refine(p.Instant, p.Value, q.Instant, q.Value, Altitude, false);
+        if (t < from_ || t >= to_) continue;
+        (aboveQ ? result.Rises : result.Sets).push_back(t);
+    }
+    if (result.Rises.empty() && result.Sets.empty()) {
+        result.AlwaysAbove = points_.front().Value >= Altitude;
+        result.AlwaysBelow = !result.AlwaysAbove;
+    }
+    return result;
+}
+
+TCrossings TSkyTrack::RiseSet() const {
+    const Extended horizon = body_ == TSkyBody::Sun ? SunriseAltitude : -HorizonRefraction;
+    return Crossings(horizon - HorizonDip(observer_.Elevation));
+}
+
+std::vector<TDateTime> TSkyTrack::Transits() const {
+    std::vector<TDateTime> result;
+    for (std::size_t j = 0; j + 1 < hourAngles_.size(); ++j) {
+        const TPoint& p = hourAngles_[j];
+        const TPoint& q = hourAngles_[j + 1];
+        // Through 0 upward; a fall from +180 to -180 is the lower culmination's wrap.
+        if (!(p.Value < 0 && q.Value >= 0 && q.Value - p.Value < 180)) continue;
+        const TDateTime t = Refine(p.Instant, p.Value, q.Instant, q.Value, 0, true);
+        if (t >= from_ && t < to_) result.push_back(t);
+    }
+    return result;
+}
+
+TCrossings SunCrossings(const TObserver& Observer, TDateTime From, TDateTime To,
+                        Extended Altitude) {
+    return TSkyTrack(TSkyBody::Sun, Observer, From, To).Crossings(Altitude);
+}
+
+}  // namespace almanix
