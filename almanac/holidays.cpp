@@ -227,8 +227,7 @@ void AddChineseYear(int Year, const TYearSpan& Span, TChineseReckoning Reckoning
         const TDateTime instant = SolarTermInstant(Year, static_cast<std::uint8_t>(k));
         const TDateTime day = std::floor(chinese::ToChinaTime(instant, Reckoning));
         const TSolarTermName& n = SolarTermNames[k];
-        if (Span.Holds(day))
-            Out.push_back(ChineseHoliday(day, n.Key, n.Name, n.Native, Reckoning));
+        if (Span.Holds(day)) Out.push_back(ChineseHoliday(day, n.Key, n.Name, n.Native, Reckoning));
     }
 }
 
