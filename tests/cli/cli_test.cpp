@@ -292,6 +292,80 @@ TEST(CliRoundTrip, DayThroughChineseAndJewish) {
     }
 }
 
+// Civil output reckons China's days on its civil clock (UT + 8 h): the December solstice of
+// 2021 at 23:59:17 China time is Dongzhi on 21 December there, on 22 December on TT (the
+// windows' reckoning, --zone tt). ICS is always civil. from-chinese reads a date in the same
+// reckoning as day writes it.
+TEST(CliChinese, CivilZonesReckonChinasCivilDays) {
+    const auto terms = Records("terms 2021 --zone Asia/Shanghai");
+    ASSERT_EQ(terms.size(), 24u);
+    EXPECT_EQ(Text(terms[18], "iso"), "2021-12-21T23:59:17+08:00");
+
+    struct Case {
+        const char* Args;
+        const char* Dongzhi;
+    };
+    const Case cases[] = {{"holidays 2021 --calendar chinese", "2021-12-22"},
+                          {"holidays 2021 --calendar chinese --zone Asia/Shanghai", "2021-12-21"},
+                          {"holidays 2021 --calendar chinese --zone utc", "2021-12-21"}};
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const QJsonObject& h : Records(c.Args))
+            if (Text(h, "key") == "dongzhi") {
+                EXPECT_EQ(Text(h, "date"), c.Dongzhi) << c.Args;
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << c.Args;
+    }
+    const Result ics = Cli(Split("ics 2021 --holidays --calendar chinese"));
+    EXPECT_TRUE(ics.Out.contains("UID:chinese-dongzhi-20211221@almanix"));
+
+    // Month 7 of 2097 begins on 7 August on China's clock, on 8 August on TT.
+    const QJsonObject civil = Records("day 2097-08-07 --zone Asia/Shanghai").at(0);
+    EXPECT_EQ(At(civil, "chinese.month"), 7);
+    EXPECT_EQ(At(civil, "chinese.day"), 1);
+    EXPECT_EQ(At(Records("day 2097-08-07").at(0), "chinese.day"), 30);
+    EXPECT_EQ(Records("from-chinese 79 54 7 1 --zone Asia/Shanghai").at(0), civil);
+}
+
+TEST(CliJewish, AdarNames) {
+    struct Case {
+        const char* Args;
+        const char* Name;
+    };
+    const Case cases[] = {{"day 2024-03-10", "Adar 1"},  // 30 Adar 1 5784, a leap year
+                          {"day 2024-03-11", "Adar 2"},
+                          {"day 2023-03-10", "Adar"},  // 5783, a common year
+                          {"from-jewish 5784 12 1", "Adar 1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(Records(c.Args).at(0), "jewish.month_name"), c.Name) << c.Args;
+}
+
+// The days early in the year 2 that belong to the Chinese year begun in the year 1 cannot be
+// converted back: day marks them outside the range; every later day converts back.
+TEST(CliRoundTrip, ChineseDatesOfTheYear2) {
+    const auto days = Records("day 0002-01-01 --to 0002-03-31");
+    ASSERT_EQ(days.size(), 90u);
+    std::size_t first = 0;
+    while (first < days.size() && days[first]["chinese"].isNull()) {
+        EXPECT_FALSE(Text(days[first], "errors.chinese").isEmpty());
+        ++first;
+    }
+    EXPECT_GT(first, 0u);  // 0002-01-08 among them
+    ASSERT_LT(first, days.size());
+    for (std::size_t i = first; i < days.size(); ++i)
+        EXPECT_FALSE(days[i]["chinese"].isNull()) << i;
+    for (const std::size_t i : {first, days.size() - 1}) {
+        const QJsonObject c = days[i]["chinese"].toObject();
+        const QString args = QStringLiteral("from-chinese %1 %2 %3 %4")
+                                 .arg(c["cycle"].toInt())
+                                 .arg(c["year_of_cycle"].toInt())
+                                 .arg(c["month"].toInt())
+                                 .arg(c["day"].toInt());
+        EXPECT_EQ(Text(Records(args).at(0), "date"), Text(days[i], "date")) << args.toStdString();
+    }
+}
+
 TEST(CliErrors, ExitCodesAndMessages) {
     struct Case {
         const char* Args;
