@@ -410,9 +410,10 @@ const std::vector<Command>& Commands() {
          "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
          "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
          "feasts and eclipses are included. A holiday's summary gives its English and native\n"
-         "names; --calendar and --israel choose the holidays. --sun adds sunrise and sunset at\n"
-         "the place of --at or --place (the civil dates of its zone) as timed events. The\n"
-         "--format and --zone options do not apply.",
+         "names; --calendar and --israel choose the holidays. China's days are those of its\n"
+         "civil clock (UT+8). --sun adds sunrise and sunset at the place of --at or --place\n"
+         "(the civil dates of its zone) as timed events. The --format and --zone options do\n"
+         "not apply.",
          {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
           IsraelOption, SunOption, AtOption, PlaceOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
@@ -473,8 +474,10 @@ Instants are computed on the program's time scale, dynamical time (TT), and writ
 {"iso": "...", "tdatetime": N}: the ISO form rounded to the second and the raw TDateTime
 (days since 1899-12-30, TT) as the shortest text that reads back. --zone sets the zone of
 the ISO form and of the dates and times read: tt (default, no delta T, no offset), utc,
-local (the system's zone) or an IANA name such as Europe/Berlin, with delta T (Espenak and
-Meeus 2006) between TT and UT and the offset written: 2024-01-03T22:30:24-05:00.
+local (the system's zone) or an IANA name such as Europe/Berlin, with delta T (observed to
+2026, predicted after) between TT and UT and the offset written: 2024-01-03T22:30:29-05:00.
+In a zone other than tt, China's days (Chinese dates, month starts, solar-term days) are
+those of China's civil clock, UT+8; on tt, TT+8 as the windows reckon them.
 Formats: text (aligned columns of fixed widths, for people), json (one object per record
 and line), csv (a header, then one row per record; nested fields flattened with dots,
 e.g. chinese.month). Records are written as they are computed.

@@ -63,9 +63,10 @@ std::vector<TextColumn> InstantColumns(const Zone& In) {
 // The jewish.* and chinese.* columns, shared by day and holiday records.
 const QStringList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
                                    "jewish.month_name"};
-const QStringList ChineseColumns = {"chinese.cycle", "chinese.year_of_cycle", "chinese.year_count",
-                                    "chinese.month", "chinese.leap_month",    "chinese.leap_year",
-                                    "chinese.day",   "chinese.zodiac",        "chinese.stem"};
+const QStringList ChineseColumns = {
+    "chinese.cycle",      "chinese.year_of_cycle", "chinese.year_count",          "chinese.month",
+    "chinese.leap_month", "chinese.leap_year",     "chinese.year_has_leap_month", "chinese.day",
+    "chinese.zodiac",     "chinese.stem"};
 
 const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
                                            "reformed.year", "reformed.month", "reformed.day"} +
@@ -73,20 +74,59 @@ const QStringList DayColumns = QStringList{"date",          "tdatetime",      "j
                                QStringList{"errors.jewish", "errors.chinese"};
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
+// The CLI's name of a Jewish month: month 12 is "Adar 1" in a leap year and "Adar" in a
+// common one, month 13 "Adar 2" (the windows keep the names of calendar/jewish.h).
+QString JewishMonthName(std::uint16_t Year, std::uint16_t Month) {
+    if (Month == 12)
+        return JewishYearType(Year) >= 3 ? QStringLiteral("Adar 1") : QStringLiteral("Adar");
+    return S(JewishMonthNames.at(Month - 1));
+}
+
 void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
     R.Set("jewish.year", Year);
     R.Set("jewish.month", Month);
     R.Set("jewish.day", Day);
-    R.Set("jewish.month_name", S(JewishMonthNames.at(Month - 1)));
+    R.Set("jewish.month_name", JewishMonthName(Year, Month));
 }
 
-void SetChinese(Record& R, const TChineseDate& C) {
+// The reckoning of China's days for output in the zone In: the windows' own on TT, China's
+// civil clock (UT = TT - delta T) for every civil zone.
+TChineseReckoning ReckoningOf(const Zone& In) {
+    return In.Dynamical() ? crDynamical : crCivil;
+}
+
+// Whether the Chinese year of a date has a leap month, kept for the year last asked: the days
+// of a range ask for the same year again and again.
+class ChineseYearLeap {
+public:
+    explicit ChineseYearLeap(TChineseReckoning Reckoning) : reckoning_(Reckoning) {}
+    TChineseReckoning Reckoning() const { return reckoning_; }
+    // Raises the error of ChineseYearHasLeapMonth (a year that begins in the year 1).
+    bool Of(const TChineseDate& C) {
+        if (C.YearCount != yearCount_) {
+            has_ = ChineseYearHasLeapMonth(C, reckoning_);
+            yearCount_ = C.YearCount;
+        }
+        return has_;
+    }
+
+private:
+    TChineseReckoning reckoning_;
+    std::int32_t yearCount_ = 0;  // none yet: every year count is above 2600
+    bool has_ = false;
+};
+
+// The chinese.* fields. A date whose Chinese year begins outside the years the calendar can
+// reckon raises (ChineseYearHasLeapMonth): it could not be converted back.
+void SetChinese(Record& R, const TChineseDate& C, ChineseYearLeap& Leap) {
+    const bool yearHasLeapMonth = Leap.Of(C);
     R.Set("chinese.cycle", C.Cycle);
     R.Set("chinese.year_of_cycle", C.YearOfCycle);
     R.Set("chinese.year_count", C.YearCount);
     R.Set("chinese.month", C.Month);
     R.Set("chinese.leap_month", C.LeapMonth);
     R.Set("chinese.leap_year", C.LeapYear);
+    R.Set("chinese.year_has_leap_month", yearHasLeapMonth);
     R.Set("chinese.day", C.Day);
     R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
     R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
@@ -150,7 +190,7 @@ const std::vector<TextColumn> HolidayTable = {
     {"Native name", 0, [](const Record& R) { return R.Value("native").toString(); }},
 };
 
-Record HolidayRecord(const THoliday& H) {
+Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(H.Date));
     r.Set("calendar", S(HolidayCalendarName(H.Calendar)));
@@ -158,14 +198,15 @@ Record HolidayRecord(const THoliday& H) {
     r.Set("name", S(H.Name));
     r.Set("native", H.Native.empty() ? QJsonValue() : QJsonValue(S(H.Native)));
     if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
-    if (H.Calendar == hcChinese) SetChinese(r, H.Chinese);
+    if (H.Calendar == hcChinese) r.Part("chinese", [&] { SetChinese(r, H.Chinese, Leap); });
     return r;
 }
 
 // The holidays of Year, with a warning line for each calendar (or part of one) left out.
-std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, Sink& Out) {
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
+                               TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
-    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings);
+    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings, Reckoning);
     for (const THolidayWarning& w : warnings) Out.Warn(S(w.Text));
     return holidays;
 }
@@ -326,7 +367,7 @@ namespace {
 
 // The record of Day, its Chinese date from Walker: consecutive days of a range share their
 // month's work, with the same fields and errors as DateToChinese.
-Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker) {
+Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(Day));
     r.Set("tdatetime", Day);
@@ -343,26 +384,29 @@ Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker) {
         DateToJewish(Day, y, m, d);
         SetJewish(r, y, m, d);
     });
-    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day)); });
+    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day), Leap); });
     return r;
 }
 
 }  // namespace
 
-Record DayRecord(TDateTime Day) {
-    TChineseDayWalker walker;
-    return DayRecordOf(Day, walker);
+Record DayRecord(TDateTime Day, TChineseReckoning Reckoning) {
+    TChineseDayWalker walker(Reckoning);
+    ChineseYearLeap leap(Reckoning);
+    return DayRecordOf(Day, walker, leap);
 }
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
     Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
-    TChineseDayWalker walker;
-    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker));
+    const TChineseReckoning reckoning = ReckoningOf(Out.In());
+    TChineseDayWalker walker(reckoning);
+    ChineseYearLeap leap(reckoning);
+    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker, leap));
 }
 
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
     Out.Layout(DayColumns);
-    Out.Add(DayRecord(JewishToDate(Year, Month, Day)));
+    Out.Add(DayRecord(JewishToDate(Year, Month, Day), ReckoningOf(Out.In())));
 }
 
 void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
@@ -374,7 +418,8 @@ void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Mont
     c.LeapMonth = Leap;
     c.Day = Day;
     Out.Layout(DayColumns);
-    Out.Add(DayRecord(ChineseToDate(c)));
+    const TChineseReckoning reckoning = ReckoningOf(Out.In());
+    Out.Add(DayRecord(ChineseToDate(c, reckoning), reckoning));
 }
 
 void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
@@ -394,7 +439,9 @@ void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
         Record r;
         r.Set("year", year);
         for (const FeastInfo& f : Feasts)
-            r.Part(f.Name, [&] { r.Set(f.Name, IsoDate(FeastDate(f.Feast, year))); });
+            r.Part(f.Name, [&] {
+                r.Set(f.Name, IsoDate(FeastDate(f.Feast, year, ReckoningOf(Out.In()))));
+            });
         Out.Add(r);
     }
 }
@@ -547,12 +594,16 @@ void MonthCommand(int Year, int Month, Sink& Out) {
 
 void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out) {
     Out.Layout(HolidayColumns, HolidayTable);
+    ChineseYearLeap leap(ReckoningOf(Out.In()));
     for (int year = FromYear; year <= ToYear; ++year)
-        for (const THoliday& h : Holidays(year, Calendars, Israel, Out)) Out.Add(HolidayRecord(h));
+        for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+            Out.Add(HolidayRecord(h, leap));
 }
 
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
+    // The file's days are civil days: China's days on its civil clock.
+    ChineseYearLeap leap(crCivil);
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
         const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
@@ -602,7 +653,7 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
         if (Parts.Feasts)
             for (const FeastInfo& f : Feasts) {
                 try {
-                    const TDateTime day = FeastDate(f.Feast, year);
+                    const TDateTime day = FeastDate(f.Feast, year, crCivil);
                     events.push_back({false, day, S(f.Title), QString(),
                                       S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
                                           QStringLiteral("@almanix")});
@@ -612,9 +663,10 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                 }
             }
         if (Parts.Holidays)
-            for (const THoliday& h : Holidays(year, Parts.HolidayCalendars, Parts.Israel, Out)) {
+            for (const THoliday& h :
+                 Holidays(year, Parts.HolidayCalendars, Parts.Israel, crCivil, Out)) {
                 // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
-                const Record r = HolidayRecord(h);
+                const Record r = HolidayRecord(h, leap);
                 const QString calendar = S(HolidayCalendarName(h.Calendar));
                 QString summary = r.Value("name").toString();
                 if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';

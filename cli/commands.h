@@ -63,9 +63,10 @@ private:
     std::chrono::steady_clock::time_point flushed_;
 };
 
-// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese. The one
-// place a day's record is made: the range loop calls it day by day.
-Record DayRecord(TDateTime Day);
+// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese (its days
+// reckoned by Reckoning). The one place a day's record is made: the range loop calls it day
+// by day.
+Record DayRecord(TDateTime Day, TChineseReckoning Reckoning = crDynamical);
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out);
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out);

@@ -3,7 +3,8 @@
 //   gen_series_tables <data dir> <output dir>
 // writes <output dir>/vsop87_earth_tables.cpp (VSOP87D Earth series, from vsop87d_earth.csv,
 // as rows and as blocks of four terms for the vectorised sum)
-// and <output dir>/positions_tables.cpp (nutation and Moon terms). Numbers are copied digit
+// <output dir>/positions_tables.cpp (nutation and Moon terms) and <output dir>/delta_t_tables.cpp
+// (the observed delta T series and the spline before it). Numbers are copied digit
 // for digit into long double literals, so the compiler rounds each one once, to nearest.
 // The build runs this tool (astro/CMakeLists.txt); nothing it writes is checked in.
 #include <algorithm>
@@ -161,6 +162,32 @@ std::string PositionTables(const std::string& dataDir) {
     return out.str();
 }
 
+std::string DeltaTTables(const std::string& dataDir) {
+    const auto observed =
+        ReadCsv(dataDir + "/delta_t_observed.csv", "year,seconds", decimalPattern, 0);
+    const auto spline =
+        ReadCsv(dataDir + "/delta_t_smh2016.csv", "from,to,a0,a1,a2,a3", decimalPattern, 0);
+    if (observed.size() != 407 || spline.size() != 8)
+        throw std::runtime_error("unexpected row count in the delta T tables");
+    std::ostringstream out;
+    out << generatedNote << "#include \"astro/delta_t_tables.h\"\n\nnamespace almanix::delta_t {\n"
+        << "\nconst Extended Observed[ObservedCount] = {\n";
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        // One row a year, without a gap.
+        if (std::stoi(observed[i][0]) != 1620 + static_cast<int>(i))
+            throw std::runtime_error("delta_t_observed.csv: years out of order");
+        out << "    " << LongDouble(observed[i][1]) << ",  // " << observed[i][0] << "\n";
+    }
+    out << "};\n\nconst TSplineStretch Spline[SplineCount] = {\n";
+    for (const auto& row : spline) {
+        out << "    {";
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << LongDouble(row[i]);
+        out << "},\n";
+    }
+    out << "};\n\n}  // namespace almanix::delta_t\n";
+    return out.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +198,7 @@ int main(int argc, char** argv) {
     try {
         WriteFile(std::string(argv[2]) + "/vsop87_earth_tables.cpp", VsopTables(argv[1]));
         WriteFile(std::string(argv[2]) + "/positions_tables.cpp", PositionTables(argv[1]));
+        WriteFile(std::string(argv[2]) + "/delta_t_tables.cpp", DeltaTTables(argv[1]));
     } catch (const std::exception& e) {
         std::cerr << "gen_series_tables: " << e.what() << "\n";
         return EXIT_FAILURE;

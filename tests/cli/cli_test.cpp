@@ -67,7 +67,8 @@ const QString DayHeader = QStringLiteral(
     "jewish.day,"
     "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,"
     "chinese.leap_month,"
-    "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem,errors.jewish,errors.chinese\n");
+    "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem,"
+    "errors.jewish,errors.chinese\n");
 
 // Outputs with no floating-point digits beyond what the calendars fix exactly.
 TEST(CliGolden, CalendarCommandsInEveryFormat) {
@@ -78,15 +79,16 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
     const Case cases[] = {
         {"day 2002-02-12 --format csv",
          DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,"
-                     "false,1,Horse,Ren,,\n"},
+                     "false,false,1,Horse,Ren,,\n"},
         {"from-jewish 5763 7 1 --format csv",
          DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,"
-                     "1,Horse,Ren,,\n"},
+                     "false,1,Horse,Ren,,\n"},
         // The leap fourth month of 2001; keys come out in alphabetical order.
         {"from-chinese 78 18 4 29 --leap --format json",
          "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,"
          "\"stem\":\"Xin\","
-         "\"year_count\":4638,\"year_of_cycle\":18,\"zodiac\":\"Snake\"},\"date\":\"2001-06-20\","
+         "\"year_count\":4638,\"year_has_leap_month\":true,\"year_of_cycle\":18,\"zodiac\":"
+         "\"Snake\"},\"date\":\"2001-06-20\","
          "\"jewish\":{\"day\":29,"
          "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,"
          "\"reformed\":{\"day\":20,"
@@ -95,7 +97,8 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
         {"day 0200-01-01 --format json",
          "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":"
          "11,\"stem\":\"Ji\","
-         "\"year_count\":2836,\"year_of_cycle\":16,\"zodiac\":\"Rabbit\"},\"date\":\"0200-01-01\","
+         "\"year_count\":2836,\"year_has_leap_month\":false,\"year_of_cycle\":16,\"zodiac\":"
+         "\"Rabbit\"},\"date\":\"0200-01-01\","
          "\"errors\":{\"jewish\":"
          "\"Out of range of the "
          "algorithm\"},\"jewish\":null,\"julian_day\":1794108.5,\"reformed\":{\"day\":2,\"month\":"
@@ -286,6 +289,80 @@ TEST(CliRoundTrip, DayThroughChineseAndJewish) {
                                        .arg(j["day"].toInt());
             EXPECT_EQ(Records(jewish).at(0), day) << jewish.toStdString();
         }
+    }
+}
+
+// Civil output reckons China's days on its civil clock (UT + 8 h): the December solstice of
+// 2021 at 23:59:17 China time is Dongzhi on 21 December there, on 22 December on TT (the
+// windows' reckoning, --zone tt). ICS is always civil. from-chinese reads a date in the same
+// reckoning as day writes it.
+TEST(CliChinese, CivilZonesReckonChinasCivilDays) {
+    const auto terms = Records("terms 2021 --zone Asia/Shanghai");
+    ASSERT_EQ(terms.size(), 24u);
+    EXPECT_EQ(Text(terms[18], "iso"), "2021-12-21T23:59:17+08:00");
+
+    struct Case {
+        const char* Args;
+        const char* Dongzhi;
+    };
+    const Case cases[] = {{"holidays 2021 --calendar chinese", "2021-12-22"},
+                          {"holidays 2021 --calendar chinese --zone Asia/Shanghai", "2021-12-21"},
+                          {"holidays 2021 --calendar chinese --zone utc", "2021-12-21"}};
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const QJsonObject& h : Records(c.Args))
+            if (Text(h, "key") == "dongzhi") {
+                EXPECT_EQ(Text(h, "date"), c.Dongzhi) << c.Args;
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << c.Args;
+    }
+    const Result ics = Cli(Split("ics 2021 --holidays --calendar chinese"));
+    EXPECT_TRUE(ics.Out.contains("UID:chinese-dongzhi-20211221@almanix"));
+
+    // Month 7 of 2097 begins on 7 August on China's clock, on 8 August on TT.
+    const QJsonObject civil = Records("day 2097-08-07 --zone Asia/Shanghai").at(0);
+    EXPECT_EQ(At(civil, "chinese.month"), 7);
+    EXPECT_EQ(At(civil, "chinese.day"), 1);
+    EXPECT_EQ(At(Records("day 2097-08-07").at(0), "chinese.day"), 30);
+    EXPECT_EQ(Records("from-chinese 79 54 7 1 --zone Asia/Shanghai").at(0), civil);
+}
+
+TEST(CliJewish, AdarNames) {
+    struct Case {
+        const char* Args;
+        const char* Name;
+    };
+    const Case cases[] = {{"day 2024-03-10", "Adar 1"},  // 30 Adar 1 5784, a leap year
+                          {"day 2024-03-11", "Adar 2"},
+                          {"day 2023-03-10", "Adar"},  // 5783, a common year
+                          {"from-jewish 5784 12 1", "Adar 1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(Records(c.Args).at(0), "jewish.month_name"), c.Name) << c.Args;
+}
+
+// The days early in the year 2 that belong to the Chinese year begun in the year 1 cannot be
+// converted back: day marks them outside the range; every later day converts back.
+TEST(CliRoundTrip, ChineseDatesOfTheYear2) {
+    const auto days = Records("day 0002-01-01 --to 0002-03-31");
+    ASSERT_EQ(days.size(), 90u);
+    std::size_t first = 0;
+    while (first < days.size() && days[first]["chinese"].isNull()) {
+        EXPECT_FALSE(Text(days[first], "errors.chinese").isEmpty());
+        ++first;
+    }
+    EXPECT_GT(first, 0u);  // 0002-01-08 among them
+    ASSERT_LT(first, days.size());
+    for (std::size_t i = first; i < days.size(); ++i)
+        EXPECT_FALSE(days[i]["chinese"].isNull()) << i;
+    for (const std::size_t i : {first, days.size() - 1}) {
+        const QJsonObject c = days[i]["chinese"].toObject();
+        const QString args = QStringLiteral("from-chinese %1 %2 %3 %4")
+                                 .arg(c["cycle"].toInt())
+                                 .arg(c["year_of_cycle"].toInt())
+                                 .arg(c["month"].toInt())
+                                 .arg(c["day"].toInt());
+        EXPECT_EQ(Text(Records(args).at(0), "date"), Text(days[i], "date")) << args.toStdString();
     }
 }
 
@@ -566,7 +643,7 @@ TEST(CliOutput, OutputFileAndClosedPipe) {
     EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()), QString());
 }
 
-// Instants in a zone: delta T (74 s in 2024) and the zone's offset, summer time included;
+// Instants in a zone: delta T (69 s in 2024) and the zone's offset, summer time included;
 // tdatetime stays the TT value. The last quarter of 4 January 2024 is 03:31:38 TT.
 TEST(CliZone, InstantsInCivilTime) {
     struct Case {
@@ -575,10 +652,10 @@ TEST(CliZone, InstantsInCivilTime) {
     };
     const Case cases[] = {
         {"phases 2024-01-04 2024-01-05", "2024-01-04T03:31:38"},
-        {"phases 2024-01-04 2024-01-05 --zone utc", "2024-01-04T03:30:24+00:00"},
-        {"phases 2024-01-03 2024-01-04 --zone America/New_York", "2024-01-03T22:30:24-05:00"},
-        {"phases 2024-01-04 2024-01-05 --zone Asia/Kathmandu", "2024-01-04T09:15:24+05:45"},
-        {"phases 2024-01-04 2024-01-05 --zone Pacific/Chatham", "2024-01-04T17:15:24+13:45"},
+        {"phases 2024-01-04 2024-01-05 --zone utc", "2024-01-04T03:30:29+00:00"},
+        {"phases 2024-01-03 2024-01-04 --zone America/New_York", "2024-01-03T22:30:29-05:00"},
+        {"phases 2024-01-04 2024-01-05 --zone Asia/Kathmandu", "2024-01-04T09:15:29+05:45"},
+        {"phases 2024-01-04 2024-01-05 --zone Pacific/Chatham", "2024-01-04T17:15:29+13:45"},
         // Read and written in the zone: summer and winter offsets, and 01:30 on the night the
         // clocks go back is the earlier of the two.
         {"moon 2024-07-04 --time 12:00 --zone America/New_York", "2024-07-04T12:00:00-04:00"},
@@ -597,7 +674,7 @@ TEST(CliZone, InstantsInCivilTime) {
         }
     }
     // The instant read in a zone is that zone's time: the last quarter's UTC second is its instant.
-    const QJsonObject utc = Records("moon 2024-01-04 --time 03:30:24 --zone utc").at(0);
+    const QJsonObject utc = Records("moon 2024-01-04 --time 03:30:29 --zone utc").at(0);
     EXPECT_NEAR(At(utc, "instant.tdatetime"), lastQuarter, 1.0 / 86400);
 }
 
@@ -734,14 +811,14 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
          "    ט״ו בשבט\n"},
         {"holidays 2024 --format csv",
          "2024-09-17,chinese,mid_autumn,Mid-Autumn Festival,中秋节,,,,,78,41,4661,8,false,false,"
-         "15,Dragon,Jia\n"
-         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,20,Dragon,Jia\n"
-         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,\n"},
+         "false,15,Dragon,Jia\n"
+         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia\n"
+         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,\n"},
         {"holidays 2024 --calendar christian --format csv",
          "date,calendar,key,name,native,jewish.year,jewish.month,jewish.day,jewish.month_name,"
          "chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
-         "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem\n"
-         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,\n"},
+         "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem\n"
+         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,,\n"},
         {"terms 2024 --format csv",
          "year,index,longitude,name,native,iso,tdatetime,errors.instant\n"
          "2024,0,0,Chunfen,春分,2024-03-20T03:07:32,45371.13023601638,\n"},
