@@ -207,6 +207,8 @@ struct Command {
     QString Name;
     QString Syntax;  // the positional arguments, as the usage line shows them
     int MinArgs, MaxArgs;
+    QString NeedsOutput;  // what --output must name for a command that cannot write to standard
+                          // output ("FILE.png"); empty for the others
     QString Summary;
     QString Details;
     QList<QCommandLineOption> Options;
@@ -219,6 +221,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "The day in every reckoning, for each day up to --to.",
          "Gregorian (proleptic) date, TDateTime, Julian day, reformed calendar (Julian before\n"
          "15 October 1582), Jewish and Chinese dates. A part outside its calendar's range is\n"
@@ -235,6 +238,7 @@ const std::vector<Command>& Commands() {
          "YEAR MONTH DAY",
          3,
          3,
+         {},
          "The day of a Jewish date (months from Nisan = 1 to Adar 2 = 13).",
          "The same record as 'day' for the day the Jewish date converts to.",
          {},
@@ -247,6 +251,7 @@ const std::vector<Command>& Commands() {
          "CYCLE YEAR MONTH DAY",
          4,
          4,
+         {},
          "The day of a Chinese date (YEAR is the year of the cycle, 1 to 60).",
          "The same record as 'day' for the day the Chinese date converts to.",
          {LeapOption},
@@ -261,6 +266,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The feasts of the converter's fill-in actions, one record per year.",
          "New Year, Easter, Palm Sunday, Whitsun, All Saints' Day, Christmas, Jewish New Year,\n"
          "Pesach and Chinese New Year that fall in each Gregorian year, as ISO dates. Up to 1582\n"
@@ -275,6 +281,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "What the Moon and seasons window shows, in full precision.",
          "Illumination (fraction 0 to 1), phase angle (degrees), age (days), lunation, diameter\n"
          "(arc seconds), distance (km), the first full moon at or after the instant (as 'phases'\n"
@@ -290,6 +297,7 @@ const std::vector<Command>& Commands() {
          "FROM TO",
          2,
          2,
+         {},
          "Every principal phase of the Moon in [FROM, TO), in time order.",
          "FROM and TO are dates (00:00 in the zone). Phases: new_moon, first_quarter, full_moon,\n"
          "last_quarter.",
@@ -302,6 +310,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The 24 solar terms of each year up to --to, in index order (longitude 15 x index).",
          "Indices 0 to 18 fall from March to December of YEAR, 19 to 23 from January to March.",
          {ToYearOption},
@@ -313,6 +322,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The holidays of three calendars for each year up to --to, one record per day.",
          "In date order: date, calendar, key (stable, e.g. yom_kippur), name (English; pinyin\n"
          "for the solar terms), native (Hebrew or Chinese, UTF-8) and the day in the holiday's\n"
@@ -333,6 +343,7 @@ const std::vector<Command>& Commands() {
          "FROM TO",
          2,
          2,
+         {},
          "Every full moon (new moon with --solar) in [FROM, TO) with an eclipse.",
          "Lunar kinds: Total, Partial, Penumbral, by the umbral and penumbral magnitudes (Meeus,\n"
          "Astronomical Algorithms, ch. 54), which the records carry. Solar kinds: Partial,\n"
@@ -346,6 +357,7 @@ const std::vector<Command>& Commands() {
          "YEAR MONTH",
          2,
          2,
+         {},
          "A month sheet with ISO week numbers and the leap-year line.",
          "The days are those of the proleptic Gregorian calendar, as the calendar window shows\n"
          "them; the leap-year line follows the Julian rule up to 1582. JSON and CSV give one\n"
@@ -358,6 +370,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         "FILE.png",
          "The Moon picture as the Moon control draws it, as a PNG file.",
          "Needs no display and --output FILE.png. The --format option does not apply.",
          {TimeOption, SizeOption, StyleOption, RotationOption, ApolloOption},
@@ -375,6 +388,7 @@ const std::vector<Command>& Commands() {
          "FROM_YEAR [TO_YEAR]",
          1,
          2,
+         {},
          "An iCalendar file (RFC 5545) of phases, seasons, feasts, eclipses and holidays.",
          "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
          "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
@@ -534,8 +548,9 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
             if (args.size() < command->MinArgs || args.size() > command->MaxArgs)
                 throw UsageError(command->Name.toStdString() + " takes " +
                                  command->Syntax.toStdString());
-            if (command->Name == QLatin1String("picture") && !options.isSet("output"))
-                throw UsageError("picture needs --output FILE.png");
+            if (!command->NeedsOutput.isEmpty() && !options.isSet("output"))
+                throw UsageError(command->Name.toStdString() + " needs --output " +
+                                 command->NeedsOutput.toStdString());
         }
         const auto format =
             static_cast<Format>(Choice(options, "format", {"text", "json", "csv"}, 0));
@@ -544,11 +559,11 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         const Zone zone(zoneName);
         if (!zone.Valid()) throw UsageError("unknown time zone '" + zoneName.toStdString() + "'");
 
-        std::unique_ptr<Target> target;
-        if (options.isSet("output"))
-            target = std::make_unique<FileTarget>(Value(options, "output"), Limits.MaxOutputBytes);
-        else
-            target = std::make_unique<StreamTarget>(Out, Limits.MaxOutputBytes);
+        // The target before the computation: what is wrong with it is said at once.
+        const QString output = options.isSet("output") ? Value(options, "output") : "-";
+        if (output == QLatin1String("-") && Limits.StandardOutputClosed)
+            throw WriteError("standard output is closed", false);
+        const std::unique_ptr<Target> target = OpenOutput(output, Out, Limits.MaxOutputBytes);
         Sink sink(*target, format, zone, Err);
         if (help)
             sink.Text(command != nullptr ? CommandHelp(*command, parser) : GlobalHelp());

@@ -13,8 +13,12 @@ namespace almanix::cli {
 
 // Limits for a run in-process: output beyond MaxOutputBytes (to standard output or to a
 // --output file) fails as on a full device. The fuzz target caps long ranges with it.
+// StandardOutputClosed: file descriptor 1 was closed when the program started (main() holds
+// it open on /dev/null so that nothing else takes it); output meant for it then fails with
+// "standard output is closed" before anything is computed.
 struct RunLimits {
     std::uint64_t MaxOutputBytes = std::numeric_limits<std::uint64_t>::max();
+    bool StandardOutputClosed = false;
 };
 
 // Arguments as QCoreApplication::arguments() gives them: the program first, then the command
