@@ -130,8 +130,8 @@ void CheckOrder(TDateTime From, TDateTime To, const char* What) {
         throw EConvertError(std::string("The end ") + What + " lies before the start " + What);
 }
 
-// The instant of a Moon command: DATE at --time (00:00 by default) in the zone; without DATE
-// today at --time, or now when --time is absent too. SeasonYear gets the year of that date.
+// The instant of a Moon command: DATE at --time in the zone, or without --time the first
+// instant of DATE there; without DATE today at --time, or now when --time is absent too. SeasonYear gets the year of that date.
 TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser, const Zone& In,
                       int& SeasonYear) {
     if (Args.isEmpty() && !Parser.isSet("time")) {
@@ -139,16 +139,17 @@ TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser,
         return In.Now();
     }
     const QDate date = Args.isEmpty() ? In.Today() : ParseQDate(Args[0]);
-    const QTime time = Parser.isSet("time") ? ParseTime(Value(Parser, "time")) : QTime(0, 0);
     SeasonYear = date.year();
-    return In.Instant(date, time);
+    if (!Parser.isSet("time")) return In.DayStart(date);
+    return In.Instant(date, ParseTime(Value(Parser, "time")));
 }
 
-// The range [FROM 00:00, TO 00:00) of phases and eclipses, read in the zone.
+// The range [FROM, TO) of phases and eclipses: from the first instant of the day FROM in the
+// zone to the first instant of the day TO.
 std::pair<TDateTime, TDateTime> InstantRange(const QStringList& Args, const Zone& In) {
     const QDate from = ParseQDate(Args[0]), to = ParseQDate(Args[1]);
     if (to < from) throw EConvertError("The end date lies before the start date");
-    return {In.Instant(from, QTime(0, 0)), In.Instant(to, QTime(0, 0))};
+    return {In.DayStart(from), In.DayStart(to)};
 }
 
 std::pair<int, int> YearRange(const QString& From, const QCommandLineParser& Parser) {
@@ -165,7 +166,9 @@ const QCommandLineOption ToDateOption("to", "Last day of the range, included (de
 const QCommandLineOption ToYearOption("to", "Last year of the range, included (default: YEAR).",
                                       "YEAR");
 const QCommandLineOption TimeOption(
-    "time", "Time of day, HH:MM or HH:MM:SS (default 00:00; now when DATE is omitted too).",
+    "time",
+    "Time of day, HH:MM or HH:MM:SS (default: the day's first instant, 00:00 unless a "
+    "daylight-saving change skips it; now when DATE is omitted too).",
     "HH:MM");
 const QCommandLineOption LeapOption("leap", "The month is a leap month.");
 const QCommandLineOption SolarOption(
