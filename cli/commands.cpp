@@ -215,18 +215,23 @@ struct FeastInfo {
     TFeast Feast;
     const char* Name;   // record field
     const char* Title;  // text and calendar
+    // The holiday of the same meaning, which replaces the feast in a calendar file that has
+    // both: its calendar and key (none for New Year).
+    THolidayCalendar Calendar;
+    const char* HolidayKey;
 };
 
 const std::array<FeastInfo, 9> Feasts = {{
-    {TFeast::NewYear, "new_year", "New Year"},
-    {TFeast::Easter, "easter", "Easter Sunday"},
-    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday"},
-    {TFeast::Whitsun, "whitsun", "Whitsun"},
-    {TFeast::AllSaints, "all_saints", "All Saints' Day"},
-    {TFeast::Christmas, "christmas", "Christmas"},
-    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year"},
-    {TFeast::Pesach, "pesach", "Pesach"},
-    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year"},
+    {TFeast::NewYear, "new_year", "New Year", hcChristian, nullptr},
+    {TFeast::Easter, "easter", "Easter Sunday", hcChristian, "easter"},
+    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday", hcChristian, "palm_sunday"},
+    {TFeast::Whitsun, "whitsun", "Whitsun", hcChristian, "pentecost"},
+    {TFeast::AllSaints, "all_saints", "All Saints' Day", hcChristian, "all_saints"},
+    {TFeast::Christmas, "christmas", "Christmas", hcChristian, "christmas"},
+    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year", hcJewish, "rosh_hashana"},
+    {TFeast::Pesach, "pesach", "Pesach", hcJewish, "pesach"},
+    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year", hcChinese,
+     "spring_festival"},
 }};
 
 const char* const MonthNames[12] = {"January",   "February", "March",    "April",
@@ -483,85 +488,129 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
         for (const THoliday& h : Holidays(year, Calendars, Israel, Out)) Out.Add(HolidayRecord(h));
 }
 
+namespace {
+
+// ---- The parts of a calendar file ---------------------------------------------------------
+
+// The events of one year of a calendar file, as its parts add them.
+struct IcsYear {
+    int Year;
+    TDateTime From, To;  // [1 January, 1 January of the next year)
+    std::vector<IcsEvent> Events;
+
+    // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
+    void AddInstant(TDateTime Instant, const QString& Title, const QString& Slug,
+                    const QString& More) {
+        const TDateTime ut = UniversalFromDynamical(Instant);
+        Events.push_back(
+            {true, ut, Title,
+             IsoDateTime(Instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
+                 QStringLiteral(" UT (delta T ") +
+                 QString::number(static_cast<double>(DeltaT(DecimalYear(Instant))), 'f', 0) +
+                 QStringLiteral(" s)") + More,
+             Slug + '-' + CompactIso(Instant) + QStringLiteral("@almanix")});
+    }
+};
+
+QString FeastUid(const FeastInfo& F, TDateTime Day) {
+    return S(F.Name).replace('_', '-') + '-' + IsoDate(Day).remove('-') +
+           QStringLiteral("@almanix");
+}
+
+void AddPhases(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const TPhaseEvent& e : PrincipalPhasesBetween(Y.From, Y.To))
+        Y.AddInstant(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'),
+                     QString());
+}
+
+void AddSeasons(IcsYear& Y, const IcsParts&, Sink&) {
+    const std::array<TDateTime, 4> starts = SeasonStartsOfYear(Y.Year);
+    for (int s = 0; s < 4; ++s)
+        Y.AddInstant(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]),
+                     QString());
+}
+
+void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const bool solar : {false, true})
+        for (const TEclipseEvent& e : EclipsesBetween(Y.From, Y.To, solar)) {
+            Record r;
+            SetEclipse(r, QString(), solar, e.Kind, e.Instant);
+            QString more;
+            if (!solar && !r.Value("umbral_magnitude").isNull())
+                more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
+                           .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
+                           .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+            Y.AddInstant(e.Instant,
+                         (solar ? QStringLiteral("Solar eclipse (")
+                                : QStringLiteral("Lunar eclipse (")) +
+                             r.Value("kind").toString() + ')',
+                         solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
+                         more);
+        }
+}
+
+void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
+    for (const FeastInfo& f : Feasts) {
+        try {
+            const TDateTime day = FeastDate(f.Feast, Y.Year);
+            Y.Events.push_back({false, day, S(f.Title), QString(), FeastUid(f, day)});
+        } catch (const Exception& e) {
+            Out.Warn(QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(Y.Year).arg(S(e.Message())));
+        }
+    }
+}
+
+// Each holiday "Yom Kippur (יום כיפור)", described by its day in its own calendar. A feast
+// of the same meaning on the same day gives way to it: one event per day and meaning.
+void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
+    for (const THoliday& h : Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, Out)) {
+        for (const FeastInfo& f : Feasts)
+            if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
+                const QString uid = FeastUid(f, h.Date);
+                std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
+            }
+        const Record r = HolidayRecord(h);
+        const QString calendar = S(HolidayCalendarName(h.Calendar));
+        QString summary = r.Value("name").toString();
+        if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
+        const QString nativeDate = NativeDateText(r);
+        Y.Events.push_back({false, h.Date, summary,
+                            nativeDate.isEmpty() ? QString()
+                                                 : calendar.left(1).toUpper() + calendar.mid(1) +
+                                                       QStringLiteral(" calendar: ") + nativeDate,
+                            calendar + '-' + S(h.Key).replace('_', '-') + '-' +
+                                IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
+    }
+}
+
+// The parts in the order their events were always added (it orders events of one start).
+struct IcsPart {
+    bool IcsParts::*Chosen;
+    void (*Add)(IcsYear&, const IcsParts&, Sink&);
+};
+const std::array<IcsPart, 5> IcsPartTable = {{
+    {&IcsParts::Phases, AddPhases},
+    {&IcsParts::Seasons, AddSeasons},
+    {&IcsParts::Eclipses, AddEclipses},
+    {&IcsParts::Feasts, AddFeasts},
+    {&IcsParts::Holidays, AddHolidays},
+}};
+
+}  // namespace
+
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
-        const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
-        const TDateTime to = year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
-                                         : EncodeDate(9999, 12, 31) + 1.0;
-        std::vector<IcsEvent> events;
-        // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
-        auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug,
-                                const QString& more) {
-            const TDateTime ut = UniversalFromDynamical(instant);
-            events.push_back(
-                {true, ut, title,
-                 IsoDateTime(instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
-                     QStringLiteral(" UT (delta T ") +
-                     QString::number(static_cast<double>(DeltaT(DecimalYear(instant))), 'f', 0) +
-                     QStringLiteral(" s)") + more,
-                 slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
-        };
-        if (Parts.Phases)
-            for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-                instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
-                             S(PhaseName(e.Phase)).replace('_', '-'), QString());
-        if (Parts.Seasons) {
-            const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
-            for (int s = 0; s < 4; ++s)
-                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
-                             S(SeasonNames[s]), QString());
-        }
-        if (Parts.Eclipses)
-            for (const bool solar : {false, true})
-                for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
-                    Record r;
-                    SetEclipse(r, QString(), solar, e.Kind, e.Instant);
-                    QString more;
-                    if (!solar && !r.Value("umbral_magnitude").isNull())
-                        more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
-                                   .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
-                                   .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
-                    instantEvent(
-                        e.Instant,
-                        (solar ? QStringLiteral("Solar eclipse (")
-                               : QStringLiteral("Lunar eclipse (")) +
-                            r.Value("kind").toString() + ')',
-                        solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
-                        more);
-                }
-        if (Parts.Feasts)
-            for (const FeastInfo& f : Feasts) {
-                try {
-                    const TDateTime day = FeastDate(f.Feast, year);
-                    events.push_back({false, day, S(f.Title), QString(),
-                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
-                                          QStringLiteral("@almanix")});
-                } catch (const Exception& e) {
-                    Out.Warn(
-                        QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
-                }
-            }
-        if (Parts.Holidays)
-            for (const THoliday& h : Holidays(year, Parts.HolidayCalendars, Parts.Israel, Out)) {
-                // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
-                const Record r = HolidayRecord(h);
-                const QString calendar = S(HolidayCalendarName(h.Calendar));
-                QString summary = r.Value("name").toString();
-                if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
-                const QString nativeDate = NativeDateText(r);
-                events.push_back({false, h.Date, summary,
-                                  nativeDate.isEmpty()
-                                      ? QString()
-                                      : calendar.left(1).toUpper() + calendar.mid(1) +
-                                            QStringLiteral(" calendar: ") + nativeDate,
-                                  calendar + '-' + S(h.Key).replace('_', '-') + '-' +
-                                      IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
-            }
-        std::stable_sort(events.begin(), events.end(),
+        IcsYear y{year, EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
+                  year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                              : EncodeDate(9999, 12, 31) + 1.0,
+                  {}};
+        for (const IcsPart& part : IcsPartTable)
+            if (Parts.*part.Chosen) part.Add(y, Parts, Out);
+        std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
-        for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));
+        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
     }
     Out.Bytes(IcsFooter());
 }
