@@ -246,9 +246,10 @@ const std::vector<Command>& Commands() {
          "The same record as 'day' for the day the Jewish date converts to.",
          {},
          [](const QStringList& a, const QCommandLineParser&, Sink& out) {
+             // The year's own bounds are the algorithm's (it answers for them).
              FromJewishCommand(static_cast<std::uint16_t>(ParseInt(a[0], "Year", 0, 65535)),
-                               static_cast<std::uint16_t>(ParseInt(a[1], "Month", 0, 65535)),
-                               static_cast<std::uint16_t>(ParseInt(a[2], "Day", 0, 65535)), out);
+                               static_cast<std::uint16_t>(ParseInt(a[1], "Month", 1, 13)),
+                               static_cast<std::uint16_t>(ParseInt(a[2], "Day", 1, 30)), out);
          }},
         {"from-chinese",
          "CYCLE YEAR MONTH DAY",
@@ -460,8 +461,17 @@ out of memory (one line on standard error); 2 usage error.
     return text;
 }
 
+// The command word is the parser's first positional argument, for the usage line; the list
+// of arguments below it names the arguments only.
 QString CommandHelp(const Command& C, QCommandLineParser& Parser) {
-    return C.Summary + '\n' + C.Details + QStringLiteral("\n\n") + Parser.helpText();
+    QString help = Parser.helpText();
+    static const QRegularExpression commandWord(QStringLiteral("\nArguments:\n  ([a-z-]+) *\n"));
+    const QRegularExpressionMatch word = commandWord.match(help);
+    if (word.hasMatch() && word.captured(1) == C.Name)
+        help.remove(word.capturedStart(1) - 2, word.capturedEnd(0) - word.capturedStart(1) + 2);
+    if (help.endsWith(QStringLiteral("\nArguments:\n")))
+        help.chop(QStringLiteral("Arguments:\n").size());
+    return C.Summary + '\n' + C.Details + QStringLiteral("\n\n") + help;
 }
 
 void Configure(QCommandLineParser& Parser, const Command* C) {
@@ -490,10 +500,18 @@ void Configure(QCommandLineParser& Parser, const Command* C) {
     Parser.addOptions(C->Options);
 }
 
-// A parser message without its final full stop, to be followed by the hint.
-std::string Sentence(QString Text) {
-    if (Text.endsWith('.')) Text.chop(1);
-    return Text.toStdString();
+// The parser's message without its final full stop, to be followed by the hint. Unknown
+// options are named once each, however often they were given.
+std::string ParserError(const QCommandLineParser& Parser) {
+    QStringList unknown = Parser.unknownOptionNames();
+    unknown.removeDuplicates();
+    for (QString& name : unknown) name = Unprotect(name);
+    if (unknown.size() == 1) return "Unknown option '" + unknown[0].toStdString() + "'";
+    if (unknown.size() > 1)
+        return "Unknown options: " + unknown.join(QStringLiteral(", ")).toStdString();
+    QString text = Parser.errorText();
+    if (text.endsWith('.')) text.chop(1);
+    return text.toStdString();
 }
 
 // Message as one line: the arguments it quotes may hold line breaks and other control
@@ -529,7 +547,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         const bool parsed = finder.parse(arguments);
         const QStringList words = finder.positionalArguments();
         if (!parsed && (words.isEmpty() || FindCommand(words[0]) == nullptr))
-            throw UsageError(Sentence(finder.errorText()));
+            throw UsageError(ParserError(finder));
         const Command* command = words.isEmpty() ? nullptr : FindCommand(words[0]);
         if (command == nullptr && !words.isEmpty())
             throw UsageError("unknown command '" + Unprotect(words[0]).toStdString() + "'");
@@ -539,7 +557,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         if (command != nullptr) {
             hintCommand = command->Name;
             Configure(parser, command);
-            if (!parser.parse(arguments)) throw UsageError(Sentence(parser.errorText()));
+            if (!parser.parse(arguments)) throw UsageError(ParserError(parser));
         }
         const QCommandLineParser& options = command != nullptr ? parser : finder;
         if (options.isSet("output") && Value(options, "output").isEmpty())
@@ -582,7 +600,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
                            QStringLiteral(" (try '") + help + QStringLiteral("')"));
         return 2;
     } catch (const Exception& e) {
-        WriteLine(Err, QString::fromStdString(e.Message()));
+        WriteLine(Err, Program + QStringLiteral(": ") + QString::fromStdString(UserMessage(e)));
         return 1;
     } catch (const WriteError& e) {
         if (!e.BrokenPipe)

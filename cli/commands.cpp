@@ -418,7 +418,15 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
             r.Set("name", S(SolarTermName(k).Name));
             r.Set("native", S(SolarTermName(k).Native));
             // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
-            r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
+            r.Part("instant", [&] {
+                try {
+                    r.SetInstant("", SolarTermInstant(year, k), Out.In());
+                } catch (const EConvertError&) {
+                    if (year != 1 || k < 19) throw;
+                    throw EConvertError(
+                        "it is searched from the year before, year 0, outside the years 1 to 9999");
+                }
+            });
             Out.Add(r);
         }
 }

@@ -136,6 +136,7 @@ QString Zone::Iso(TDateTime Instant) const {
     const std::int64_t day =
         local >= 0 ? local / SecondsPerDay : -((-local + SecondsPerDay - 1) / SecondsPerDay);
     const std::int64_t second = local - day * SecondsPerDay;
+    if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, Label());
     return IsoDate(static_cast<TDateTime>(day)) +
            QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +

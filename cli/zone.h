@@ -29,8 +29,8 @@ public:
 
     // Instant as ISO 8601 in this zone, rounded to the second: "2024-01-04T03:30:24" (TT) or
     // with the offset, "2024-01-03T22:30:24-05:00" (an offset of whole seconds, such as a
-    // local mean time's, as -HH:MM:SS). Raises EConvertError "Invalid argument to date
-    // decode" when the day in this zone lies outside the years 1..9999.
+    // local mean time's, as -HH:MM:SS). Raises EConvertError (OutsideTheYears) when
+    // the day in this zone lies outside the years 1..9999.
     QString Iso(TDateTime Instant) const;
 
     // The TT instant of Time on Date read in this zone. A local time that a daylight-saving
