@@ -131,7 +131,8 @@ void CheckOrder(TDateTime From, TDateTime To, const char* What) {
 }
 
 // The instant of a Moon command: DATE at --time in the zone, or without --time the first
-// instant of DATE there; without DATE today at --time, or now when --time is absent too. SeasonYear gets the year of that date.
+// instant of DATE there; without DATE today at --time, or now when --time is absent too. SeasonYear
+// gets the year of that date.
 TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser, const Zone& In,
                       int& SeasonYear) {
     if (Args.isEmpty() && !Parser.isSet("time")) {

@@ -230,8 +230,7 @@ const std::array<FeastInfo, 9> Feasts = {{
     {TFeast::Christmas, "christmas", "Christmas", hcChristian, "christmas"},
     {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year", hcJewish, "rosh_hashana"},
     {TFeast::Pesach, "pesach", "Pesach", hcJewish, "pesach"},
-    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year", hcChinese,
-     "spring_festival"},
+    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year", hcChinese, "spring_festival"},
 }};
 
 const char* const MonthNames[12] = {"January",   "February", "March",    "April",
@@ -548,12 +547,11 @@ void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
                 more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
                            .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
                            .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
-            Y.AddInstant(e.Instant,
-                         (solar ? QStringLiteral("Solar eclipse (")
-                                : QStringLiteral("Lunar eclipse (")) +
-                             r.Value("kind").toString() + ')',
-                         solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
-                         more);
+            Y.AddInstant(
+                e.Instant,
+                (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) +
+                    r.Value("kind").toString() + ')',
+                solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"), more);
         }
 }
 
@@ -610,7 +608,8 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
-        IcsYear y{year, EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
+        IcsYear y{year,
+                  EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
                   year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
                               : EncodeDate(9999, 12, 31) + 1.0,
                   {}};

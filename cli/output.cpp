@@ -285,7 +285,7 @@ std::string FinalTarget(std::string Path, const QString& Name) {
 }  // namespace
 
 std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
-                                    std::uint64_t MaxBytes) {
+                                   std::uint64_t MaxBytes) {
     if (File == QLatin1String("-")) return std::make_unique<StreamTarget>(Stdout, MaxBytes);
     const std::string given = QFile::encodeName(File).toStdString();
     if (given.ends_with('/')) FailOn(File, EISDIR);

@@ -69,7 +69,7 @@ private:
 // program runs as root, its owner and group. The temporary file is removed on every failure
 // and on SIGINT, SIGTERM and SIGHUP, which then end the program with 128 + the signal.
 std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
-                                    std::uint64_t MaxBytes);
+                                   std::uint64_t MaxBytes);
 
 enum class Format { Text, Json, Csv };
 

@@ -103,7 +103,8 @@ QJsonObject Record::ToJson() const {
 std::string UserMessage(const Exception& E) {
     const std::string message = E.Message();
     // The run-time library's words for a date its encoder or decoder cannot hold.
-    if (message == "Invalid argument to date encode" || message == "Invalid argument to date decode")
+    if (message == "Invalid argument to date encode" ||
+        message == "Invalid argument to date decode")
         return "a date it needs lies outside the years 1 to 9999";
     return message;
 }

@@ -81,7 +81,8 @@ QTimeZone SystemZone() {
     if (tz != nullptr && *tz != '\0') {
         const std::string value = tz[0] == ':' ? tz + 1 : tz;
         const std::string file = value.starts_with('/') ? value : ZoneFolder() + '/' + value;
-        IsZoneFile(file, QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)));
+        IsZoneFile(file,
+                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)));
     } else {
         IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"));
     }
@@ -123,8 +124,7 @@ QString Zone::Label() const {
 
 int Zone::OffsetAt(std::int64_t Second) const {
     if (zone_ == QTimeZone::utc()) return 0;
-    return zone_.offsetFromUtc(
-        QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
+    return zone_.offsetFromUtc(QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
 }
 
 QString Zone::Iso(TDateTime Instant) const {

@@ -45,7 +45,7 @@ Result Cli(const QStringList& Args, const QString& File = QString()) {
 // A run with more control: Dir as the working folder, Env added to the environment, and
 // Shell, when given, a sh -c script run instead in which "$CLI" is the program.
 Result RunIn(const QStringList& Args, const QString& Dir, const QStringList& Env = {},
-           const QString& Shell = QString()) {
+             const QString& Shell = QString()) {
     QProcess process;
     if (!Dir.isEmpty()) process.setWorkingDirectory(Dir);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -333,7 +333,8 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"from-jewish 300 1 1", 1, "almanix-cli: Out of range of the algorithm\n"},
         {"day 2002-02-30", 1, "almanix-cli: '2002-02-30' is not a valid date"},
         {"day 0000-01-01", 1, "almanix-cli: '0000-01-01' is not a valid date"},
-        {"day 2002-02-12 --to 2002-02-11", 1, "almanix-cli: The end date lies before the start date"},
+        {"day 2002-02-12 --to 2002-02-11", 1,
+         "almanix-cli: The end date lies before the start date"},
         {"moon 2002-01-01 --time 24:00", 1, "almanix-cli: '24:00' is not a valid time"},
         {"feasts 10000", 1, "almanix-cli: Year 10000 is outside 1 to 9999"},
         {"month 2002 13", 1, "almanix-cli: Month 13 is outside 1 to 12"},
@@ -380,7 +381,8 @@ TEST(CliErrors, ExitCodesAndMessages) {
     }
     // The arguments of a command's help (and of the manual page made from it) are its
     // arguments, not the command word; a command without any has no such list.
-    EXPECT_TRUE(Cli(Split("day --help")).Out.endsWith("\nArguments:\n  DATE                      optional\n"));
+    EXPECT_TRUE(Cli(Split("day --help"))
+                    .Out.endsWith("\nArguments:\n  DATE                      optional\n"));
     EXPECT_FALSE(Cli(Split("month --help")).Out.contains(QRegularExpression("\n  month *\n")));
     // A part's date beyond the years the program writes says which value and which range.
     const QJsonObject late = Records("moon 9999-12-31 --time 23:59").at(0);
@@ -623,9 +625,8 @@ void WriteText(const QString& File, const char* Text) {
 }
 
 QStringList Entries(const QString& Dir) {
-    return QDir(Dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                   QDir::NoDotAndDotDot,
-                               QDir::Name);
+    return QDir(Dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 struct stat Status(const QString& Path) {
@@ -642,10 +643,10 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
     struct Case {
         const char* What;
         std::function<void(const QString& Dir)> Prepare;
-        QStringList Args;    // "DIR/" stands for the scratch folder
-        QString Shell;       // a sh -c script instead of a plain run
+        QStringList Args;  // "DIR/" stands for the scratch folder
+        QString Shell;     // a sh -c script instead of a plain run
         int Code;
-        QString Err;         // the start of standard error
+        QString Err;  // the start of standard error
         std::function<void(const QString& Dir, const Result& R)> Check;
     };
     const QStringList termsTo{"terms", "2000", "--format", "csv", "--output"};
@@ -656,7 +657,10 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
              WriteText(d + "/sub/target", "before\n");
              QFile::link("sub/target", d + "/link");
          },
-         termsTo + QStringList{"DIR/link"}, {}, 0, {},
+         termsTo + QStringList{"DIR/link"},
+         {},
+         0,
+         {},
          [&](const QString& d, const Result&) {
              EXPECT_TRUE(S_ISLNK(Status(d + "/link").st_mode));
              EXPECT_EQ(ReadAll(d + "/sub/target"), terms);
@@ -664,33 +668,49 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
          }},
         {"a dangling link: its target made",
          [](const QString& d) { QFile::link("made", d + "/dangling"); },
-         termsTo + QStringList{"DIR/dangling"}, {}, 0, {},
+         termsTo + QStringList{"DIR/dangling"},
+         {},
+         0,
+         {},
          [&](const QString& d, const Result&) {
              EXPECT_TRUE(S_ISLNK(Status(d + "/dangling").st_mode));
              EXPECT_EQ(ReadAll(d + "/made"), terms);
          }},
         {"a FIFO: written directly for its reader, and still a FIFO",
          [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/fifo"), 0600), 0); },
-         {"DIR/fifo"}, "cat \"$1\" > \"$1.read\" & \"$CLI\" terms 2000 --format csv --output \"$1\"; s=$?; wait; exit $s", 0, {},
+         {"DIR/fifo"},
+         "cat \"$1\" > \"$1.read\" & \"$CLI\" terms 2000 --format csv --output \"$1\"; s=$?; wait; "
+         "exit $s",
+         0,
+         {},
          [&](const QString& d, const Result&) {
              EXPECT_TRUE(S_ISFIFO(Status(d + "/fifo").st_mode));
              EXPECT_EQ(ReadAll(d + "/fifo.read"), terms);
          }},
         {"a full device (made here, as root): its error, and still the device",
          [&](const QString& d) {
-             if (root) ASSERT_EQ(::mknod(QFile::encodeName(d + "/full"), S_IFCHR | 0666, makedev(1, 7)), 0);
+             if (root)
+                 ASSERT_EQ(::mknod(QFile::encodeName(d + "/full"), S_IFCHR | 0666, makedev(1, 7)),
+                           0);
          },
-         termsTo + QStringList{"DIR/full"}, {}, root ? 1 : 0, root ? "almanix-cli: cannot write 'DIR/full': " : "",
+         termsTo + QStringList{"DIR/full"},
+         {},
+         root ? 1 : 0,
+         root ? "almanix-cli: cannot write 'DIR/full': " : "",
          [&](const QString& d, const Result&) {
              if (root) EXPECT_TRUE(S_ISCHR(Status(d + "/full").st_mode));
          }},
         {"a file kept by another owner with its mode (owner and group as root)",
          [&](const QString& d) {
              WriteText(d + "/owned", "before\n");
-             QFile::setPermissions(d + "/owned", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+             QFile::setPermissions(d + "/owned",
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
              if (root) ASSERT_EQ(::chown(QFile::encodeName(d + "/owned"), 65534, 65534), 0);
          },
-         termsTo + QStringList{"DIR/owned"}, {}, 0, {},
+         termsTo + QStringList{"DIR/owned"},
+         {},
+         0,
+         {},
          [&](const QString& d, const Result&) {
              const struct stat st = Status(d + "/owned");
              EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -703,29 +723,52 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
         {"a read-only file refused, as a shell refuses it (as root: run as nobody)",
          [](const QString& d) {
              WriteText(d + "/readonly", "before\n");
-             QFile::setPermissions(d + "/readonly", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             QFile::setPermissions(d + "/readonly",
+                                   QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
              QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
          },
          {"DIR/readonly"},
-         root ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$CLI\" terms 2000 --output \"$1\""
+         root ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$CLI\" terms 2000 "
+                "--output \"$1\""
               : "exec \"$CLI\" terms 2000 --output \"$1\"",
-         1, "almanix-cli: cannot write 'DIR/readonly': Permission denied\n",
+         1,
+         "almanix-cli: cannot write 'DIR/readonly': Permission denied\n",
          [](const QString& d, const Result&) { EXPECT_EQ(ReadAll(d + "/readonly"), "before\n"); }},
         {"a directory answered before computing (the command would fail later)",
          [](const QString& d) { QDir(d).mkdir("folder"); },
-         {"from-jewish", "300", "1", "1", "--output", "DIR/folder"}, {}, 1,
-         "almanix-cli: cannot write 'DIR/folder': Is a directory\n", {}},
+         {"from-jewish", "300", "1", "1", "--output", "DIR/folder"},
+         {},
+         1,
+         "almanix-cli: cannot write 'DIR/folder': Is a directory\n",
+         {}},
         {"a missing folder answered before computing",
-         {}, {"from-jewish", "300", "1", "1", "--output", "DIR/none/file"}, {}, 1,
-         "almanix-cli: cannot write 'DIR/none/file': No such file or directory\n", {}},
+         {},
+         {"from-jewish", "300", "1", "1", "--output", "DIR/none/file"},
+         {},
+         1,
+         "almanix-cli: cannot write 'DIR/none/file': No such file or directory\n",
+         {}},
         {"- is standard output",
-         {}, termsTo + QStringList{"-"}, {}, 0, {},
+         {},
+         termsTo + QStringList{"-"},
+         {},
+         0,
+         {},
          [&](const QString&, const Result& r) { EXPECT_EQ(r.Out, terms); }},
         {"a closed standard output",
-         {}, {}, "exec \"$CLI\" terms 2000 >&-", 1, "almanix-cli: standard output is closed\n", {}},
+         {},
+         {},
+         "exec \"$CLI\" terms 2000 >&-",
+         1,
+         "almanix-cli: standard output is closed\n",
+         {}},
         {"a closed standard output does not matter to --output",
-         {}, {"DIR/file"}, "exec \"$CLI\" terms 2000 --format csv --output \"$1\" >&-", 0, {},
+         {},
+         {"DIR/file"},
+         "exec \"$CLI\" terms 2000 --format csv --output \"$1\" >&-",
+         0,
+         {},
          [&](const QString& d, const Result&) { EXPECT_EQ(ReadAll(d + "/file"), terms); }},
     };
     for (const Case& c : cases) {
@@ -759,8 +802,8 @@ TEST(CliOutput, SignalsRemoveTheTemporaryFile) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         QProcess process;
-        process.start(QStringLiteral(ALMANIX_CLI),
-                      {"day", "0001-01-01", "--to", "9999-12-31", "--output", dir.filePath("days")});
+        process.start(QStringLiteral(ALMANIX_CLI), {"day", "0001-01-01", "--to", "9999-12-31",
+                                                    "--output", dir.filePath("days")});
         ASSERT_TRUE(process.waitForStarted());
         // The temporary file exists from before the first record on.
         bool writing = false;
@@ -830,21 +873,32 @@ TEST(CliZone, NamesAndTheirFaults) {
         {"PST", {}, 2, "almanix-cli: unknown time zone 'PST' (try", nullptr},
         {"CEST", {}, 2, "almanix-cli: unknown time zone 'CEST' (try", nullptr},
         {"Berlin", {}, 2, "almanix-cli: unknown time zone 'Berlin' (try", nullptr},
-        {"../zoneinfo/UTC", {}, 2, "almanix-cli: unknown time zone '../zoneinfo/UTC' (try", nullptr},
+        {"../zoneinfo/UTC",
+         {},
+         2,
+         "almanix-cli: unknown time zone '../zoneinfo/UTC' (try",
+         nullptr},
         {"UTC", {}, 0, {}, "2024-01-01T00:00:00+00:00"},
         {"Tt", {}, 0, {}, "2024-01-01T00:00:00"},
         {"LOCAL", {"TZ=Asia/Tokyo"}, 0, {}, "2024-01-01T00:00:00+09:00"},
         {"Europe/Berlin", {}, 0, {}, "2024-01-01T00:00:00+01:00"},
         {"US/Pacific", {}, 0, {}, "2024-01-01T00:00:00-08:00"},  // a link of the backward file
-        {"local", {"TZ=" + dir.path()}, 1,
-         "almanix-cli: cannot read the system time zone (TZ=" + dir.path() + ") from " + dir.path() +
-             ": Is a directory\n", nullptr},
-        {"US/Pacific", {"TZDIR=" + dir.path()}, 1,
+        {"local",
+         {"TZ=" + dir.path()},
+         1,
+         "almanix-cli: cannot read the system time zone (TZ=" + dir.path() + ") from " +
+             dir.path() + ": Is a directory\n",
+         nullptr},
+        {"US/Pacific",
+         {"TZDIR=" + dir.path()},
+         1,
          "almanix-cli: cannot read time zone 'US/Pacific' from " + dir.path() +
-             "/US/Pacific: Is a directory\n", nullptr},
+             "/US/Pacific: Is a directory\n",
+         nullptr},
     };
     for (const Case& c : cases) {
-        const Result r = RunIn({"moon", "2024-01-01", "--zone", c.Zone, "--format", "csv"}, {}, c.Env);
+        const Result r =
+            RunIn({"moon", "2024-01-01", "--zone", c.Zone, "--format", "csv"}, {}, c.Env);
         EXPECT_EQ(r.Code, c.Code) << c.Zone << ": " << r.Err.toStdString();
         EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Zone << ": " << r.Err.toStdString();
         if (c.Iso != nullptr) {
@@ -872,9 +926,10 @@ TEST(CliZone, DaysWhoseMidnightIsSkipped) {
     for (const Case& c : cases) {
         std::vector<std::string> isos;
         for (const QJsonObject& r : Records(c.Args))
-            isos.push_back(r.contains("instant")
-                               ? Text(r, "instant.iso").toStdString()
-                               : (Text(r, "iso").left(10) + ' ' + Text(r, "iso").right(6)).toStdString());
+            isos.push_back(
+                r.contains("instant")
+                    ? Text(r, "instant.iso").toStdString()
+                    : (Text(r, "iso").left(10) + ' ' + Text(r, "iso").right(6)).toStdString());
         EXPECT_EQ(isos, std::vector<std::string>(c.Isos.begin(), c.Isos.end())) << c.Args;
     }
     // A time given on that day is read as given: 00:00 does not exist there.
@@ -1144,8 +1199,10 @@ TEST(CliIcs, FeastsGiveWayToHolidays) {
             uids.insert(Property(e, "UID").mid(4));
             days.insert({Property(e, "DTSTART"), Property(e, "SUMMARY")});
         }
-        for (const QString& uid : c.Kept) EXPECT_TRUE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
-        for (const QString& uid : c.Gone) EXPECT_FALSE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
+        for (const QString& uid : c.Kept)
+            EXPECT_TRUE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
+        for (const QString& uid : c.Gone)
+            EXPECT_FALSE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
         EXPECT_EQ(days.size(), uids.size()) << c.Args;
     }
 }
