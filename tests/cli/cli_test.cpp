@@ -648,6 +648,7 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
         int Code;
         QString Err;  // the start of standard error
         std::function<void(const QString& Dir, const Result& R)> Check;
+        bool RootOnly = false;  // skipped unless the tests run as root
     };
     const QStringList termsTo{"terms", "2000", "--format", "csv", "--output"};
     const Case cases[] = {
@@ -688,24 +689,23 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
              EXPECT_EQ(ReadAll(d + "/fifo.read"), terms);
          }},
         {"a full device (made here, as root): its error, and still the device",
-         [&](const QString& d) {
-             if (root)
-                 ASSERT_EQ(::mknod(QFile::encodeName(d + "/full"), S_IFCHR | 0666, makedev(1, 7)),
-                           0);
+         [](const QString& d) {
+             ASSERT_EQ(::mknod(QFile::encodeName(d + "/full"), S_IFCHR | 0666, makedev(1, 7)), 0);
          },
          termsTo + QStringList{"DIR/full"},
          {},
-         root ? 1 : 0,
-         root ? "almanix-cli: cannot write 'DIR/full': " : "",
-         [&](const QString& d, const Result&) {
-             if (root) EXPECT_TRUE(S_ISCHR(Status(d + "/full").st_mode));
-         }},
+         1,
+         "almanix-cli: cannot write 'DIR/full': No space left on device\n",
+         [](const QString& d, const Result&) { EXPECT_TRUE(S_ISCHR(Status(d + "/full").st_mode)); },
+         true},
         {"a file kept by another owner with its mode (owner and group as root)",
          [&](const QString& d) {
              WriteText(d + "/owned", "before\n");
              QFile::setPermissions(d + "/owned",
                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-             if (root) ASSERT_EQ(::chown(QFile::encodeName(d + "/owned"), 65534, 65534), 0);
+             if (root) {
+                 ASSERT_EQ(::chown(QFile::encodeName(d + "/owned"), 65534, 65534), 0);
+             }
          },
          termsTo + QStringList{"DIR/owned"},
          {},
@@ -772,6 +772,7 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
          [&](const QString& d, const Result&) { EXPECT_EQ(ReadAll(d + "/file"), terms); }},
     };
     for (const Case& c : cases) {
+        if (c.RootOnly && !root) continue;
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString d = dir.path();
