@@ -443,21 +443,26 @@ QString GlobalHelp() {
                     .arg(c.Summary);
     text += QStringLiteral(R"(
 Dates are YYYY-MM-DD in the proleptic Gregorian calendar, years 1 to 9999; times are
-HH:MM or HH:MM:SS. A date defaults to today; --time defaults to 00:00 (to the current time
-when the date is omitted too).
+HH:MM or HH:MM:SS. A date defaults to today; --time defaults to the first instant of the
+day in the zone, 00:00 unless a daylight-saving change skips it (to the current time when
+the date is omitted too).
 Instants are computed on the program's time scale, dynamical time (TT), and written as
 {"iso": "...", "tdatetime": N}: the ISO form rounded to the second and the raw TDateTime
 (days since 1899-12-30, TT) as the shortest text that reads back. --zone sets the zone of
 the ISO form and of the dates and times read: tt (default, no delta T, no offset), utc,
-local (the system's zone) or an IANA name such as Europe/Berlin, with delta T (Espenak and
-Meeus 2006) between TT and UT and the offset written: 2024-01-03T22:30:24-05:00.
+local (the system's zone; keywords in any case) or an IANA id such as Europe/Berlin (one
+Qt lists or with a zoneinfo file), with delta T (Espenak and Meeus 2006) between TT and UT
+and the offset written: 2024-01-03T22:30:24-05:00.
 Formats: text (aligned columns of fixed widths, for people), json (one object per record
 and line), csv (a header, then one row per record; nested fields flattened with dots,
 e.g. chinese.month). Records are written as they are computed.
---output FILE writes FILE through a temporary file in its folder: complete, or not at all.
+--output FILE writes where a shell redirect would: a file through a temporary file in its
+folder (complete, or not at all; mode, owner and group kept), a FIFO or device directly,
+the target of a symbolic link; - is standard output.
 A part that cannot be computed is null and "errors" names why; ranges go on.
-Exit status: 0 done; 1 invalid argument, a date the calculation rejects, a failed write or
-out of memory (one line on standard error); 2 usage error.
+Exit status: 0 done; 1 invalid argument, a date the calculation rejects, a failed write, a
+fault of the environment or out of memory (one line on standard error); 2 usage error;
+128 + the signal after SIGINT, SIGTERM or SIGHUP.
 )");
     return text;
 }
