@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,10 +42,11 @@ std::string ZoneFolder() {
     return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
 }
 
-// Whether File is a zoneinfo (TZif) file. Absent or not a zoneinfo file: false. Present but
-// unreadable (no permission, no file descriptor left, ...): an Exception naming the cause,
-// with What for the message ("time zone 'Europe/Berlin'").
-bool IsZoneFile(const std::string& File, const QString& What) {
+// Whether File is a zoneinfo (TZif) file. Absent or not a zoneinfo file: false; a folder too
+// when FolderIsFault is false (a zone name such as "America"). Present but unreadable (no
+// permission, no file descriptor left, a folder where a file must be): an Exception naming
+// the cause, with What for the message ("time zone 'Europe/Berlin'").
+bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault) {
     int fd;
     do fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
@@ -52,6 +54,11 @@ bool IsZoneFile(const std::string& File, const QString& What) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
         throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
                         std::strerror(errno));
+    }
+    struct stat status {};
+    if (!FolderIsFault && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return false;
     }
     char magic[4] = {};
     const ssize_t n = ::read(fd, magic, sizeof magic);
@@ -71,7 +78,7 @@ bool IsIanaId(const QString& Name) {
     if (!form.match(Name).hasMatch()) return false;
     if (QTimeZone::isTimeZoneIdAvailable(Name.toUtf8())) return true;
     return IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                      QStringLiteral("time zone '%1'").arg(Name));
+                      QStringLiteral("time zone '%1'").arg(Name), false);
 }
 
 // The system's zone. A TZ or /etc/localtime that names a file the program may not read, or
@@ -82,9 +89,10 @@ QTimeZone SystemZone() {
         const std::string value = tz[0] == ':' ? tz + 1 : tz;
         const std::string file = value.starts_with('/') ? value : ZoneFolder() + '/' + value;
         IsZoneFile(file,
-                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)));
+                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)),
+                   true);
     } else {
-        IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"));
+        IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"), true);
     }
     const QTimeZone zone = QTimeZone::systemTimeZone();
     if (!zone.isValid())
@@ -110,7 +118,7 @@ Zone::Zone(const QString& Name) {
         if (!zone_.isValid()) {
             // Listed but not loaded: the file says why, when it can.
             IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                       QStringLiteral("time zone '%1'").arg(Name));
+                       QStringLiteral("time zone '%1'").arg(Name), true);
             throw Exception("cannot read time zone '" + Name.toStdString() + "'");
         }
     }

@@ -862,7 +862,17 @@ TEST(CliZone, InstantsInCivilTime) {
 TEST(CliZone, NamesAndTheirFaults) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    ASSERT_TRUE(QDir(dir.path()).mkpath("US/Pacific"));  // a folder where a zone file should be
+    // A zone file the user may not read (the tests run it as nobody when they run as root).
+    ASSERT_TRUE(QDir(dir.path()).mkpath("US"));
+    WriteText(dir.filePath("US/Pacific"), "TZif");
+    QFile::setPermissions(dir.filePath("US/Pacific"), {});
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), open);
+    QFile::setPermissions(dir.filePath("US"), open);
+    const QString asUser =
+        ::geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$CLI\" \"$@\""
+                         : "exec \"$CLI\" \"$@\"";
     struct Case {
         const char* Zone;
         QStringList Env;
@@ -894,12 +904,13 @@ TEST(CliZone, NamesAndTheirFaults) {
          {"TZDIR=" + dir.path()},
          1,
          "almanix-cli: cannot read time zone 'US/Pacific' from " + dir.path() +
-             "/US/Pacific: Is a directory\n",
+             "/US/Pacific: Permission denied\n",
          nullptr},
+        {"America", {}, 2, "almanix-cli: unknown time zone 'America' (try", nullptr},  // a folder
     };
     for (const Case& c : cases) {
         const Result r =
-            RunIn({"moon", "2024-01-01", "--zone", c.Zone, "--format", "csv"}, {}, c.Env);
+            RunIn({"moon", "2024-01-01", "--zone", c.Zone, "--format", "csv"}, {}, c.Env, asUser);
         EXPECT_EQ(r.Code, c.Code) << c.Zone << ": " << r.Err.toStdString();
         EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Zone << ": " << r.Err.toStdString();
         if (c.Iso != nullptr) {
