@@ -23,9 +23,12 @@ struct RunLimits {
 
 // Arguments as QCoreApplication::arguments() gives them: the program first, then the command
 // word, its arguments and options. Writes the command's output (UTF-8) to Out, or with
-// --output FILE to FILE, and warnings and the one-line error message to Err. Returns the exit
-// status: 0 done; 1 an invalid argument, a date the calculation rejects, a failed write, or
-// an unexpected failure such as running out of memory; 2 a usage error. A reader of Out that
+// --output FILE to FILE (OpenOutput; "-" is Out), and warnings and the one-line error message,
+// "almanix-cli: ...", to Err. Returns the exit status: 0 done; 1 an invalid argument, a date
+// the calculation rejects, a failed write, a fault of the environment (an unreadable time
+// zone), or an unexpected failure such as running out of memory; 2 a usage error. While a
+// temporary file of --output exists, SIGINT, SIGTERM and SIGHUP remove it and end the process
+// with 128 + the signal. A reader of Out that
 // has gone (EPIPE) ends the run quietly with 1. Every write to Out is checked: the reason of
 // a failure is the errno the failing write left.
 // The help texts name the program as QCoreApplication::arguments() does, so a
