@@ -256,18 +256,22 @@ struct FeastInfo {
     TFeast Feast;
     const char* Name;   // record field
     const char* Title;  // text and calendar
+    // The holiday of the same meaning, which replaces the feast in a calendar file that has
+    // both: its calendar and key (none for New Year).
+    THolidayCalendar Calendar;
+    const char* HolidayKey;
 };
 
 const std::array<FeastInfo, 9> Feasts = {{
-    {TFeast::NewYear, "new_year", "New Year"},
-    {TFeast::Easter, "easter", "Easter Sunday"},
-    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday"},
-    {TFeast::Whitsun, "whitsun", "Whitsun"},
-    {TFeast::AllSaints, "all_saints", "All Saints' Day"},
-    {TFeast::Christmas, "christmas", "Christmas"},
-    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year"},
-    {TFeast::Pesach, "pesach", "Pesach"},
-    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year"},
+    {TFeast::NewYear, "new_year", "New Year", hcChristian, nullptr},
+    {TFeast::Easter, "easter", "Easter Sunday", hcChristian, "easter"},
+    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday", hcChristian, "palm_sunday"},
+    {TFeast::Whitsun, "whitsun", "Whitsun", hcChristian, "pentecost"},
+    {TFeast::AllSaints, "all_saints", "All Saints' Day", hcChristian, "all_saints"},
+    {TFeast::Christmas, "christmas", "Christmas", hcChristian, "christmas"},
+    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year", hcJewish, "rosh_hashana"},
+    {TFeast::Pesach, "pesach", "Pesach", hcJewish, "pesach"},
+    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year", hcChinese, "spring_festival"},
 }};
 
 const char* const MonthNames[12] = {"January",   "February", "March",    "April",
@@ -292,74 +296,6 @@ void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
 }
 
 }  // namespace
-
-// ---- Sink --------------------------------------------------------------------------------
-
-Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
-    : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
-
-void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
-    columns_ = Columns;
-    table_ = Table;
-}
-
-void Sink::Start() {
-    if (started_) return;
-    started_ = true;
-    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
-    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
-}
-
-void Sink::Written() {
-    // The first record at once, then at least every 100 ms.
-    const auto now = std::chrono::steady_clock::now();
-    if (records_++ == 0 || now - flushed_ >= std::chrono::milliseconds(100)) {
-        out_.Flush();
-        flushed_ = now;
-    }
-}
-
-void Sink::Add(const Record& R) {
-    Start();
-    QString text;
-    switch (format_) {
-        case Format::Json:
-            text = JsonLine(R);
-            break;
-        case Format::Csv:
-            text = CsvRow(columns_, R);
-            break;
-        case Format::Text:
-            if (!table_.empty())
-                text = TableRow(table_, R);
-            else
-                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
-            break;
-    }
-    out_.Write(text.toUtf8());
-    Written();
-}
-
-void Sink::Text(const QString& Text) {
-    Bytes(Text.toUtf8());
-}
-
-void Sink::Bytes(const QByteArray& Bytes) {
-    started_ = true;  // no header
-    out_.Write(Bytes);
-    Written();
-}
-
-void Sink::Warn(const QString& Text) {
-    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
-    err_.write(line.constData(), line.size());
-    err_.flush();
-}
-
-void Sink::Finish() {
-    Start();
-    out_.Commit();
-}
 
 // ---- Commands ----------------------------------------------------------------------------
 
@@ -528,7 +464,15 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
             r.Set("name", S(SolarTermName(k).Name));
             r.Set("native", S(SolarTermName(k).Native));
             // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
-            r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
+            r.Part("instant", [&] {
+                try {
+                    r.SetInstant("", SolarTermInstant(year, k), Out.In());
+                } catch (const EConvertError&) {
+                    if (year != 1 || k < 19) throw;
+                    throw EConvertError(
+                        "it is searched from the year before, year 0, outside the years 1 to 9999");
+                }
+            });
             Out.Add(r);
         }
 }
@@ -600,90 +544,134 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
             Out.Add(HolidayRecord(h, leap));
 }
 
+namespace {
+
+// ---- The parts of a calendar file ---------------------------------------------------------
+
+// The events of one year of a calendar file, as its parts add them.
+struct IcsYear {
+    int Year;
+    TDateTime From, To;  // [1 January, 1 January of the next year)
+    std::vector<IcsEvent> Events;
+
+    // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
+    void AddInstant(TDateTime Instant, const QString& Title, const QString& Slug,
+                    const QString& More) {
+        const TDateTime ut = UniversalFromDynamical(Instant);
+        Events.push_back(
+            {true, ut, Title,
+             IsoDateTime(Instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
+                 QStringLiteral(" UT (delta T ") +
+                 QString::number(static_cast<double>(DeltaT(DecimalYear(Instant))), 'f', 0) +
+                 QStringLiteral(" s)") + More,
+             Slug + '-' + CompactIso(Instant) + QStringLiteral("@almanix")});
+    }
+};
+
+QString FeastUid(const FeastInfo& F, TDateTime Day) {
+    return S(F.Name).replace('_', '-') + '-' + IsoDate(Day).remove('-') +
+           QStringLiteral("@almanix");
+}
+
+void AddPhases(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const TPhaseEvent& e : PrincipalPhasesBetween(Y.From, Y.To))
+        Y.AddInstant(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'),
+                     QString());
+}
+
+void AddSeasons(IcsYear& Y, const IcsParts&, Sink&) {
+    const std::array<TDateTime, 4> starts = SeasonStartsOfYear(Y.Year);
+    for (int s = 0; s < 4; ++s)
+        Y.AddInstant(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]),
+                     QString());
+}
+
+void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const bool solar : {false, true})
+        for (const TEclipseEvent& e : EclipsesBetween(Y.From, Y.To, solar)) {
+            Record r;
+            SetEclipse(r, QString(), solar, e.Kind, e.Instant);
+            QString more;
+            if (!solar && !r.Value("umbral_magnitude").isNull())
+                more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
+                           .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
+                           .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+            Y.AddInstant(
+                e.Instant,
+                (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) +
+                    r.Value("kind").toString() + ')',
+                solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"), more);
+        }
+}
+
+void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
+    for (const FeastInfo& f : Feasts) {
+        try {
+            // The file's days are civil days: China's days on its civil clock.
+            const TDateTime day = FeastDate(f.Feast, Y.Year, crCivil);
+            Y.Events.push_back({false, day, S(f.Title), QString(), FeastUid(f, day)});
+        } catch (const Exception& e) {
+            Out.Warn(QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(Y.Year).arg(S(e.Message())));
+        }
+    }
+}
+
+// Each holiday "Yom Kippur (יום כיפור)", described by its day in its own calendar. A feast
+// of the same meaning on the same day gives way to it: one event per day and meaning.
+void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
+    ChineseYearLeap leap(crCivil);
+    for (const THoliday& h :
+         Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, leap.Reckoning(), Out)) {
+        for (const FeastInfo& f : Feasts)
+            if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
+                const QString uid = FeastUid(f, h.Date);
+                std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
+            }
+        const Record r = HolidayRecord(h, leap);
+        const QString calendar = S(HolidayCalendarName(h.Calendar));
+        QString summary = r.Value("name").toString();
+        if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
+        const QString nativeDate = NativeDateText(r);
+        Y.Events.push_back({false, h.Date, summary,
+                            nativeDate.isEmpty() ? QString()
+                                                 : calendar.left(1).toUpper() + calendar.mid(1) +
+                                                       QStringLiteral(" calendar: ") + nativeDate,
+                            calendar + '-' + S(h.Key).replace('_', '-') + '-' +
+                                IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
+    }
+}
+
+// The parts in the order their events were always added (it orders events of one start).
+struct IcsPart {
+    bool IcsParts::*Chosen;
+    void (*Add)(IcsYear&, const IcsParts&, Sink&);
+};
+const std::array<IcsPart, 5> IcsPartTable = {{
+    {&IcsParts::Phases, AddPhases},
+    {&IcsParts::Seasons, AddSeasons},
+    {&IcsParts::Eclipses, AddEclipses},
+    {&IcsParts::Feasts, AddFeasts},
+    {&IcsParts::Holidays, AddHolidays},
+}};
+
+}  // namespace
+
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
-    // The file's days are civil days: China's days on its civil clock.
-    ChineseYearLeap leap(crCivil);
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
-        const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
-        const TDateTime to = year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
-                                         : EncodeDate(9999, 12, 31) + 1.0;
-        std::vector<IcsEvent> events;
-        // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
-        auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug,
-                                const QString& more) {
-            const TDateTime ut = UniversalFromDynamical(instant);
-            events.push_back(
-                {true, ut, title,
-                 IsoDateTime(instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
-                     QStringLiteral(" UT (delta T ") +
-                     QString::number(static_cast<double>(DeltaT(DecimalYear(instant))), 'f', 0) +
-                     QStringLiteral(" s)") + more,
-                 slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
-        };
-        if (Parts.Phases)
-            for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-                instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
-                             S(PhaseName(e.Phase)).replace('_', '-'), QString());
-        if (Parts.Seasons) {
-            const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
-            for (int s = 0; s < 4; ++s)
-                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
-                             S(SeasonNames[s]), QString());
-        }
-        if (Parts.Eclipses)
-            for (const bool solar : {false, true})
-                for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
-                    Record r;
-                    SetEclipse(r, QString(), solar, e.Kind, e.Instant);
-                    QString more;
-                    if (!solar && !r.Value("umbral_magnitude").isNull())
-                        more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
-                                   .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
-                                   .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
-                    instantEvent(
-                        e.Instant,
-                        (solar ? QStringLiteral("Solar eclipse (")
-                               : QStringLiteral("Lunar eclipse (")) +
-                            r.Value("kind").toString() + ')',
-                        solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
-                        more);
-                }
-        if (Parts.Feasts)
-            for (const FeastInfo& f : Feasts) {
-                try {
-                    const TDateTime day = FeastDate(f.Feast, year, crCivil);
-                    events.push_back({false, day, S(f.Title), QString(),
-                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
-                                          QStringLiteral("@almanix")});
-                } catch (const Exception& e) {
-                    Out.Warn(
-                        QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
-                }
-            }
-        if (Parts.Holidays)
-            for (const THoliday& h :
-                 Holidays(year, Parts.HolidayCalendars, Parts.Israel, crCivil, Out)) {
-                // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
-                const Record r = HolidayRecord(h, leap);
-                const QString calendar = S(HolidayCalendarName(h.Calendar));
-                QString summary = r.Value("name").toString();
-                if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
-                const QString nativeDate = NativeDateText(r);
-                events.push_back({false, h.Date, summary,
-                                  nativeDate.isEmpty()
-                                      ? QString()
-                                      : calendar.left(1).toUpper() + calendar.mid(1) +
-                                            QStringLiteral(" calendar: ") + nativeDate,
-                                  calendar + '-' + S(h.Key).replace('_', '-') + '-' +
-                                      IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
-            }
+        IcsYear y{year,
+                  EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
+                  year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                              : EncodeDate(9999, 12, 31) + 1.0,
+                  {}};
+        for (const IcsPart& part : IcsPartTable)
+            if (Parts.*part.Chosen) part.Add(y, Parts, Out);
         if (Parts.MoreEvents)
-            for (IcsEvent& e : Parts.MoreEvents(year)) events.push_back(std::move(e));
-        std::stable_sort(events.begin(), events.end(),
+            for (IcsEvent& e : Parts.MoreEvents(year)) y.Events.push_back(std::move(e));
+        std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
-        for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));
+        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
     }
     Out.Bytes(IcsFooter());
 }
