@@ -17,6 +17,7 @@
 
 #include "calendar_controls.h"
 #include "converter_controls.h"
+#include "info_controls.h"
 #include "lunar_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
@@ -584,13 +585,14 @@ private slots:
         // The About box opens modally on its About page and closes by its button.
         TInfoForm* info = c->ToolWindows().InfoForm;
         QVERIFY(info);
-        info->PageControl1->addTab(new QWidget, QStringLiteral("other"));
-        info->PageControl1->setCurrentIndex(1);
+        const InfoControls box(*info);
+        box.PageControl1->addTab(new QWidget, QStringLiteral("other"));
+        box.PageControl1->setCurrentIndex(1);
         bool shownModally = false;
         QTimer::singleShot(0, info, [&] {
             shownModally = QApplication::activeModalWidget() == info &&
-                           info->PageControl1->currentIndex() == 0;
-            QTest::mouseClick(info->BitBtn3, Qt::LeftButton);
+                           box.PageControl1->currentIndex() == 0;
+            QTest::mouseClick(box.BitBtn3, Qt::LeftButton);
         });
         QTimer watchdog;  // ends the modal loop should the box not close
         watchdog.setSingleShot(true);
