@@ -18,12 +18,12 @@ struct TCivilDate {
 };
 
 struct TDayView {
-    TDateTime Day = 0;                  // the instant given, its time of day included
-    TOutcome<TCivilDate> Gregorian;     // DecodeDate: proleptic Gregorian
-    TOutcome<TCivilDate> Reformed;      // DecodeReformedDate
-    TOutcome<TCivilDate> Jewish;        // DateToJewish
-    TOutcome<TChineseDate> Chinese;     // DateToChinese (or a walker's DateOf)
-    TOutcome<Extended> JulianDay;       // DateToJulianDay
+    TDateTime Day = 0;               // the instant given, its time of day included
+    TOutcome<TCivilDate> Gregorian;  // DecodeDate: proleptic Gregorian
+    TOutcome<TCivilDate> Reformed;   // DecodeReformedDate
+    TOutcome<TCivilDate> Jewish;     // DateToJewish
+    TOutcome<TChineseDate> Chinese;  // DateToChinese (or a walker's DateOf)
+    TOutcome<Extended> JulianDay;    // DateToJulianDay
 };
 
 // Given:    Day   TDateTime; its time of day is kept (the converter shows the Julian day of

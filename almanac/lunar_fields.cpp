@@ -21,7 +21,8 @@ TFormatSettings DateTimeSettings(const TFormatSettings& Settings, const char* Ti
 }  // namespace
 
 std::string LunarDateTimeText(int Month, int Day, int Year, const std::string& Time) {
-    return std::to_string(Month) + "/" + std::to_string(Day) + "/" + std::to_string(Year) + " " + Time;
+    return std::to_string(Month) + "/" + std::to_string(Day) + "/" + std::to_string(Year) + " " +
+           Time;
 }
 
 bool TryLunarInstant(const std::string& Text, TDateTime& Instant, const TFormatSettings& Settings) {
@@ -39,7 +40,9 @@ std::string AgeText(const TMoonView& View, const TFormatSettings& Settings) {
     return FormatFloat("#0.##", View.Age.Get(), Settings);
 }
 
-std::string LunationText(const TMoonView& View) { return std::to_string(View.Lunation.Get()); }
+std::string LunationText(const TMoonView& View) {
+    return std::to_string(View.Lunation.Get());
+}
 
 std::string DiameterText(const TMoonView& View, const TFormatSettings& Settings) {
     return FormatFloat("#########.#####", View.Diameter.Get(), Settings);

@@ -24,10 +24,9 @@ TMoonView MoonViewAt(TDateTime Instant, int SeasonYear) {
         return p;
     });
 
-    view.PhaseAngle =
-        TOutcome<Extended>::Of([&] { return MoonPhaseAngle(sun.Get(), moon.Get()); });
-    view.Illumination = TOutcome<Extended>::Of(
-        [&] { return IlluminationOfPhaseAngle(view.PhaseAngle.Get()); });
+    view.PhaseAngle = TOutcome<Extended>::Of([&] { return MoonPhaseAngle(sun.Get(), moon.Get()); });
+    view.Illumination =
+        TOutcome<Extended>::Of([&] { return IlluminationOfPhaseAngle(view.PhaseAngle.Get()); });
     view.Age = TOutcome<Extended>::Of([&] { return MoonAge(sun.Get(), moon.Get()); });
     view.Lunation = TOutcome<std::int32_t>::Of([Instant] { return LunationNumber(Instant); });
     view.Diameter = TOutcome<Extended>::Of([&] { return MoonDiameter(moon.Get()); });

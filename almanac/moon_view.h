@@ -32,16 +32,16 @@ struct TFullMoon {
 struct TMoonView {
     TDateTime Instant = 0;
     int SeasonYear = 0;
-    TOutcome<Extended> PhaseAngle;      // MoonPhaseAngle, degrees in (-180, 180)
-    TOutcome<Extended> Illumination;    // MoonIllumination, 0..1
-    TOutcome<Extended> Age;             // MoonAge, days
-    TOutcome<std::int32_t> Lunation;    // LunationNumber
-    TOutcome<Extended> Diameter;        // MoonDiameter, arc seconds
-    TOutcome<Extended> Distance;        // MoonDistance, kilometres
-    TOutcome<TSyzygy> NextEclipse;      // the window's "Next eclipse": the first full moon at
-                                        // or after Instant by NextSyzygyEclipse, with its kind
-    TOutcome<TFullMoon> NextFullMoon;   // the CLI's next full moon, NextPhaseAfter
-    TOutcome<TDateTime> NextBlueMoon;   // NextBlueMoon
+    TOutcome<Extended> PhaseAngle;     // MoonPhaseAngle, degrees in (-180, 180)
+    TOutcome<Extended> Illumination;   // MoonIllumination, 0..1
+    TOutcome<Extended> Age;            // MoonAge, days
+    TOutcome<std::int32_t> Lunation;   // LunationNumber
+    TOutcome<Extended> Diameter;       // MoonDiameter, arc seconds
+    TOutcome<Extended> Distance;       // MoonDistance, kilometres
+    TOutcome<TSyzygy> NextEclipse;     // the window's "Next eclipse": the first full moon at
+                                       // or after Instant by NextSyzygyEclipse, with its kind
+    TOutcome<TFullMoon> NextFullMoon;  // the CLI's next full moon, NextPhaseAfter
+    TOutcome<TDateTime> NextBlueMoon;  // NextBlueMoon
     std::array<TOutcome<TDateTime>, 4> Seasons;  // SeasonStart(SeasonYear, s), index TSeason
 };
 

@@ -196,8 +196,12 @@ const PhaseNames& NamesOf(TMoonPhase Phase) {
     return PrincipalPhaseNames[Phase / 2];
 }
 
-const char* PhaseName(TMoonPhase Phase) { return NamesOf(Phase).Name; }
-const char* PhaseTitle(TMoonPhase Phase) { return NamesOf(Phase).Title; }
+const char* PhaseName(TMoonPhase Phase) {
+    return NamesOf(Phase).Name;
+}
+const char* PhaseTitle(TMoonPhase Phase) {
+    return NamesOf(Phase).Title;
+}
 
 const std::array<const char*, 4> SeasonNames = {"winter", "spring", "summer", "autumn"};
 const std::array<const char*, 4> SeasonTitles = {"Winter", "Spring", "Summer", "Autumn"};

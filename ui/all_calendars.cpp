@@ -124,7 +124,8 @@ void PrintAllText(const QStringList& Lines, const QFont& Font) {
         BusyCursor busy;
         try {
             QPrinter& printer = CurrentPrinter();
-            printed = CurrentCheck()(printer) && PrintDocument(*LinesDocument(Lines, Font), printer);
+            printed =
+                CurrentCheck()(printer) && PrintDocument(*LinesDocument(Lines, Font), printer);
         } catch (const std::exception&) {
             printed = false;
         }

@@ -41,10 +41,9 @@ QDate DateTimeToQDate(TDateTime Date) {
 }
 
 TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent)
-    : QDialog(Parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       day_(Day) {
     setWindowTitle(QStringLiteral("Calendar"));
     setFont(DefaultControlFont());
@@ -88,7 +87,9 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day,
     FormCreate(Converter);
 }
 
-void TCalendarForm::ShowConverterDay(const TConverterDay& Day) { day_ = Day; }
+void TCalendarForm::ShowConverterDay(const TConverterDay& Day) {
+    day_ = Day;
+}
 
 void TCalendarForm::Open() {
     ShowLeapYear(day_.GYear);

@@ -52,7 +52,6 @@ QString HelpFilePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.chm"));
 }
 
-
 void OpenHomePage() { ShellOpen(QUrl(QString::fromLatin1(HomePageAddress))); }
 
 TInfoForm::TInfoForm(QWidget* Parent)

@@ -47,8 +47,8 @@ private:
     QTabWidget* PageControl1;
     QWidget* AboutTabSheet;
     QFrame* Panel1;
-    QLabel* Image1;  // the logo
-    QLabel* Label7;  // "Almanix 1.0"
+    QLabel* Image1;        // the logo
+    QLabel* Label7;        // "Almanix 1.0"
     TURLLabel* URLLabel1;  // home page
     TURLLabel* URLLabel2;  // contact mail
     QPushButton* BitBtn3;  // "Close"

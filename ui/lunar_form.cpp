@@ -22,9 +22,9 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
-#include "ui/image_list.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/message_box.h"
+#include "ui/image_list.h"
 
 namespace almanix {
 
@@ -299,8 +299,10 @@ void TLunarForm::ShowMoonView(const TMoonView& View) {
     MoonPhaser->SetDate(View.Instant, View.PhaseAngle.Get());
     SetField(EclipseEdit, EclipseText(View, settings));
     SetField(BlueMoonEdit, BlueMoonText(View, settings));
-    const std::array<std::pair<QLineEdit*, TSeason>, 4> seasons = {
-        {{WinterEdit, seWinter}, {SpringEdit, seSpring}, {SummerEdit, seSummer}, {AutomnEdit, seAutumn}}};
+    const std::array<std::pair<QLineEdit*, TSeason>, 4> seasons = {{{WinterEdit, seWinter},
+                                                                    {SpringEdit, seSpring},
+                                                                    {SummerEdit, seSummer},
+                                                                    {AutomnEdit, seAutumn}}};
     for (const auto& [edit, season] : seasons) SetField(edit, SeasonText(View, season, settings));
 }
 

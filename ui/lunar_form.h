@@ -75,9 +75,9 @@ private:
     void ShowMoonView(const TMoonView& View);
 
     QGroupBox* GroupBox2;  // "Current time : "
-    QLineEdit* TimeEdit;    // hh:mm, masked
-    QPushButton* NowBtn;    // "Now"
-    QPushButton* SetBtn;    // "Update"
+    QLineEdit* TimeEdit;   // hh:mm, masked
+    QPushButton* NowBtn;   // "Now"
+    QPushButton* SetBtn;   // "Update"
     QGroupBox* GroupBox1;  // "Moon : "
     QLineEdit* PhaseEdit;
     QLineEdit* AgeMoonEdit;

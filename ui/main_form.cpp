@@ -22,16 +22,16 @@
 #include "ui/all_calendars.h"
 #include "ui/calendar_form.h"
 #include "ui/chinese_panel.h"
-#include "ui/help_window.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/locale_settings.h"
 #include "ui/controls/message_box.h"
 #include "ui/gregorian_panel.h"
+#include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
-#include "ui/lunar_form.h"
 #include "ui/jewish_panel.h"
 #include "ui/julian_panel.h"
-#include "ui/controls/fonts.h"
+#include "ui/lunar_form.h"
 
 namespace almanix {
 

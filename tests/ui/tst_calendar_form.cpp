@@ -145,7 +145,9 @@ void TstCalendarForm::everyHideReleasesButton() {
     QVERIFY(form.isVisible());
     switch (way) {
         case 0: QVERIFY(form.close()); break;
-        case 1: QTest::mouseClick(c.BitBtn1, Qt::LeftButton); break;
+        case 1:
+            QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+            break;
         default: form.hide(); break;
     }
     QVERIFY(!form.isVisible());
@@ -162,7 +164,8 @@ void TstCalendarForm::enterKeys() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy hidden(&form, &TCalendarForm::hidden);
 
-    auto* yearButton = c.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* yearButton =
+        c.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
     auto* yearEdit = c.Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
     QVERIFY(yearButton && yearEdit);
     QTest::mouseClick(yearButton, Qt::LeftButton);

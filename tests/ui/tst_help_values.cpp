@@ -111,7 +111,8 @@ private slots:
         const TFormatSettings settings{};
         QTest::newRow("spring 2000")
             << "moon_seasons.html"
-            << "without leading zeros (%1;" << Q(SeasonText(MoonViewAt(EncodeDate(2000, 1, 10), 2000), seSpring, settings));
+            << "without leading zeros (%1;"
+            << Q(SeasonText(MoonViewAt(EncodeDate(2000, 1, 10), 2000), seSpring, settings));
         QTest::newRow("Julian day at midnight")
             << "converter.html"
             << "1 January 2002 at 00:00 is %1."

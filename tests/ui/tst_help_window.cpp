@@ -15,9 +15,9 @@
 #include <memory>
 #include <optional>
 
+#include "help_controls.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
-#include "help_controls.h"
 #include "ui/help_window.h"
 #include "ui/info_form.h"
 
@@ -141,9 +141,10 @@ private slots:
         Desktop(QString());
         THelpWindow* w = ShowHelp(nullptr);
         QVERIFY(w);
-        QTreeWidgetItem* using_ = ContentsEntry(HelpControls(*w).Contents, QStringLiteral("Using the program"));
-        QTreeWidgetItem* about =
-            ContentsEntry(HelpControls(*w).Contents, QStringLiteral("Help, home page and the About box"));
+        QTreeWidgetItem* using_ =
+            ContentsEntry(HelpControls(*w).Contents, QStringLiteral("Using the program"));
+        QTreeWidgetItem* about = ContentsEntry(HelpControls(*w).Contents,
+                                               QStringLiteral("Help, home page and the About box"));
         QVERIFY(using_ && about);
         QCOMPARE(about->parent(), using_);
         QVERIFY(!HelpControls(*w).BackAction->isEnabled());
@@ -156,7 +157,8 @@ private slots:
 
         ClickLink(w, QStringLiteral("converter.html"));
         QCOMPARE(Topic(w), QStringLiteral("html/converter.html"));
-        QCOMPARE(HelpControls(*w).Contents->currentItem()->text(0), QStringLiteral("The converter window"));
+        QCOMPARE(HelpControls(*w).Contents->currentItem()->text(0),
+                 QStringLiteral("The converter window"));
 
         HelpControls(*w).BackAction->trigger();
         QCOMPARE(Topic(w), QStringLiteral("html/about.html"));

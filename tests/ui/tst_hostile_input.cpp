@@ -14,11 +14,11 @@
 #include "lunar_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
 #include "ui/tool_windows.h"
-#include "ui/controls/message_box.h"
-#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 

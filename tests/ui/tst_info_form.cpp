@@ -8,9 +8,9 @@
 #include <QUrl>
 
 #include "info_controls.h"
-#include "ui/info_form.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
+#include "ui/info_form.h"
 
 using namespace almanix;
 

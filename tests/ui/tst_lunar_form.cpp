@@ -9,12 +9,12 @@
 
 #include <memory>
 
+#include "lunar_controls.h"
 #include "mooncomp/moon_control.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
-#include "lunar_controls.h"
-#include "ui/lunar_form.h"
 #include "ui/controls/message_box.h"
+#include "ui/lunar_form.h"
 
 using namespace almanix;
 
@@ -100,10 +100,11 @@ private slots:
         Converter c;
         QCOMPARE(c.Controls->TimeEdit->text(), QStringLiteral("07:05"));
         QVERIFY(boxes_.empty());
-        for (QLineEdit* edit : {c.Controls->PhaseEdit, c.Controls->AgeMoonEdit, c.Controls->LunationEdit,
-                                c.Controls->DiameterEdit, c.Controls->DistanceEdit, c.Controls->EclipseEdit,
-                                c.Controls->BlueMoonEdit, c.Controls->WinterEdit, c.Controls->SpringEdit,
-                                c.Controls->SummerEdit, c.Controls->AutomnEdit})
+        for (QLineEdit* edit :
+             {c.Controls->PhaseEdit, c.Controls->AgeMoonEdit, c.Controls->LunationEdit,
+              c.Controls->DiameterEdit, c.Controls->DistanceEdit, c.Controls->EclipseEdit,
+              c.Controls->BlueMoonEdit, c.Controls->WinterEdit, c.Controls->SpringEdit,
+              c.Controls->SummerEdit, c.Controls->AutomnEdit})
             QVERIFY2(!edit->text().isEmpty(), qPrintable(TLunarForm::EditLabel(edit)->text()));
         QCOMPARE(c.Controls->LunationEdit->text(), QStringLiteral("953"));
         QCOMPARE(c.Form->windowTitle(), QStringLiteral("Moon/Seasons..."));
@@ -196,6 +197,29 @@ private slots:
         QVERIFY(c.Controls->MoonPhaser->Date() == EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0));
     }
 
+    // A year the seasons cannot have (pasted into the converter, not yet clamped): the date is
+    // invalid and the Moon fields show the clock's instant; the seasons raise their error,
+    // reported in the program's error box, and keep what the update before wrote.
+    void failingSeasonsKeepTheirFields() {
+        Converter c;
+        c.Update(1992, 4, 12, QStringLiteral("12:00"));
+        const QString spring = c.Controls->SpringEdit->text();
+        QVERIFY(spring.startsWith(QStringLiteral("Mar 20 1992 ")));
+        c.Update(-1, 4, 12, QStringLiteral("12:00"));
+        QCOMPARE(boxes_.size(), std::size_t{2});
+        QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
+        QCOMPARE(boxes_[1].Caption, QStringLiteral("Almanix"));
+        QVERIFY(boxes_[1].Icon == MsgIcon::Error);
+        QCOMPARE(c.Controls->LunationEdit->text(), QStringLiteral("953"));
+        QVERIFY(c.Controls->BlueMoonEdit->text().startsWith(QStringLiteral("Nov 30 2001")));
+        for (QLineEdit* season : {c.Controls->WinterEdit, c.Controls->SpringEdit,
+                                  c.Controls->SummerEdit, c.Controls->AutomnEdit})
+            QVERIFY2(season->text().endsWith(QStringLiteral(" 1992")) ||
+                         season->text().contains(QStringLiteral(" 1992 ")),
+                     qPrintable(season->text()));
+        QCOMPARE(c.Controls->SpringEdit->text(), spring);
+    }
+
     // Four clicks turn the picture once round and leave the northern-hemisphere hint.
     void clicksTurnThePicture() {
         Converter c;
@@ -237,7 +261,8 @@ private slots:
         }
         // A penumbral eclipse needs about 150 pixels of the narrow face at 11 pixels: more than
         // the window's width leaves beside the label, so the field draws it smaller.
-        QVERIFY2(ShowsWholeText(c.Controls->EclipseEdit), qPrintable(c.Controls->EclipseEdit->text()));
+        QVERIFY2(ShowsWholeText(c.Controls->EclipseEdit),
+                 qPrintable(c.Controls->EclipseEdit->text()));
         QVERIFY(c.Controls->EclipseEdit->font().pixelSize() >= 8);
     }
 

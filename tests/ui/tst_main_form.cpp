@@ -22,16 +22,16 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/calendar_form.h"
-#include "ui/info_form.h"
-#include "ui/intro_form.h"
-#include "ui/lunar_form.h"
-#include "ui/main_form.h"
-#include "ui/tool_windows.h"
 #include "ui/controls/drop_down_list.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/info_form.h"
+#include "ui/intro_form.h"
+#include "ui/lunar_form.h"
+#include "ui/main_form.h"
+#include "ui/tool_windows.h"
 
 using namespace almanix;
 
@@ -445,9 +445,8 @@ private slots:
         QFETCH(QString, action);
         Converter c;
         c.Show();
-        QWidget* tool = window == "calendar"
-                            ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
-                            : static_cast<QWidget*>(c->ToolWindows().LunarForm);
+        QWidget* tool = window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                                             : static_cast<QWidget*>(c->ToolWindows().LunarForm);
         tool->show();
         tool->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tool));
@@ -484,7 +483,8 @@ private slots:
         QVERIFY(c.ui.CalBtn->isCheckable());
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
-        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(), QStringLiteral("2002 is not a leap year"));
+        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(),
+                 QStringLiteral("2002 is not a leap year"));
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(!calendar->isVisible());
         QVERIFY(!c.ui.CalBtn->isChecked());
@@ -493,7 +493,8 @@ private slots:
         c.ui.GYear->SetValue(1500);
         c.ui.ToolCalendar->trigger();
         QVERIFY(calendar->isVisible());
-        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(), QStringLiteral("1500 is a leap year"));
+        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(),
+                 QStringLiteral("1500 is a leap year"));
         QVERIFY(!c.ui.CalBtn->isChecked());
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
@@ -521,7 +522,8 @@ private slots:
     void moonButtonUpdatesShowsAndHides() {
         Converter c;
         c.Show();
-        QSignalSpy updated(LunarControls(*c->ToolWindows().LunarForm).SetBtn, &QAbstractButton::clicked);
+        QSignalSpy updated(LunarControls(*c->ToolWindows().LunarForm).SetBtn,
+                           &QAbstractButton::clicked);
         QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
         QCOMPARE(updated.count(), 1);
         QVERIFY(c->ToolWindows().LunarForm->isVisible());
@@ -590,8 +592,8 @@ private slots:
         box.PageControl1->setCurrentIndex(1);
         bool shownModally = false;
         QTimer::singleShot(0, info, [&] {
-            shownModally = QApplication::activeModalWidget() == info &&
-                           box.PageControl1->currentIndex() == 0;
+            shownModally =
+                QApplication::activeModalWidget() == info && box.PageControl1->currentIndex() == 0;
             QTest::mouseClick(box.BitBtn3, Qt::LeftButton);
         });
         QTimer watchdog;  // ends the modal loop should the box not close
