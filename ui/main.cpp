@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "rtl/datetime.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
+#include "ui/info_form.h"
 #include "ui/intro_form.h"
 #include "ui/main_form.h"
 #include "ui/screenshots.h"
@@ -86,6 +88,15 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("almanix"));
     // Closing the converter ends the program (TMainForm::closeEvent), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // --screenshot with ALMANIX_SCREENSHOT_CLOCK (a TDateTime, days since 30 December 1899)
+    // draws the windows for that moment instead of the clock's, so that two builds can be
+    // compared picture for picture.
+    if (QApplication::arguments().contains(QStringLiteral("--screenshot")) &&
+        IsSet("ALMANIX_SCREENSHOT_CLOCK")) {
+        const double moment = std::strtod(std::getenv("ALMANIX_SCREENSHOT_CLOCK"), nullptr);
+        SetLocalClock([moment] { return TDateTime(moment); });
+    }
 
     try {
         // The windows in their order of creation; the converter stays hidden until the

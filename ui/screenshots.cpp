@@ -1,18 +1,17 @@
 #include "ui/screenshots.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QPushButton>
 #include <QTimer>
-#include <QToolButton>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "ui/calendar_form.h"
 #include "ui/info_form.h"
+#include "ui/lunar_form.h"
 #include "ui/main_form.h"
 
 namespace almanix {
@@ -37,12 +36,6 @@ struct Session {
     }
 };
 
-// A control or action of Window, by its object name.
-template <class T>
-T* Control(QWidget* Window, const char* Name) {
-    return Window->findChild<T*>(QLatin1String(Name));
-}
-
 void RunNext(const std::shared_ptr<Session>& S) {
     if (S->next == S->steps.size()) {
         QCoreApplication::exit(S->ok ? 0 : 1);
@@ -65,15 +58,15 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     s->steps = {
         [raw, form] {
             raw->Save(form, ScreenshotFiles[0]);
-            Control<QToolButton>(form, "CalBtn")->click();
+            if (TCalendarForm* calendar = form->ToolWindows().CalendarForm) calendar->Open();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
-            Control<QToolButton>(form, "AstroBtn")->click();
+            if (TLunarForm* lunar = form->ToolWindows().LunarForm) lunar->Open();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
-            auto* info = qobject_cast<TInfoForm*>(form->ToolWindows().InfoForm);
+            TInfoForm* info = form->ToolWindows().InfoForm;
             if (!info) {
                 raw->Save(nullptr, ScreenshotFiles[3]);
                 return;
@@ -81,9 +74,9 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(SettleMs, info, [raw, info] {
                 raw->Save(info, ScreenshotFiles[3]);
-                info->BitBtn3->click();
+                info->BitBtn3Click();
             });
-            Control<QAction>(form, "About1")->trigger();
+            info->ShowAbout();
         },
     };
     MainForm.show();
