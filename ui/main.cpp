@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rtl/datetime.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
@@ -89,13 +88,14 @@ int main(int argc, char* argv[]) {
     // Closing the converter ends the program (TMainForm::closeEvent), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // --screenshot with ALMANIX_SCREENSHOT_CLOCK (a TDateTime, days since 30 December 1899)
-    // draws the windows for that moment instead of the clock's, so that two builds can be
-    // compared picture for picture.
-    if (QApplication::arguments().contains(QStringLiteral("--screenshot")) &&
-        IsSet("ALMANIX_SCREENSHOT_CLOCK")) {
-        const double moment = std::strtod(std::getenv("ALMANIX_SCREENSHOT_CLOCK"), nullptr);
-        SetLocalClock([moment] { return TDateTime(moment); });
+    // Hidden option for the documentation's pictures: --clock YYYY-MM-DDTHH:MM:SS fixes the
+    // local date and time the windows start from and show.
+    const QStringList options = QApplication::arguments();
+    if (const qsizetype i = options.indexOf(QStringLiteral("--clock"));
+        i > 0 && (i + 1 == options.size() || !FixClock(options[i + 1]))) {
+        std::fprintf(stderr,
+                     "almanix: --clock needs a date and time such as 2002-01-05T10:00:00\n");
+        return 2;
     }
 
     try {

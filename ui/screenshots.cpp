@@ -1,14 +1,20 @@
 #include "ui/screenshots.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
+#include <QStringList>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "rtl/datetime.h"
 #include "ui/calendar_form.h"
 #include "ui/info_form.h"
 #include "ui/lunar_form.h"
@@ -49,10 +55,33 @@ void RunNext(const std::shared_ptr<Session>& S) {
 
 }  // namespace
 
+bool FixClock(const QString& Text) {
+    // Date and time apart: a time that the local zone skips is still the time asked for.
+    const QStringList parts = Text.split(QLatin1Char('T'));
+    if (parts.size() != 2) return false;
+    const QDate date = QDate::fromString(parts[0], QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
+    TDateTime fixed = 0;
+    TDateTime timeOfDay = 0;
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999 ||
+        !TryEncodeDate(static_cast<std::uint16_t>(date.year()),
+                       static_cast<std::uint16_t>(date.month()),
+                       static_cast<std::uint16_t>(date.day()), fixed) ||
+        !TryEncodeTime(static_cast<std::uint16_t>(time.hour()),
+                       static_cast<std::uint16_t>(time.minute()),
+                       static_cast<std::uint16_t>(time.second()), 0, timeOfDay))
+        return false;
+    fixed += timeOfDay;
+    SetLocalClock([fixed] { return fixed; });
+    return true;
+}
+
 void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     auto s = std::make_shared<Session>();
     s->dir = Dir;
     s->ok = QDir().mkpath(Dir);
+    // A steady text cursor: a blinking one would be drawn or not by chance.
+    QApplication::setCursorFlashTime(0);
     TMainForm* form = &MainForm;
     Session* raw = s.get();
     s->steps = {
