@@ -334,8 +334,7 @@ void TMainForm::CreateToolBars() {
     };
     CalBtn = addTwoState("CalBtn", 5, "View/Hide the calendar", "Cale&ndar...");
     AstroBtn = addTwoState("AstroBtn", 11, "Moon/Seasons info", "Moon/Seasons...");
-    SkyBtn = addTwoState("SkyBtn", 12, "View/Hide the Sun and Moon at a place",
-                         "&Sun and Moon...");
+    SkyBtn = addTwoState("SkyBtn", 12, "View/Hide the Sun and Moon at a place", "&Sun and Moon...");
     // Buttons of 22 x 22 pixels, so that all of them fit the width of the window.
     for (QToolButton* button : ToolBar1->findChildren<QToolButton*>()) button->setFixedSize(22, 22);
     connect(CalBtn, &QToolButton::clicked, this,

@@ -73,8 +73,8 @@ TCivilDay CivilDayIn(const QTimeZone& Zone, const QDate& Date) {
 QDateTime ClockNow() {
     const Extended local = Now();
     const Extended day = std::floor(local);
-    const int ms = static_cast<int>(std::min<Extended>(std::llround((local - day) * MsPerDay),
-                                                       MsPerDay - 1));
+    const int ms =
+        static_cast<int>(std::min<Extended>(std::llround((local - day) * MsPerDay), MsPerDay - 1));
     return QDateTime(DateTimeToQDate(static_cast<TDateTime>(day)),
                      QTime::fromMSecsSinceStartOfDay(ms), Qt::LocalTime)
         .toUTC();
@@ -162,7 +162,8 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
         bool latOk = false, lonOk = false, elevOk = false;
         TSkyPlace kept;
         kept.City = settings_->value(Group + QStringLiteral("City")).toString();
-        kept.Observer.Latitude = settings_->value(Group + QStringLiteral("Latitude")).toDouble(&latOk);
+        kept.Observer.Latitude =
+            settings_->value(Group + QStringLiteral("Latitude")).toDouble(&latOk);
         kept.Observer.Longitude =
             settings_->value(Group + QStringLiteral("Longitude")).toDouble(&lonOk);
         kept.Observer.Elevation =
@@ -176,8 +177,9 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
     PlaceBesideConverter();
     SetPlace(place);
     if (places_.empty())
-        ShowError(QStringLiteral("The time-zone table (zone1970.tab) cannot be read: type the "
-                                 "place's latitude and longitude."));
+        ShowError(
+            QStringLiteral("The time-zone table (zone1970.tab) cannot be read: type the "
+                           "place's latitude and longitude."));
 }
 
 TSkyForm::~TSkyForm() = default;
@@ -191,8 +193,9 @@ void TSkyForm::CreatePlaceGroup() {
     PlaceBox->setObjectName(QStringLiteral("PlaceBox"));
     PlaceBox->setEditable(true);
     PlaceBox->setInsertPolicy(QComboBox::NoInsert);
-    PlaceBox->setToolTip(QStringLiteral("A city of the time-zone table: Berlin, new york, "
-                                        "Europe/Berlin"));
+    PlaceBox->setToolTip(
+        QStringLiteral("A city of the time-zone table: Berlin, new york, "
+                       "Europe/Berlin"));
     QStringList cities;
     std::set<QString> zones{QStringLiteral("UTC")};
     for (const TPlace& p : places_) {
@@ -268,14 +271,17 @@ void TSkyForm::CreateSunGroup() {
                                       "AstronomicalDawnText", twilight.arg(18));
     NauticalDawnText =
         ValueLabel(form, QStringLiteral("Nautical dawn"), "NauticalDawnText", twilight.arg(12));
-    CivilDawnText = ValueLabel(form, QStringLiteral("Civil dawn"), "CivilDawnText", twilight.arg(6));
-    SunriseText = ValueLabel(form, QStringLiteral("Sunrise"), "SunriseText",
-                             QStringLiteral("The Sun's upper limb on the horizon, with refraction"));
+    CivilDawnText =
+        ValueLabel(form, QStringLiteral("Civil dawn"), "CivilDawnText", twilight.arg(6));
+    SunriseText =
+        ValueLabel(form, QStringLiteral("Sunrise"), "SunriseText",
+                   QStringLiteral("The Sun's upper limb on the horizon, with refraction"));
     NoonText = ValueLabel(form, QStringLiteral("Solar noon"), "NoonText",
                           QStringLiteral("The Sun on the meridian"));
     SunsetText = ValueLabel(form, QStringLiteral("Sunset"), "SunsetText",
                             QStringLiteral("The Sun's upper limb on the horizon, with refraction"));
-    CivilDuskText = ValueLabel(form, QStringLiteral("Civil dusk"), "CivilDuskText", twilight.arg(6));
+    CivilDuskText =
+        ValueLabel(form, QStringLiteral("Civil dusk"), "CivilDuskText", twilight.arg(6));
     NauticalDuskText =
         ValueLabel(form, QStringLiteral("Nautical dusk"), "NauticalDuskText", twilight.arg(12));
     AstronomicalDuskText = ValueLabel(form, QStringLiteral("Astronomical dusk"),
@@ -443,7 +449,8 @@ void TSkyForm::Recompute() {
 
 void TSkyForm::ShowSkyDay(const TSkyDay& Sky) {
     const auto write = [this](QLabel* Label, const TSkyEvent& Event) {
-        Label->setText(Event.Happens ? ZoneTime(Event.Instant) : QString::fromStdString(Event.Reason));
+        Label->setText(Event.Happens ? ZoneTime(Event.Instant)
+                                     : QString::fromStdString(Event.Reason));
     };
     write(SunriseText, Sky.Sunrise);
     write(SunsetText, Sky.Sunset);
@@ -474,10 +481,10 @@ void TSkyForm::RefreshMoonNow() {
     try {
         const THorizontal moon = MoonHorizontal(place_.Observer, UniversalOf(now));
         const Extended apparent = moon.Altitude + Refraction(moon.Altitude);
-        MoonAltitudeText->setText(QStringLiteral("%1°%2")
-                                      .arg(static_cast<double>(apparent), 0, 'f', 1)
-                                      .arg(apparent < 0 ? QStringLiteral(" (below the horizon)")
-                                                        : QString()));
+        MoonAltitudeText->setText(
+            QStringLiteral("%1°%2")
+                .arg(static_cast<double>(apparent), 0, 'f', 1)
+                .arg(apparent < 0 ? QStringLiteral(" (below the horizon)") : QString()));
         MoonAzimuthText->setText(QStringLiteral("%1° (%2)")
                                      .arg(static_cast<double>(moon.Azimuth), 0, 'f', 1)
                                      .arg(CompassPoint(moon.Azimuth)));

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "almanac/places.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "sky_controls.h"
@@ -17,7 +18,6 @@
 #include "ui/main_form.h"
 #include "ui/sky_form.h"
 #include "ui/tool_windows.h"
-#include "almanac/places.h"
 
 using namespace almanix;
 
@@ -71,8 +71,8 @@ private slots:
     void init() {
         QVERIFY(scratch_.isValid());
         QFile::remove(scratch_.filePath("almanix.conf"));
-        settings_ = std::make_unique<QSettings>(scratch_.filePath("almanix.conf"),
-                                                QSettings::IniFormat);
+        settings_ =
+            std::make_unique<QSettings>(scratch_.filePath("almanix.conf"), QSettings::IniFormat);
     }
     void cleanup() {
         settings_.reset();
@@ -89,13 +89,21 @@ private slots:
         QTest::addColumn<QString>("abbreviation");
         QTest::addColumn<QString>("sunrise");
         QTest::addColumn<QString>("sunset");
-        QTest::newRow("Berlin midsummer") << "Berlin" << "Berlin" << "Europe/Berlin" << 6
-                                          << "CEST" << "04:43" << "21:33";
-        QTest::newRow("berlin midwinter, by zone") << "europe/berlin" << "Berlin"
-                                                   << "Europe/Berlin" << 12 << "CET" << "08:15"
+        QTest::newRow("Berlin midsummer") << "Berlin"
+                                          << "Berlin"
+                                          << "Europe/Berlin" << 6 << "CEST"
+                                          << "04:43"
+                                          << "21:33";
+        QTest::newRow("berlin midwinter, by zone") << "europe/berlin"
+                                                   << "Berlin"
+                                                   << "Europe/Berlin" << 12 << "CET"
+                                                   << "08:15"
                                                    << "15:54";
-        QTest::newRow("new york, lower case") << "new york" << "New York" << "America/New_York"
-                                              << 6 << "EDT" << "05:25" << "20:31";
+        QTest::newRow("new york, lower case") << "new york"
+                                              << "New York"
+                                              << "America/New_York" << 6 << "EDT"
+                                              << "05:25"
+                                              << "20:31";
     }
     void placeByName() {
         QFETCH(QString, typed);
@@ -111,8 +119,10 @@ private slots:
         QCOMPARE(w.Ui->ZoneBox->currentText(), zone);
         QVERIFY(w.Ui->ErrorText->isHidden());
         const TPlace p = FindPlace(SystemPlaces(), city.toStdString());
-        QCOMPARE(w.Ui->LatitudeEdit->value(), std::round(static_cast<double>(p.Latitude) * 1e4) / 1e4);
-        QCOMPARE(w.Ui->LongitudeEdit->value(), std::round(static_cast<double>(p.Longitude) * 1e4) / 1e4);
+        QCOMPARE(w.Ui->LatitudeEdit->value(),
+                 std::round(static_cast<double>(p.Latitude) * 1e4) / 1e4);
+        QCOMPARE(w.Ui->LongitudeEdit->value(),
+                 std::round(static_cast<double>(p.Longitude) * 1e4) / 1e4);
         const auto near = [&](QLabel* Label, const QString& Expected) {
             const int got = MinutesOf(Label->text(), abbreviation);
             const int want = MinutesOf(Expected + ' ' + abbreviation, abbreviation);
@@ -148,9 +158,12 @@ private slots:
         QTest::addColumn<QString>("sunrise");
         QTest::addColumn<QString>("dayLength");
         QTest::addColumn<QString>("civilDawn");  // a time's abbreviation, or the reason
-        QTest::newRow("midsummer") << 6 << "The Sun is up all day" << "24 h 0 min"
+        QTest::newRow("midsummer") << 6 << "The Sun is up all day"
+                                   << "24 h 0 min"
                                    << "The Sun stays above -6° all day";
-        QTest::newRow("midwinter") << 12 << "The Sun is down all day" << "0 h 0 min" << "CET";
+        QTest::newRow("midwinter") << 12 << "The Sun is down all day"
+                                   << "0 h 0 min"
+                                   << "CET";
     }
     void typedCoordinatesAtThePolarCircle() {
         QFETCH(int, month);
@@ -200,8 +213,7 @@ private slots:
         // A damaged file gives the first run's place.
         settings_->setValue(QStringLiteral("SunAndMoon/Latitude"), QStringLiteral("north"));
         Window third(settings_.get(), DayOf(2024, 6, 21));
-        QCOMPARE(third.Form->Place().City,
-                 DefaultSkyPlace(SystemPlaces()).City);
+        QCOMPARE(third.Form->Place().City, DefaultSkyPlace(SystemPlaces()).City);
         // No settings: the default, and nothing kept.
         Window none(nullptr, DayOf(2024, 6, 21));
         QCOMPARE(none.Form->Place().City, DefaultSkyPlace(SystemPlaces()).City);
