@@ -210,6 +210,8 @@ void TSkyForm::CreatePlaceGroup() {
     completer->setFilterMode(Qt::MatchContains);
     PlaceBox->setCompleter(completer);
     connect(PlaceBox, &QComboBox::textActivated, this, &TSkyForm::CityChosen);
+    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+            &TSkyForm::CityChosen);
     connect(PlaceBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { CityChosen(PlaceBox->currentText()); });
 
@@ -232,6 +234,8 @@ void TSkyForm::CreatePlaceGroup() {
     ZoneBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ZoneBox->completer()->setFilterMode(Qt::MatchContains);
     connect(ZoneBox, &QComboBox::textActivated, this, &TSkyForm::ZoneChosen);
+    connect(ZoneBox->completer(), qOverload<const QString&>(&QCompleter::activated), this,
+            &TSkyForm::ZoneChosen);
     connect(ZoneBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ZoneChosen(ZoneBox->currentText()); });
 
@@ -328,7 +332,9 @@ void TSkyForm::PlaceBesideConverter() {
 
 void TSkyForm::ShowConverterDay(const TConverterDay& Day) {
     day_ = Day;
-    Recompute();
+    // The converter announces every keystroke in its Gregorian fields; the sky changes with
+    // the date it shows only.
+    if (DateTimeToQDate(Day.ShownDate) != date_) Recompute();
 }
 
 void TSkyForm::Open() {

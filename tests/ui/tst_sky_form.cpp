@@ -137,6 +137,38 @@ private slots:
             QVERIFY2(MinutesOf(label->text(), abbreviation) >= 0, qPrintable(label->text()));
     }
 
+    // Days of a daylight-saving change: 23 and 25 hours, each event in the zone's time of
+    // its instant (as almanix-cli sky gives them); Beirut skips midnight on 31 March.
+    void daylightSavingDays_data() {
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        const QDate spring(2024, 3, 31), autumn(2024, 10, 27);
+        QTest::newRow("Berlin spring, before the change") << "Berlin" << spring << "MoonriseText"
+                                                          << "01:12 CET";
+        QTest::newRow("Berlin spring, after it") << "Berlin" << spring << "MoonsetText"
+                                                 << "08:45 CEST";
+        QTest::newRow("Berlin autumn, in the repeated hour") << "Berlin" << autumn << "MoonriseText"
+                                                             << "02:04 CEST";
+        QTest::newRow("Berlin autumn, after it") << "Berlin" << autumn << "SunriseText"
+                                                 << "06:54 CET";
+        QTest::newRow("Beirut, midnight skipped") << "Beirut" << spring << "SunriseText"
+                                                  << "06:26 EEST";
+        QTest::newRow("Beirut, no moonrise") << "Beirut" << spring << "MoonriseText"
+                                             << "No moonrise on this day";
+    }
+    void daylightSavingDays() {
+        QFETCH(QString, city);
+        QFETCH(QDate, date);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        Window w(settings_.get(), DayOf(date.year(), date.month(), date.day()));
+        Window::Type(w.Ui->PlaceBox, city);
+        QCOMPARE(Child<QLabel>(*w.Form, qPrintable(field))->text(), expected);
+        QVERIFY(w.Ui->ErrorText->isHidden());
+    }
+
     void unknownPlaceIsReportedAndKeepsThePlace() {
         Window w(settings_.get(), DayOf(2024, 6, 21));
         const TSkyPlace before = w.Form->Place();
