@@ -349,7 +349,7 @@ const std::vector<Command>& Commands() {
          "--at or --place adds candle-lighting, havdalah and the beginning and end of fasts at\n"
          "that place (as 'zmanim' gives them) with their instant (time), in the place's zone.",
          {ToYearOption, CalendarOption, IsraelOption, AtOption, PlaceOption, CandleMinutesOption,
-          HavdalahOption, HavdalahMinutesOption},
+          HavdalahOption, HavdalahMinutesOption, ElevationOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const auto [from, to] = YearRange(a[0], p);
              std::function<std::vector<Record>(int)> times;
@@ -482,7 +482,7 @@ const std::vector<Command>& Commands() {
          "for both). The --format and --zone options do not apply.",
          {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
           IsraelOption, SunOption, AtOption, PlaceOption, CandlesFlagOption, CandleMinutesOption,
-          HavdalahOption, HavdalahMinutesOption, ParshaOption},
+          HavdalahOption, HavdalahMinutesOption, ElevationOption, ParshaOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const int from = ParseYear(a[0]);
              const int to = a.size() > 1 ? ParseYear(a[1]) : from;
