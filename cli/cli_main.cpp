@@ -456,8 +456,7 @@ const std::vector<Command>& Commands() {
          {ToDateOption, AtOption, PlaceOption, IsraelOption, CandlesOption, HavdalahOption,
           HavdalahMinutesOption, ElevationOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
-             const SkyPlace place =
-                 PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
+             const SkyPlace place = PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
              const TZmanimOptions options = ZmanimOptionsOrUsage(p, "candles");
              const Zone zone(place.ZoneName);
              if (!zone.Valid())
