@@ -1,6 +1,6 @@
 // almanix-cli zmanim, holidays --place and ics --candles / --parsha as scripts see them. Expected
-// instants are @hebcal/core 6.9.3's for the same coordinates (its candle-lighting and havdalah
-// rounded down to the minute), within a minute.
+// instants are @hebcal/core 6.9.3's for the same coordinates (its candle-lighting rounded down to
+// the minute, havdalah to the nearest), within a minute.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
