@@ -20,7 +20,7 @@ std::uint16_t JewishYearBeginningIn(int Year) {
 
 }  // namespace
 
-TDateTime FeastDate(TFeast Feast, int Year) {
+TDateTime FeastDate(TFeast Feast, int Year, TChineseReckoning Reckoning) {
     // The Easter rule takes any year and raises its own errors.
     switch (Feast) {
         case TFeast::Easter: return EasterSunday(Year);
@@ -39,7 +39,7 @@ TDateTime FeastDate(TFeast Feast, int Year) {
         case TFeast::Christmas: return EncodeDate(year, 12, 25);
         case TFeast::JewishNewYear: return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
         case TFeast::Pesach: return JewishToDate(JewishYearBeginningIn(Year) - 1, 1, 15);
-        case TFeast::ChineseNewYear: return ChineseNewYear(year);
+        case TFeast::ChineseNewYear: return ChineseNewYear(year, Reckoning);
     }
     throw EConvertError("Invalid feast");
 }

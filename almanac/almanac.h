@@ -14,6 +14,7 @@
 #include "astro/eclipses.h"
 #include "astro/phases.h"
 #include "astro/solar_terms.h"
+#include "calendar/chinese.h"
 #include "rtl/types.h"
 
 namespace almanix {
@@ -31,8 +32,10 @@ enum class TFeast : std::uint8_t {
     ChineseNewYear,
 };
 
-// Given:    Feast   the fill-in
-//           Year    Gregorian year
+// Given:    Feast      the fill-in
+//           Year       Gregorian year
+//           Reckoning  how China's days are reckoned for the Chinese New Year (calendar/chinese.h;
+//                      crDynamical, the default, as the windows reckon them)
 // Returned: the day (00:00, a whole TDateTime) the fill-in shows for Year:
 //            - New Year, All Saints' Day, Christmas: 1 January, 1 November, 25 December of Year;
 //            - Easter, Palm Sunday (Easter - 7), Whitsun (Easter + 49): EasterSunday(Year), so
@@ -40,7 +43,7 @@ enum class TFeast : std::uint8_t {
 //              Gregorian calendar;
 //            - Jewish New Year: 1 Tishri of Year + 3761; Pesach: 15 Nisan of Year + 3760 (both
 //              fall in Year);
-//            - Chinese New Year: ChineseNewYear(Year).
+//            - Chinese New Year: ChineseNewYear(Year, Reckoning).
 // Notes:    Raises the routine's error: for Easter, Palm Sunday and Whitsun those of
 //           EasterSunday (E_OutOfAlgorithmRange "Out of range of the algorithm" from 2400 on,
 //           EConvertError "Invalid year" up to 0); for the others EConvertError "Invalid
@@ -48,7 +51,7 @@ enum class TFeast : std::uint8_t {
 //           range of the algorithm" for the Jewish dates before 359, EConvertError "Invalid
 //           year" for the Chinese New Year of years 1 and outside 2..9999. A value outside
 //           TFeast raises EConvertError "Invalid feast".
-TDateTime FeastDate(TFeast Feast, int Year);
+TDateTime FeastDate(TFeast Feast, int Year, TChineseReckoning Reckoning = crDynamical);
 
 // Given:    Year   calendar year, 1..9999
 // Returned: the starts of the seasons the Moon and seasons window lists for Year (TDateTime,

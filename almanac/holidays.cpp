@@ -185,36 +185,38 @@ constexpr std::array<TSolarTermName, 24> SolarTermNames = {{
 }};
 
 THoliday ChineseHoliday(TDateTime Day, std::string_view Key, std::string_view Name,
-                        std::string_view Native) {
+                        std::string_view Native, TChineseReckoning Reckoning) {
     THoliday h;
     h.Date = Day;
     h.Calendar = hcChinese;
     h.Key = Key;
     h.Name = Name;
     h.Native = Native;
-    h.Chinese = DateToChinese(Day);
+    h.Chinese = DateToChinese(Day, Reckoning);
     return h;
 }
 
 // The Chinese festivals and solar terms of Span. The months are walked from the one that
 // holds the first day of the year; each month start is converted once for its number, and
 // each holiday day once for its record (so the record is exactly what the converter shows).
-void AddChineseYear(int Year, const TYearSpan& Span, std::vector<THoliday>& Out) {
+void AddChineseYear(int Year, const TYearSpan& Span, TChineseReckoning Reckoning,
+                    std::vector<THoliday>& Out) {
     // A year holds at most 13 month starts and part of the month before the first.
     constexpr int maxMonths = 15;
-    TDateTime start = chinese::NewMoonDayOnOrBefore(Span.From + 1);
+    TDateTime start = chinese::NewMoonDayOnOrBefore(Span.From + 1, Reckoning);
     int months = 0;
     for (; start < Span.To && months < maxMonths; ++months) {
-        const TChineseDate month = DateToChinese(start);
-        const TDateTime next = chinese::NewMoonDayOnOrAfter(start + 1);
+        const TChineseDate month = DateToChinese(start, Reckoning);
+        const TDateTime next = chinese::NewMoonDayOnOrAfter(start + 1, Reckoning);
         if (!(next > start + 27)) throw E_OutOfAlgorithmRange("No progress in the month search");
         if (!month.LeapMonth) {
             if (month.Month == 1 && Span.Holds(start - 1))
-                Out.push_back(ChineseHoliday(start - 1, "new_years_eve", "New Year's Eve", "除夕"));
+                Out.push_back(ChineseHoliday(start - 1, "new_years_eve", "New Year's Eve", "除夕",
+                                             Reckoning));
             for (const TChineseFestival& f : ChineseFestivals) {
                 const TDateTime day = start + (f.Day - 1);
                 if (f.Month == month.Month && day < next && Span.Holds(day))
-                    Out.push_back(ChineseHoliday(day, f.Key, f.Name, f.Native));
+                    Out.push_back(ChineseHoliday(day, f.Key, f.Name, f.Native, Reckoning));
             }
         }
         start = next;
@@ -223,9 +225,9 @@ void AddChineseYear(int Year, const TYearSpan& Span, std::vector<THoliday>& Out)
 
     for (unsigned k = 0; k < SolarTermNames.size(); ++k) {
         const TDateTime instant = SolarTermInstant(Year, static_cast<std::uint8_t>(k));
-        const TDateTime day = std::floor(chinese::ToChinaTime(instant));
+        const TDateTime day = std::floor(chinese::ToChinaTime(instant, Reckoning));
         const TSolarTermName& n = SolarTermNames[k];
-        if (Span.Holds(day)) Out.push_back(ChineseHoliday(day, n.Key, n.Name, n.Native));
+        if (Span.Holds(day)) Out.push_back(ChineseHoliday(day, n.Key, n.Name, n.Native, Reckoning));
     }
 }
 
@@ -327,7 +329,8 @@ const TSolarTermName& SolarTermName(unsigned Index) {
 }
 
 std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
-                                     std::vector<THolidayWarning>* Warnings) {
+                                     std::vector<THolidayWarning>* Warnings,
+                                     TChineseReckoning Reckoning) {
     std::vector<THoliday> out;
     if (Year < 1 || Year > 9999) {
         for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian})
@@ -353,7 +356,7 @@ std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
     }
     if (Calendars & hcChinese)
         Guarded(Year, hcChinese, "Chinese festivals and solar terms", out, Warnings,
-                [&](std::vector<THoliday>& part) { AddChineseYear(Year, span, part); });
+                [&](std::vector<THoliday>& part) { AddChineseYear(Year, span, Reckoning, part); });
     if (Calendars & hcChristian) {
         // Before the reform the Christmas of the year before, on 25 December Julian, can be a
         // day of January in the Gregorian calendar.

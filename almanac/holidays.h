@@ -41,7 +41,7 @@ struct THoliday {
     std::string Native;  // Hebrew or Chinese (UTF-8); empty for the Christian feasts
     // The day in the holiday's own calendar: for hcJewish the Jewish date (months as in
     // calendar/jewish.h, 13 = Adar 2), for hcChinese the record DateToChinese gives for the
-    // day. Left zero for the other calendars.
+    // day in the reckoning asked for. Left zero for the other calendars.
     std::uint16_t JewishYear = 0, JewishMonth = 0, JewishDay = 0;
     TChineseDate Chinese{};
 };
@@ -61,6 +61,8 @@ struct THolidayWarning {
 //   Calendars  the calendars to list, a bitwise or of hcJewish, hcChinese, hcChristian
 //   Israel     the Jewish holidays by Israel's schedule instead of the diaspora's
 //   Warnings   where to append a warning for each part left out (may be null)
+//   Reckoning  how China's days are reckoned for the Chinese holidays (calendar/chinese.h;
+//              crDynamical, the default, as the converter's windows reckon them)
 // Returned:
 //   the holidays whose day falls in Year, in date order; on one day the calendars come in
 //   the order Jewish, Chinese, Christian, each in its own order
@@ -74,7 +76,8 @@ struct THolidayWarning {
 //    fast are kept in Adar 2 of a leap year. The Jewish date is that of the day kept.
 //  - Chinese: New Year's Eve (the last day of month 12), the festivals of months 1, 2, 5,
 //    7, 8, 9 and 12 (never in a leap month), and the 24 solar terms on their China-time
-//    days (China time as calendar/chinese.h reckons it: local mean time before 1929).
+//    days (China time as calendar/chinese.h reckons it: local mean time before 1929, and
+//    dynamical or civil time by Reckoning).
 //  - Christian: Epiphany, the feasts that depend on Easter (Ash Wednesday to Corpus
 //    Christi), All Saints', the four Sundays of Advent, Christmas.
 //  - Where a routine raises (Easter from 2400, the Jewish calendar before 359, the Chinese
@@ -85,7 +88,8 @@ struct THolidayWarning {
 // Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Hebrew Calendar"
 // and ch. "Ecclesiastical Calendars".
 std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
-                                     std::vector<THolidayWarning>* Warnings = nullptr);
+                                     std::vector<THolidayWarning>* Warnings = nullptr,
+                                     TChineseReckoning Reckoning = crDynamical);
 
 // The names of solar term Index (0 to 23, as SolarTermInstant numbers them: 0 is the March
 // equinox Chunfen, 3 Lixia, 18 the December solstice Dongzhi, 21 Lichun).

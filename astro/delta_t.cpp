@@ -1,5 +1,9 @@
 #include "astro/delta_t.h"
 
+#include <cmath>
+
+#include "astro/delta_t_tables.h"
+
 namespace almanix {
 
 namespace {
@@ -8,15 +12,90 @@ constexpr Extended SecondsPerDay = 86400.0L;
 constexpr TDateTime FirstOf2000 = 36526.0;  // 2000-01-01 00:00
 constexpr Extended DaysPerYear = 365.2425L;
 
-// The long-term parabola of Morrison and Stephenson (2004).
+using delta_t::FirstObservedYear;
+using delta_t::Observed;
+using delta_t::ObservedCount;
+using delta_t::Spline;
+using delta_t::SplineCount;
+
+static_assert(FirstObservedYear + ObservedCount - 1 == DeltaTLastObservedYear);
+
+// The long-term parabola of Morrison and Stephenson (2004) and its slope (seconds a year).
 Extended LongTerm(Extended y) {
     const Extended u = (y - 1820) / 100;
     return -20 + 32 * u * u;
 }
+Extended LongTermSlope(Extended y) {
+    return 0.64L * (y - 1820) / 100;
+}
+
+// The long-term parabola of Stephenson, Morrison and Hohenkerk (2016), eq. 4.1.
+Extended ParabolaSMH(Extended y) {
+    const Extended u = (y - 1825) / 100;
+    return -320 + 32.5L * u * u;
+}
+
+// A year with its value and slope (seconds, seconds a year).
+struct TKnot {
+    Extended Year, Value, Slope;
+};
+
+// The cubic through two knots with their values and slopes.
+Extended Hermite(const TKnot& a, const TKnot& b, Extended y) {
+    const Extended h = b.Year - a.Year;
+    const Extended t = (y - a.Year) / h, t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * a.Value + (t3 - 2 * t2 + t) * h * a.Slope +
+           (3 * t2 - 2 * t3) * b.Value + (t3 - t2) * h * b.Slope;
+}
+
+Extended SplineValue(const delta_t::TSplineStretch& s, Extended y) {
+    const Extended t = (y - s.From) / (s.To - s.From);
+    return s.A0 + t * (s.A1 + t * (s.A2 + t * s.A3));
+}
+
+// The observed value of year FirstObservedYear + i with its slope: the central difference,
+// one-sided at the two ends of the series.
+TKnot ObservedKnot(int i) {
+    const int last = ObservedCount - 1;
+    const Extended slope = i == 0      ? Observed[1] - Observed[0]
+                           : i == last ? Observed[last] - Observed[last - 1]
+                                       : (Observed[i + 1] - Observed[i - 1]) / 2;
+    return {static_cast<Extended>(FirstObservedYear + i), Observed[i], slope};
+}
+
+// Where the spline hands over to the bridge: its last stretch starts at 1600.
+constexpr Extended SplineEnd = 1600;
 
 }  // namespace
 
 Extended DeltaT(Extended y) {
+    const Extended splineStart = Spline[0].From;  // -720
+    if (!(y >= splineStart)) {
+        // NaN lands here too and stays NaN.
+        return ParabolaSMH(y) + (Spline[0].A0 - ParabolaSMH(splineStart));
+    }
+    if (y < SplineEnd) {
+        int i = 0;
+        while (i + 1 < SplineCount - 1 && y >= Spline[i + 1].From) ++i;
+        return SplineValue(Spline[i], y);
+    }
+    if (y < FirstObservedYear) {
+        const delta_t::TSplineStretch& s = Spline[SplineCount - 1];  // from 1600
+        return Hermite({s.From, s.A0, s.A1 / (s.To - s.From)}, ObservedKnot(0), y);
+    }
+    if (y < DeltaTLastObservedYear) {
+        const int i = static_cast<int>(std::floor(y)) - FirstObservedYear;  // [0, count - 2]
+        return Hermite(ObservedKnot(i), ObservedKnot(i + 1), y);
+    }
+    if (y < DeltaTParabolaYear) {
+        const Extended join = DeltaTParabolaYear;
+        return Hermite(ObservedKnot(ObservedCount - 1), {join, LongTerm(join), LongTermSlope(join)},
+                       y);
+    }
+    return LongTerm(y);
+}
+
+Extended DeltaTEspenakMeeus2006(Extended y) {
     if (y < -500 || y >= 2150) return LongTerm(y);
     if (y < 500) {
         const Extended u = y / 100;

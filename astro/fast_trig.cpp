@@ -234,18 +234,18 @@ bool NeedsDoubleDouble(const TCosineSeries& series) {
     return false;
 }
 
-// Four terms: A (-1)^k cos t added to sum.
-__attribute__((target("avx2,fma"), always_inline)) inline __m256d AddBlockAvx2(
-    const TCosineBlock& b, __m256d th, __m256d sum) {
+// Four terms, C, B and A from the doubles at c, b and a: A (-1)^k cos t added to sum.
+__attribute__((target("avx2,fma"), always_inline)) inline __m256d AddTermsAvx2(
+    const double* c, const double* b, const double* a, __m256d th, __m256d sum) {
     const __m256d magic = _mm256_set1_pd(RoundMagicDouble52);
-    const __m256d phase = _mm256_fmadd_pd(_mm256_load_pd(b.CHi), th, _mm256_load_pd(b.BHi));
+    const __m256d phase = _mm256_fmadd_pd(_mm256_load_pd(c), th, _mm256_load_pd(b));
     const __m256d kk = _mm256_fmadd_pd(phase, _mm256_set1_pd(InvPi), magic);  // k in the low bits
     const __m256d k = _mm256_sub_pd(kk, magic);
     const __m256d t = _mm256_fnmadd_pd(k, _mm256_set1_pd(PiHi), phase);
     const __m256d cosT = SeriesAvx2<CosCoefficient, 0, DoubleKernelDegree>(_mm256_mul_pd(t, t));
     // (-1)^k: the lowest bit of k moved to the sign.
     const __m256d sign = _mm256_castsi256_pd(_mm256_slli_epi64(_mm256_castpd_si256(kk), 63));
-    return _mm256_fmadd_pd(_mm256_load_pd(b.AHi), _mm256_xor_pd(cosT, sign), sum);
+    return _mm256_fmadd_pd(_mm256_load_pd(a), _mm256_xor_pd(cosT, sign), sum);
 }
 
 __attribute__((target("avx2,fma"))) Extended SumPowersDoubleAvx2(const TCosineSeries* powers,
@@ -254,9 +254,17 @@ __attribute__((target("avx2,fma"))) Extended SumPowersDoubleAvx2(const TCosineSe
     const __m256d th = _mm256_set1_pd(tau);
     __m256d total = _mm256_setzero_pd();
     for (int p = count - 1; p >= 0; --p) {
+        const TCosineSeries& series = powers[p];
         __m256d sum = _mm256_setzero_pd();
-        for (std::int32_t i = skipFirst[p] ? 1 : 0; i < powers[p].Count; ++i)
-            sum = AddBlockAvx2(powers[p].Blocks[i], th, sum);
+        if (series.A && series.B && series.C) {
+            for (std::int32_t i = skipFirst[p] ? 1 : 0; i < series.Count; ++i)
+                sum = AddTermsAvx2(series.C + 4 * i, series.B + 4 * i, series.A + 4 * i, th, sum);
+        } else {
+            for (std::int32_t i = skipFirst[p] ? 1 : 0; i < series.Count; ++i) {
+                const TCosineBlock& b = series.Blocks[i];
+                sum = AddTermsAvx2(b.CHi, b.BHi, b.AHi, th, sum);
+            }
+        }
         total = _mm256_fmadd_pd(total, th, sum);
     }
     alignas(32) double lanes[4];
@@ -289,9 +297,10 @@ __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineS
     const __m512d piHi = _mm512_set1_pd(PiHi);
     const __m512i one = _mm512_set1_epi64(1);
     constexpr auto c = DoubleCoefficients<CosCoefficient, 0, DoubleKernelDegree>;
-    const auto add = [&](const TCosineBlock& b0, const TCosineBlock& b1, __m512d sum)
+    // Eight terms: A (-1)^k cos t added to sum.
+    const auto addTerms = [&](__m512d cv, __m512d bv, __m512d a, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
-        const __m512d phase = _mm512_fmadd_pd(Load2(b0.CHi, b1.CHi), th, Load2(b0.BHi, b1.BHi));
+        const __m512d phase = _mm512_fmadd_pd(cv, th, bv);
         const __m512d kk = _mm512_fmadd_pd(phase, invPi, magic);
         const __m512d t = _mm512_fnmadd_pd(_mm512_sub_pd(kk, magic), piHi, phase);
         const __m512d t2 = _mm512_mul_pd(t, t);
@@ -300,16 +309,37 @@ __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineS
             cosT = _mm512_fmadd_pd(cosT, t2, _mm512_set1_pd(c[j]));
         // (-1)^k: A negated where the lowest bit of k is set.
         const __mmask8 odd = _mm512_test_epi64_mask(_mm512_castpd_si512(kk), one);
-        const __m512d a = Load2(b0.AHi, b1.AHi);
         return _mm512_fmadd_pd(_mm512_mask_sub_pd(a, odd, _mm512_setzero_pd(), a), cosT, sum);
+    };
+    const auto add = [&](const TCosineBlock& b0, const TCosineBlock& b1, __m512d sum)
+        __attribute__((target("avx512f"), always_inline)) {
+        return addTerms(Load2(b0.CHi, b1.CHi), Load2(b0.BHi, b1.BHi), Load2(b0.AHi, b1.AHi), sum);
     };
     __m512d total = _mm512_setzero_pd();
     for (int p = count - 1; p >= 0; --p) {
-        const TCosineBlock* blocks = powers[p].Blocks;
+        const TCosineSeries& series = powers[p];
         std::int32_t i = skipFirst[p] ? 1 : 0;
         __m512d sum = _mm512_setzero_pd();
-        for (; i + 2 <= powers[p].Count; i += 2) sum = add(blocks[i], blocks[i + 1], sum);
-        if (i < powers[p].Count) sum = add(blocks[i], ZeroBlock, sum);
+        if (series.A && series.B && series.C) {
+            // The same terms in the same lanes from the separate arrays: terms 4i to 4i + 7 are
+            // blocks i and i + 1; a last lone block is loaded with its upper lanes zero, as
+            // beside ZeroBlock.
+            const std::int32_t terms = 4 * series.Count;
+            std::int32_t k = 4 * i;
+            for (; k + 8 <= terms; k += 8)
+                sum = addTerms(_mm512_loadu_pd(series.C + k), _mm512_loadu_pd(series.B + k),
+                               _mm512_loadu_pd(series.A + k), sum);
+            if (k < terms) {
+                const __mmask8 low = 0x0F;
+                sum = addTerms(_mm512_maskz_loadu_pd(low, series.C + k),
+                               _mm512_maskz_loadu_pd(low, series.B + k),
+                               _mm512_maskz_loadu_pd(low, series.A + k), sum);
+            }
+        } else {
+            const TCosineBlock* blocks = series.Blocks;
+            for (; i + 2 <= series.Count; i += 2) sum = add(blocks[i], blocks[i + 1], sum);
+            if (i < series.Count) sum = add(blocks[i], ZeroBlock, sum);
+        }
         total = _mm512_fmadd_pd(total, th, sum);
     }
     alignas(64) double lanes[8];

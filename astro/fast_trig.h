@@ -96,10 +96,17 @@ constexpr double Lo(Extended x) {
     return static_cast<double>(x - static_cast<double>(x));
 }
 
-// The blocks of one series.
+// The blocks of one series. A, B and C, where given, hold the same terms' Hi parts once more
+// as three separate arrays of 4 Count doubles each, 64-byte aligned (a structure of arrays):
+// the plain-double paths then stream only what they use, and the 2425 Earth terms take 58 KB
+// instead of the blocks' 116 KB. Where they are nullptr those paths read the blocks; the
+// results are the same bit for bit.
 struct TCosineSeries {
     const TCosineBlock* Blocks;  // nullptr when Count is 0
     std::int32_t Count;          // number of blocks
+    const double* A = nullptr;
+    const double* B = nullptr;
+    const double* C = nullptr;
 };
 
 inline constexpr int MaxPowers = 8;

@@ -1,6 +1,8 @@
 // The VSOP87D Earth tables, generated at build time from astro/data/vsop87d_earth.csv by
-// tools/gen_series_tables.cpp, in two layouts: rows of TVSOPTerm for the term accessors and
-// blocks of four terms for the vectorised sum. Private to the evaluator and its tests.
+// tools/gen_series_tables.cpp, in three layouts: rows of TVSOPTerm in extended precision (the
+// published values, the reference of the tests), blocks of four terms for the vectorised sum,
+// and the blocks' Hi parts as separate arrays for the plain-double paths. Private to the
+// evaluator and its tests.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,13 @@
 #include "astro/vsop87.h"
 
 namespace almanix::vsop87 {
+
+// One periodic term: A * cos(B + C * tau), tau in Julian millennia from J2000.0.
+struct TVSOPTerm {
+    Extended A;  // amplitude, 1e-8 radian (L, B) or 1e-8 AU (R)
+    Extended B;  // phase, radians
+    Extended C;  // frequency, radians per Julian millennium
+};
 
 // One table: the terms of one coordinate and one power of tau, in the published order.
 struct TSeriesTable {
@@ -29,7 +38,8 @@ using trig::Hi;
 using trig::Lo;
 
 // The blocks of one coordinate and power (Blocks nullptr when the coordinate has no table for
-// this power, Count the number of blocks); the last block is padded with zero terms.
+// this power, Count the number of blocks); the last block is padded with zero terms. A, B and
+// C are set: the same Hi parts as separate arrays.
 using TSeriesBlocks = trig::TCosineSeries;
 
 extern const TSeriesBlocks EarthLongitudeBlocks[PowerCount];

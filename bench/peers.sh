@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Side-by-side timing of Almanix against peer libraries on the same inputs.
-# Usage: bench/peers.sh BUILD_DIR
+# Usage: bench/peers.sh BUILD_DIR (ALMANIX_PEER_ROUNDS rounds of the interleaved pairs, default 7)
 # Installs the npm packages into a scratch folder (.peers/ in the work tree, git-ignored; the
 # project's own files are never touched), runs our benchmark binary with JSON output, runs
 # the peers' scripts in bench/peers/, and prints each ratio ours / theirs (below 1: we are
@@ -10,6 +10,87 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:?usage: bench/peers.sh BUILD_DIR}
 SCRATCH=${ALMANIX_PEERS_DIR:-$ROOT/.peers}
 PACKAGES=(astronomy-engine date-chinese lunar-javascript)
+
+BENCH=$BUILD/almanix_bench
+[ -x "$BENCH" ] || BENCH=$BUILD/bench/almanix_bench
+[ -x "$BENCH" ] || { echo "peers: no almanix_bench in $BUILD (build it first)" >&2; exit 1; }
+mkdir -p "$SCRATCH"
+ROUNDS=${ALMANIX_PEER_ROUNDS:-7}
+
+# Our CPU nanoseconds per call of one benchmark, one short run.
+our_cpu_ns() {
+  "$BENCH" --benchmark_filter="^$1\$" --benchmark_min_time=0.3 --benchmark_format=json 2>/dev/null |
+    awk -F': ' '/"cpu_time"/ { t = $2 + 0 } /"time_unit"/ { u = $2 }
+      END { gsub(/[",]/, "", u); f = u == "us" ? 1e3 : u == "ms" ? 1e6 : 1; printf "%.3f\n", t * f }'
+}
+
+# ratios NAME OURS... -- THEIRS...: ours / theirs per round, their minimum, median and maximum.
+ratios() {
+  local name=$1; shift
+  local ours=() theirs=()
+  while [ "$1" != "--" ]; do ours+=("$1"); shift; done
+  shift
+  theirs=("$@")
+  local list=() i
+  for i in "${!ours[@]}"; do list+=("$(awk -v o="${ours[$i]}" -v t="${theirs[$i]}" 'BEGIN { printf "%.3f", o / t }')"); done
+  printf '%s\n' "${list[@]}" | sort -g | awk -v name="$name" -v o="${ours[*]}" -v t="${theirs[*]}" '
+    { r[NR] = $1 } END {
+      split(o, a, " "); split(t, b, " "); mo = a[1]; mt = b[1]
+      for (k in a) if (a[k] < mo) mo = a[k]; for (k in b) if (b[k] < mt) mt = b[k]
+      printf "%-28s ours min %9.2f   theirs min %9.2f   ratio median %.3f (min %.3f, max %.3f, %d rounds)\n",
+        name, mo, mt, r[int((NR + 1) / 2)], r[1], r[NR], NR }'
+}
+
+# == libhdate in process (Debian libhdate-dev, installed by ./dev bench --peers) ==
+# Ours: DateToJewish of every third day from 1 January 1000 (TDateTime in, Jewish Y/M/D out) and
+# JewishToDate of 12 Av 4760..6160 (Jewish Y/M/D in, TDateTime out). libhdate: hdate_set_gdate
+# on the Gregorian dates of the same days (decoded before its timing), hdate_set_hdate on the
+# same Jewish dates (it fills the weekday and year data as well). CPU time, one run of each in
+# turn per round; the ratio is ours / libhdate in each round.
+if [ -f /usr/include/hdate.h ] && command -v cc >/dev/null; then
+  HDATE_BIN=$SCRATCH/hdate_inprocess
+  cc -O2 -o "$HDATE_BIN" "$ROOT/bench/peers/hdate_inprocess.c" -lhdate
+  echo "== libhdate in process (CPU ns per call; ours: TDateTime -> Jewish date and back) =="
+  echo "ours:     DateToJewish(TDateTime) of every 3rd day 1000-01-01..2398; JewishToDate(Y, 5, 12), Y 4760..6160"
+  echo "libhdate: hdate_set_gdate(d, m, y) of the same days (Gregorian d/m/y given); hdate_set_hdate(12, 11, Y)"
+  for pair in "DateToJewish gdate" "JewishToDate hdate"; do
+    set -- $pair
+    ours=() theirs=()
+    for _ in $(seq "$ROUNDS"); do
+      ours+=("$(our_cpu_ns "BM_$1")")
+      theirs+=("$("$HDATE_BIN" "$2" | cut -d' ' -f1)")
+    done
+    ratios "$1 / hdate_set_$2" "${ours[@]}" -- "${theirs[@]}"
+  done
+else
+  echo "peers: no libhdate (./dev bench --peers installs libhdate-dev); its comparison is skipped" >&2
+fi
+
+# == almanix-cli day DATE against the hdate command, whole processes ==
+# Wall microseconds of one process each, in turn, fifteen pairs; ours prints the day record
+# (Gregorian, Jewish, Chinese dates, Julian day), hdate the Hebrew date of the same day.
+CLI=$BUILD/almanix-cli
+if [ -x "$CLI" ] && command -v hdate >/dev/null; then
+  echo "== almanix-cli day 2024-03-10 against hdate 10 3 2024 (wall us, whole processes) =="
+  wall_us() {
+    local t0 t1
+    t0=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000))
+  }
+  # hdate writes a configuration file on its first run: its home is the scratch folder.
+  mkdir -p "$SCRATCH/hdate-home"
+  HOME="$SCRATCH/hdate-home" XDG_CONFIG_HOME="$SCRATCH/hdate-home" hdate 10 3 2024 >/dev/null 2>&1 || true
+  ours=() theirs=()
+  for _ in $(seq 15); do
+    ours+=("$(wall_us "$CLI" day 2024-03-10)")
+    theirs+=("$(HOME="$SCRATCH/hdate-home" XDG_CONFIG_HOME="$SCRATCH/hdate-home" wall_us hdate 10 3 2024)")
+  done
+  echo "ours: $("$CLI" day 2024-03-10 | head -3 | tr '\n' ' ')"
+  echo "hdate: $(HOME="$SCRATCH/hdate-home" XDG_CONFIG_HOME="$SCRATCH/hdate-home" hdate 10 3 2024 2>/dev/null | tr '\n' ' ')"
+  ratios "day DATE / hdate D M Y" "${ours[@]}" -- "${theirs[@]}"
+fi
 
 command -v node >/dev/null && command -v npm >/dev/null || {
   echo "peers: node and npm are needed (apt-get install nodejs npm)" >&2
@@ -25,10 +106,6 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 export NODE_PATH=$SCRATCH/node_modules
-
-BENCH=$BUILD/almanix_bench
-[ -x "$BENCH" ] || BENCH=$BUILD/bench/almanix_bench
-[ -x "$BENCH" ] || { echo "peers: no almanix_bench in $BUILD (build it first)" >&2; exit 1; }
 
 # Our timings as JSON (medians of five repetitions) for the benchmarks the filter names.
 ours_json() {

@@ -25,9 +25,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "astro/angles.h"
 #include "astro/constants.h"
+#include "astro/delta_t.h"
 #include "astro/phases.h"
 #include "astro/positions.h"
 #include "astro/solar_terms.h"
@@ -66,6 +68,11 @@ void CheckYear(int Y) {
 
 Extended OffsetFor(TDateTime value) {
     return value >= FirstDayOf1929 ? ChinaOffsetFrom1929 : ChinaOffsetBefore1929;
+}
+
+// The instant t of the astronomy routines on the scale the China offset applies to.
+TDateTime ClockScale(TDateTime t, TChineseReckoning Reckoning) {
+    return Reckoning == crCivil ? UniversalFromDynamical(t) : t;
 }
 
 TDateTime DayOf(TDateTime chinaTime) {
@@ -115,16 +122,18 @@ constexpr int MaxLunationSteps = 8;  // the walks below take one or two steps
 // The operations of the calendar over one shared memo of month starts and solar longitudes.
 class Reckoner {
 public:
+    explicit Reckoner(TChineseReckoning Reckoning) : reckoning_(Reckoning) {}
+
     // The day of LastPhaseBefore(mpNewMoon, I) / NextPhaseAfter(mpNewMoon, I), I = 00:00 China
     // time of day x: the new moon of the last lunation whose new moon is at or before I / of
     // the first whose new moon is at or after it (the scans of those searches return just
     // these, since their probes never skip a lunation).
     TDateTime NewMoonDayOnOrBefore(TDateTime x) {
         return newMoons_.Get({x, false}, [&] {
-            const TDateTime I = chinese::FromChinaTime(x);
+            const TDateTime I = chinese::FromChinaTime(x, reckoning_);
             // Outside the range of the phase series, the search raises its error.
             if (!InPhaseSeriesRange(I))
-                return DayOf(chinese::ToChinaTime(LastPhaseBefore(mpNewMoon, I)));
+                return DayOf(chinese::ToChinaTime(LastPhaseBefore(mpNewMoon, I), reckoning_));
             std::int32_t K = LunationNear(I);
             for (int step = 0; step < MaxLunationSteps; ++step) {
                 if (Compare(K, I) > 0)
@@ -140,9 +149,9 @@ public:
 
     TDateTime NewMoonDayOnOrAfter(TDateTime x) {
         return newMoons_.Get({x, true}, [&] {
-            const TDateTime I = chinese::FromChinaTime(x);
+            const TDateTime I = chinese::FromChinaTime(x, reckoning_);
             if (!InPhaseSeriesRange(I))
-                return DayOf(chinese::ToChinaTime(NextPhaseAfter(mpNewMoon, I)));
+                return DayOf(chinese::ToChinaTime(NextPhaseAfter(mpNewMoon, I), reckoning_));
             std::int32_t K = LunationNear(I);
             for (int step = 0; step < MaxLunationSteps; ++step) {
                 if (Compare(K, I) < 0)
@@ -309,11 +318,12 @@ private:
         const TInstantEstimate e = Estimate(K);
         const TDateTime low = static_cast<TDateTime>(e.Instant - e.MaxError);
         const TDateTime high = static_cast<TDateTime>(e.Instant + e.MaxError);
-        const TDateTime day = DayOf(chinese::ToChinaTime(low));
-        if ((low >= FirstDayOf1929) == (high >= FirstDayOf1929) &&
-            DayOf(chinese::ToChinaTime(high)) == day)
+        const TDateTime day = DayOf(chinese::ToChinaTime(low, reckoning_));
+        if ((ClockScale(low, reckoning_) >= FirstDayOf1929) ==
+                (ClockScale(high, reckoning_) >= FirstDayOf1929) &&
+            DayOf(chinese::ToChinaTime(high, reckoning_)) == day)
             return day;
-        return DayOf(chinese::ToChinaTime(ExactNewMoon(K)));
+        return DayOf(chinese::ToChinaTime(ExactNewMoon(K), reckoning_));
     }
 
     // The Sun's apparent longitude at 00:00 China time of day x, degrees in [0, 360), for
@@ -321,8 +331,8 @@ private:
     // (0 and 360 included) lies within its error bound, which then compares as the full
     // series' longitude would; the full series' longitude otherwise.
     Extended SunLongitudeAt(TDateTime x) {
-        return longitudes_.Get(x, [x] {
-            const TDateTime instant = chinese::FromChinaTime(x);
+        return longitudes_.Get(x, [this, x] {
+            const TDateTime instant = chinese::FromChinaTime(x, reckoning_);
             const TSunLongitudeEstimate e = EstimateSunLongitude(instant);
             const Extended low = e.Longitude - e.MaxError, high = e.Longitude + e.MaxError;
             if (low > 0 && high < 360 && std::floor(low / 30) == std::floor(high / 30))
@@ -355,6 +365,7 @@ private:
         RaiseOutOfAlgorithmRange();
     }
 
+    TChineseReckoning reckoning_;
     Memo<NewMoonKey, TDateTime, 64> newMoons_;
     Memo<std::int32_t, TInstantEstimate, 48> estimates_;
     Memo<std::int32_t, TDateTime, 16> exactNewMoons_;
@@ -363,8 +374,8 @@ private:
 
 }  // namespace
 
-TChineseDate DateToChinese(TDateTime Date) {
-    return Reckoner().DateToChinese(Date);
+TChineseDate DateToChinese(TDateTime Date, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).DateToChinese(Date);
 }
 
 TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
@@ -378,7 +389,7 @@ TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
         // Years next to the ends go the whole way, for DateToChinese's errors.
         if (G >= 2 && G <= 9998) {
             const int solsticeYear =
-                civilMonth < 12 || Reckoner().IsBeforeSolsticeDay(X, G) ? G : G + 1;
+                civilMonth < 12 || Reckoner(reckoning_).IsBeforeSolsticeDay(X, G) ? G : G + 1;
             if (solsticeYear == solsticeYear_) {
                 TChineseDate r = month_;
                 r.Day = static_cast<std::int32_t>(X - monthStart_) + 1;
@@ -387,7 +398,7 @@ TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
             }
         }
     }
-    Reckoner reckoner;
+    Reckoner reckoner(reckoning_);
     const TChineseDate r = reckoner.DateToChinese(Date);
     std::uint16_t G, civilMonth, civilDay;
     DecodeReformedDate(X, G, civilMonth, civilDay);
@@ -398,47 +409,63 @@ TChineseDate TChineseDayWalker::DateOf(TDateTime Date) {
     return r;
 }
 
-TDateTime ChineseToDate(const TChineseDate& C) {
-    return Reckoner().ChineseToDate(C);
+TDateTime ChineseToDate(const TChineseDate& C, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).ChineseToDate(C);
 }
 
-TDateTime ChineseNewYear(std::uint16_t Year) {
-    return Reckoner().ChineseNewYear(Year);
+TDateTime ChineseNewYear(std::uint16_t Year, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).ChineseNewYear(Year);
+}
+
+bool ChineseYearHasLeapMonth(const TChineseDate& C, TChineseReckoning Reckoning) {
+    // The civil year in which the Chinese year begins; its new year and the next one need the
+    // solstices of the civil years Y0 - 1 to Y0 + 1.
+    const std::int64_t Y0 = static_cast<std::int64_t>(C.YearCount) - CivilToYearCount - 1;
+    if (Y0 < 2 || Y0 > 9998)
+        throw EConvertError("The Chinese year " + std::to_string(C.YearCount) +
+                            " begins in the year " + std::to_string(Y0) +
+                            ", outside the years 2 to 9998 whose new years can be reckoned");
+    Reckoner reckoner(Reckoning);
+    const TDateTime first = reckoner.ChineseNewYear(static_cast<int>(Y0));
+    const TDateTime next = reckoner.ChineseNewYear(static_cast<int>(Y0 + 1));
+    return MonthsBetween(first, next) == 13;
 }
 
 namespace chinese {
 
-TDateTime ToChinaTime(TDateTime t) {
-    return static_cast<TDateTime>(t + OffsetFor(t));
+TDateTime ToChinaTime(TDateTime t, TChineseReckoning Reckoning) {
+    const TDateTime clock = ClockScale(t, Reckoning);
+    return static_cast<TDateTime>(clock + OffsetFor(clock));
 }
 
-TDateTime FromChinaTime(TDateTime x) {
-    return static_cast<TDateTime>(x - OffsetFor(x));
+TDateTime FromChinaTime(TDateTime x, TChineseReckoning Reckoning) {
+    const auto clock = static_cast<TDateTime>(x - OffsetFor(x));
+    return Reckoning == crCivil ? DynamicalFromUniversal(clock) : clock;
 }
 
-TDateTime NewMoonDayOnOrBefore(TDateTime x) {
-    return Reckoner().NewMoonDayOnOrBefore(x);
+TDateTime NewMoonDayOnOrBefore(TDateTime x, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).NewMoonDayOnOrBefore(x);
 }
 
-TDateTime NewMoonDayOnOrAfter(TDateTime x) {
-    return Reckoner().NewMoonDayOnOrAfter(x);
+TDateTime NewMoonDayOnOrAfter(TDateTime x, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).NewMoonDayOnOrAfter(x);
 }
 
-TDateTime MajorTermDayBefore(TDateTime x) {
-    return DayOf(ToChinaTime(PreviousMajorTerm(FromChinaTime(x))));
+TDateTime MajorTermDayBefore(TDateTime x, TChineseReckoning Reckoning) {
+    return DayOf(ToChinaTime(PreviousMajorTerm(FromChinaTime(x, Reckoning)), Reckoning));
 }
 
-TDateTime WinterTermDay(int Y) {
+TDateTime WinterTermDay(int Y, TChineseReckoning Reckoning) {
     CheckYear(Y);
-    return DayOf(ToChinaTime(SolarTermInstant(Y, WinterSolsticeTerm)));
+    return DayOf(ToChinaTime(SolarTermInstant(Y, WinterSolsticeTerm), Reckoning));
 }
 
-bool MonthLacksMajorTerm(TDateTime m) {
-    return Reckoner().MonthLacksMajorTerm(m);
+bool MonthLacksMajorTerm(TDateTime m, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).MonthLacksMajorTerm(m);
 }
 
-bool AnyMonthLacksMajorTerm(TDateTime p, TDateTime q) {
-    return Reckoner().AnyMonthLacksMajorTerm(p, q);
+bool AnyMonthLacksMajorTerm(TDateTime p, TDateTime q, TChineseReckoning Reckoning) {
+    return Reckoner(Reckoning).AnyMonthLacksMajorTerm(p, q);
 }
 
 }  // namespace chinese

@@ -46,9 +46,11 @@ inline constexpr std::array<std::array<std::uint16_t, 6>, 13> JewishMonthLengths
 // Given:    Year   a civil year of the reformed calendar, 359..9999
 // Returned: 00:00 of 15 Nisan of Jewish year Year + 3760 (the Pesach that falls in Year), a
 //           whole-day TDateTime
-// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" below 359; the year
-//           goes to EncodeReformedDate as its low 16 bits, so years 10000 to 65535 raise
-//           EConvertError "Invalid year". The Gregorian correction S enters from 1583 on.
+// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" below 359 and
+//           EConvertError "Invalid year" above 9999. The Gregorian correction S enters from
+//           1583 on. Gauss's Q is evaluated exactly, in integers scaled by 1e12 (his constants
+//           have twelve decimals at most); over 359..9999 this gives the dates of the formula
+//           evaluated in extended precision, day for day.
 // Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802.
 TDateTime PesachDate(std::int32_t Year);
 

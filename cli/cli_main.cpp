@@ -133,8 +133,9 @@ void CheckOrder(TDateTime From, TDateTime To, const char* What) {
         throw EConvertError(std::string("The end ") + What + " lies before the start " + What);
 }
 
-// The instant of a Moon command: DATE at --time (00:00 by default) in the zone; without DATE
-// today at --time, or now when --time is absent too. SeasonYear gets the year of that date.
+// The instant of a Moon command: DATE at --time in the zone, or without --time the first
+// instant of DATE there; without DATE today at --time, or now when --time is absent too. SeasonYear
+// gets the year of that date.
 TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser, const Zone& In,
                       int& SeasonYear) {
     if (Args.isEmpty() && !Parser.isSet("time")) {
@@ -142,16 +143,17 @@ TDateTime MoonInstant(const QStringList& Args, const QCommandLineParser& Parser,
         return In.Now();
     }
     const QDate date = Args.isEmpty() ? In.Today() : ParseQDate(Args[0]);
-    const QTime time = Parser.isSet("time") ? ParseTime(Value(Parser, "time")) : QTime(0, 0);
     SeasonYear = date.year();
-    return In.Instant(date, time);
+    if (!Parser.isSet("time")) return In.DayStart(date);
+    return In.Instant(date, ParseTime(Value(Parser, "time")));
 }
 
-// The range [FROM 00:00, TO 00:00) of phases and eclipses, read in the zone.
+// The range [FROM, TO) of phases and eclipses: from the first instant of the day FROM in the
+// zone to the first instant of the day TO.
 std::pair<TDateTime, TDateTime> InstantRange(const QStringList& Args, const Zone& In) {
     const QDate from = ParseQDate(Args[0]), to = ParseQDate(Args[1]);
     if (to < from) throw EConvertError("The end date lies before the start date");
-    return {In.Instant(from, QTime(0, 0)), In.Instant(to, QTime(0, 0))};
+    return {In.DayStart(from), In.DayStart(to)};
 }
 
 std::pair<int, int> YearRange(const QString& From, const QCommandLineParser& Parser) {
@@ -168,7 +170,9 @@ const QCommandLineOption ToDateOption("to", "Last day of the range, included (de
 const QCommandLineOption ToYearOption("to", "Last year of the range, included (default: YEAR).",
                                       "YEAR");
 const QCommandLineOption TimeOption(
-    "time", "Time of day, HH:MM or HH:MM:SS (default 00:00; now when DATE is omitted too).",
+    "time",
+    "Time of day, HH:MM or HH:MM:SS (default: the day's first instant, 00:00 unless a "
+    "daylight-saving change skips it; now when DATE is omitted too).",
     "HH:MM");
 const QCommandLineOption LeapOption("leap", "The month is a leap month.");
 const QCommandLineOption SolarOption(
@@ -229,6 +233,8 @@ struct Command {
     QString Name;
     QString Syntax;  // the positional arguments, as the usage line shows them
     int MinArgs, MaxArgs;
+    QString NeedsOutput;  // what --output must name for a command that cannot write to standard
+                          // output ("FILE.png"); empty for the others
     QString Summary;
     QString Details;
     QList<QCommandLineOption> Options;
@@ -241,6 +247,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "The day in every reckoning, for each day up to --to.",
          "Gregorian (proleptic) date, TDateTime, Julian day, reformed calendar (Julian before\n"
          "15 October 1582), Jewish and Chinese dates. A part outside its calendar's range is\n"
@@ -257,18 +264,21 @@ const std::vector<Command>& Commands() {
          "YEAR MONTH DAY",
          3,
          3,
+         {},
          "The day of a Jewish date (months from Nisan = 1 to Adar 2 = 13).",
          "The same record as 'day' for the day the Jewish date converts to.",
          {},
          [](const QStringList& a, const QCommandLineParser&, Sink& out) {
+             // The year's own bounds are the algorithm's (it answers for them).
              FromJewishCommand(static_cast<std::uint16_t>(ParseInt(a[0], "Year", 0, 65535)),
-                               static_cast<std::uint16_t>(ParseInt(a[1], "Month", 0, 65535)),
-                               static_cast<std::uint16_t>(ParseInt(a[2], "Day", 0, 65535)), out);
+                               static_cast<std::uint16_t>(ParseInt(a[1], "Month", 1, 13)),
+                               static_cast<std::uint16_t>(ParseInt(a[2], "Day", 1, 30)), out);
          }},
         {"from-chinese",
          "CYCLE YEAR MONTH DAY",
          4,
          4,
+         {},
          "The day of a Chinese date (YEAR is the year of the cycle, 1 to 60).",
          "The same record as 'day' for the day the Chinese date converts to.",
          {LeapOption},
@@ -283,6 +293,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The feasts of the converter's fill-in actions, one record per year.",
          "New Year, Easter, Palm Sunday, Whitsun, All Saints' Day, Christmas, Jewish New Year,\n"
          "Pesach and Chinese New Year that fall in each Gregorian year, as ISO dates. Up to 1582\n"
@@ -297,6 +308,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "What the Moon and seasons window shows, in full precision.",
          "Illumination (fraction 0 to 1), phase angle (degrees), age (days), lunation, diameter\n"
          "(arc seconds), distance (km), the first full moon at or after the instant (as 'phases'\n"
@@ -312,6 +324,7 @@ const std::vector<Command>& Commands() {
          "FROM TO",
          2,
          2,
+         {},
          "Every principal phase of the Moon in [FROM, TO), in time order.",
          "FROM and TO are dates (00:00 in the zone). Phases: new_moon, first_quarter, full_moon,\n"
          "last_quarter.",
@@ -324,6 +337,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The 24 solar terms of each year up to --to, in index order (longitude 15 x index).",
          "Indices 0 to 18 fall from March to December of YEAR, 19 to 23 from January to March.",
          {ToYearOption},
@@ -335,6 +349,7 @@ const std::vector<Command>& Commands() {
          "YEAR",
          1,
          1,
+         {},
          "The holidays of three calendars for each year up to --to, one record per day.",
          "In date order: date, calendar, key (stable, e.g. yom_kippur), name (English; pinyin\n"
          "for the solar terms), native (Hebrew or Chinese, UTF-8) and the day in the holiday's\n"
@@ -369,6 +384,7 @@ const std::vector<Command>& Commands() {
          "FROM TO",
          2,
          2,
+         {},
          "Every full moon (new moon with --solar) in [FROM, TO) with an eclipse.",
          "Lunar kinds: Total, Partial, Penumbral, by the umbral and penumbral magnitudes (Meeus,\n"
          "Astronomical Algorithms, ch. 54), which the records carry. Solar kinds: Partial,\n"
@@ -382,6 +398,7 @@ const std::vector<Command>& Commands() {
          "YEAR MONTH",
          2,
          2,
+         {},
          "A month sheet with ISO week numbers and the leap-year line.",
          "The days are those of the proleptic Gregorian calendar, as the calendar window shows\n"
          "them; the leap-year line follows the Julian rule up to 1582. JSON and CSV give one\n"
@@ -394,6 +411,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         "FILE.png",
          "The Moon picture as the Moon control draws it, as a PNG file.",
          "Needs no display and --output FILE.png. The --format option does not apply.",
          {TimeOption, SizeOption, StyleOption, RotationOption, ApolloOption},
@@ -411,6 +429,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "Sunrise, sunset, twilights and the Moon at a place, for each civil date up to --to.",
          "Per civil date in the zone (that of --place, local for --at, or --zone): sunrise and\n"
          "sunset (the Sun's centre at -50', lowered by the dip for the elevation), solar noon,\n"
@@ -439,6 +458,7 @@ const std::vector<Command>& Commands() {
          "[DATE]",
          0,
          1,
+         {},
          "The Jewish times of the day at a place, for each civil date up to --to.",
          "Per civil date in the zone (that of --place, local for --at, or --zone): the Jewish\n"
          "date; alot_hashachar (Sun 16.1 degrees below the horizon), misheyakir (11.5), sunrise,\n"
@@ -470,15 +490,17 @@ const std::vector<Command>& Commands() {
          "FROM_YEAR [TO_YEAR]",
          1,
          2,
+         {},
          "An iCalendar file (RFC 5545) of phases, seasons, feasts, eclipses and holidays.",
          "Phases, season starts and eclipses are timed events in UTC (from dynamical time through\n"
          "delta T), feasts and holidays all-day events. Without a part option phases, seasons,\n"
          "feasts and eclipses are included. A holiday's summary gives its English and native\n"
-         "names; --calendar and --israel choose the holidays. --sun adds sunrise and sunset at\n"
-         "the place of --at or --place (the civil dates of its zone) as timed events; --candles\n"
-         "adds candle-lighting, havdalah and the fasts' beginning and end there (as 'zmanim'),\n"
-         "--parsha the Sabbaths' weekly portions as all-day events (--israel: Israel's schedule\n"
-         "for both). The --format and --zone options do not apply.",
+         "names; --calendar and --israel choose the holidays. China's days are those of its\n"
+         "civil clock (UT+8). --sun adds sunrise and sunset at the place of --at or --place\n"
+         "(the civil dates of its zone) as timed events; --candles adds candle-lighting,\n"
+         "havdalah and the fasts' beginning and end there (as 'zmanim'), --parsha the Sabbaths'\n"
+         "weekly portions as all-day events (--israel: Israel's schedule for both). The\n"
+         "--format and --zone options do not apply.",
          {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
           IsraelOption, SunOption, AtOption, PlaceOption, CandlesFlagOption, CandleMinutesOption,
           HavdalahOption, HavdalahMinutesOption, ElevationOption, ParshaOption},
@@ -538,27 +560,43 @@ QString GlobalHelp() {
                     .arg(c.Summary);
     text += QStringLiteral(R"(
 Dates are YYYY-MM-DD in the proleptic Gregorian calendar, years 1 to 9999; times are
-HH:MM or HH:MM:SS. A date defaults to today; --time defaults to 00:00 (to the current time
-when the date is omitted too).
+HH:MM or HH:MM:SS. A date defaults to today; --time defaults to the first instant of the
+day in the zone, 00:00 unless a daylight-saving change skips it (to the current time when
+the date is omitted too).
 Instants are computed on the program's time scale, dynamical time (TT), and written as
 {"iso": "...", "tdatetime": N}: the ISO form rounded to the second and the raw TDateTime
 (days since 1899-12-30, TT) as the shortest text that reads back. --zone sets the zone of
 the ISO form and of the dates and times read: tt (default, no delta T, no offset), utc,
-local (the system's zone) or an IANA name such as Europe/Berlin, with delta T (Espenak and
-Meeus 2006) between TT and UT and the offset written: 2024-01-03T22:30:24-05:00.
+local (the system's zone; keywords in any case) or an IANA id such as Europe/Berlin (one
+Qt lists or with a zoneinfo file), with delta T (observed to 2026, predicted after) between
+TT and UT and the offset written: 2024-01-03T22:30:29-05:00.
+In a zone other than tt, China's days (Chinese dates, month starts, solar-term days) are
+those of China's civil clock, UT+8; on tt, TT+8 as the windows reckon them.
 Formats: text (aligned columns of fixed widths, for people), json (one object per record
 and line), csv (a header, then one row per record; nested fields flattened with dots,
 e.g. chinese.month). Records are written as they are computed.
---output FILE writes FILE through a temporary file in its folder: complete, or not at all.
+--output FILE writes where a shell redirect would: a file through a temporary file in its
+folder (complete, or not at all; mode, owner and group kept), a FIFO or device directly,
+the target of a symbolic link; - is standard output.
 A part that cannot be computed is null and "errors" names why; ranges go on.
-Exit status: 0 done; 1 invalid argument, a date the calculation rejects, a failed write or
-out of memory (one line on standard error); 2 usage error.
+Exit status: 0 done; 1 invalid argument, a date the calculation rejects, a failed write, a
+fault of the environment or out of memory (one line on standard error); 2 usage error;
+128 + the signal after SIGINT, SIGTERM or SIGHUP.
 )");
     return text;
 }
 
+// The command word is the parser's first positional argument, for the usage line; the list
+// of arguments below it names the arguments only.
 QString CommandHelp(const Command& C, QCommandLineParser& Parser) {
-    return C.Summary + '\n' + C.Details + QStringLiteral("\n\n") + Parser.helpText();
+    QString help = Parser.helpText();
+    static const QRegularExpression commandWord(QStringLiteral("\nArguments:\n  ([a-z-]+) *\n"));
+    const QRegularExpressionMatch word = commandWord.match(help);
+    if (word.hasMatch() && word.captured(1) == C.Name)
+        help.remove(word.capturedStart(1) - 2, word.capturedEnd(0) - word.capturedStart(1) + 2);
+    if (help.endsWith(QStringLiteral("\nArguments:\n")))
+        help.chop(QStringLiteral("Arguments:\n").size());
+    return C.Summary + '\n' + C.Details + QStringLiteral("\n\n") + help;
 }
 
 void Configure(QCommandLineParser& Parser, const Command* C) {
@@ -587,10 +625,18 @@ void Configure(QCommandLineParser& Parser, const Command* C) {
     Parser.addOptions(C->Options);
 }
 
-// A parser message without its final full stop, to be followed by the hint.
-std::string Sentence(QString Text) {
-    if (Text.endsWith('.')) Text.chop(1);
-    return Text.toStdString();
+// The parser's message without its final full stop, to be followed by the hint. Unknown
+// options are named once each, however often they were given.
+std::string ParserError(const QCommandLineParser& Parser) {
+    QStringList unknown = Parser.unknownOptionNames();
+    unknown.removeDuplicates();
+    for (QString& name : unknown) name = Unprotect(name);
+    if (unknown.size() == 1) return "Unknown option '" + unknown[0].toStdString() + "'";
+    if (unknown.size() > 1)
+        return "Unknown options: " + unknown.join(QStringLiteral(", ")).toStdString();
+    QString text = Parser.errorText();
+    if (text.endsWith('.')) text.chop(1);
+    return text.toStdString();
 }
 
 // Message as one line: the arguments it quotes may hold line breaks and other control
@@ -626,7 +672,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         const bool parsed = finder.parse(arguments);
         const QStringList words = finder.positionalArguments();
         if (!parsed && (words.isEmpty() || FindCommand(words[0]) == nullptr))
-            throw UsageError(Sentence(finder.errorText()));
+            throw UsageError(ParserError(finder));
         const Command* command = words.isEmpty() ? nullptr : FindCommand(words[0]);
         if (command == nullptr && !words.isEmpty())
             throw UsageError("unknown command '" + Unprotect(words[0]).toStdString() + "'");
@@ -636,7 +682,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         if (command != nullptr) {
             hintCommand = command->Name;
             Configure(parser, command);
-            if (!parser.parse(arguments)) throw UsageError(Sentence(parser.errorText()));
+            if (!parser.parse(arguments)) throw UsageError(ParserError(parser));
         }
         const QCommandLineParser& options = command != nullptr ? parser : finder;
         if (options.isSet("output") && Value(options, "output").isEmpty())
@@ -648,8 +694,9 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
             if (args.size() < command->MinArgs || args.size() > command->MaxArgs)
                 throw UsageError(command->Name.toStdString() + " takes " +
                                  command->Syntax.toStdString());
-            if (command->Name == QLatin1String("picture") && !options.isSet("output"))
-                throw UsageError("picture needs --output FILE.png");
+            if (!command->NeedsOutput.isEmpty() && !options.isSet("output"))
+                throw UsageError(command->Name.toStdString() + " needs --output " +
+                                 command->NeedsOutput.toStdString());
         }
         const auto format =
             static_cast<Format>(Choice(options, "format", {"text", "json", "csv"}, 0));
@@ -658,11 +705,11 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         const Zone zone(zoneName);
         if (!zone.Valid()) throw UsageError("unknown time zone '" + zoneName.toStdString() + "'");
 
-        std::unique_ptr<Target> target;
-        if (options.isSet("output"))
-            target = std::make_unique<FileTarget>(Value(options, "output"), Limits.MaxOutputBytes);
-        else
-            target = std::make_unique<StreamTarget>(Out, Limits.MaxOutputBytes);
+        // The target before the computation: what is wrong with it is said at once.
+        const QString output = options.isSet("output") ? Value(options, "output") : "-";
+        if (output == QLatin1String("-") && Limits.StandardOutputClosed)
+            throw WriteError("standard output is closed", false);
+        const std::unique_ptr<Target> target = OpenOutput(output, Out, Limits.MaxOutputBytes);
         Sink sink(*target, format, zone, Err);
         if (help)
             sink.Text(command != nullptr ? CommandHelp(*command, parser) : GlobalHelp());
@@ -678,7 +725,7 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
                            QStringLiteral(" (try '") + help + QStringLiteral("')"));
         return 2;
     } catch (const Exception& e) {
-        WriteLine(Err, QString::fromStdString(e.Message()));
+        WriteLine(Err, Program + QStringLiteral(": ") + QString::fromStdString(UserMessage(e)));
         return 1;
     } catch (const WriteError& e) {
         if (!e.BrokenPipe)

@@ -63,9 +63,10 @@ std::vector<TextColumn> InstantColumns(const Zone& In) {
 // The jewish.* and chinese.* columns, shared by day and holiday records.
 const QStringList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
                                    "jewish.month_name"};
-const QStringList ChineseColumns = {"chinese.cycle", "chinese.year_of_cycle", "chinese.year_count",
-                                    "chinese.month", "chinese.leap_month",    "chinese.leap_year",
-                                    "chinese.day",   "chinese.zodiac",        "chinese.stem"};
+const QStringList ChineseColumns = {
+    "chinese.cycle",      "chinese.year_of_cycle", "chinese.year_count",          "chinese.month",
+    "chinese.leap_month", "chinese.leap_year",     "chinese.year_has_leap_month", "chinese.day",
+    "chinese.zodiac",     "chinese.stem"};
 
 const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
                                            "reformed.year", "reformed.month", "reformed.day"} +
@@ -73,20 +74,59 @@ const QStringList DayColumns = QStringList{"date",          "tdatetime",      "j
                                QStringList{"errors.jewish", "errors.chinese"};
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
+// The CLI's name of a Jewish month: month 12 is "Adar 1" in a leap year and "Adar" in a
+// common one, month 13 "Adar 2" (the windows keep the names of calendar/jewish.h).
+QString JewishMonthName(std::uint16_t Year, std::uint16_t Month) {
+    if (Month == 12)
+        return JewishYearType(Year) >= 3 ? QStringLiteral("Adar 1") : QStringLiteral("Adar");
+    return S(JewishMonthNames.at(Month - 1));
+}
+
 void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
     R.Set("jewish.year", Year);
     R.Set("jewish.month", Month);
     R.Set("jewish.day", Day);
-    R.Set("jewish.month_name", S(JewishMonthNames.at(Month - 1)));
+    R.Set("jewish.month_name", JewishMonthName(Year, Month));
 }
 
-void SetChinese(Record& R, const TChineseDate& C) {
+// The reckoning of China's days for output in the zone In: the windows' own on TT, China's
+// civil clock (UT = TT - delta T) for every civil zone.
+TChineseReckoning ReckoningOf(const Zone& In) {
+    return In.Dynamical() ? crDynamical : crCivil;
+}
+
+// Whether the Chinese year of a date has a leap month, kept for the year last asked: the days
+// of a range ask for the same year again and again.
+class ChineseYearLeap {
+public:
+    explicit ChineseYearLeap(TChineseReckoning Reckoning) : reckoning_(Reckoning) {}
+    TChineseReckoning Reckoning() const { return reckoning_; }
+    // Raises the error of ChineseYearHasLeapMonth (a year that begins in the year 1).
+    bool Of(const TChineseDate& C) {
+        if (C.YearCount != yearCount_) {
+            has_ = ChineseYearHasLeapMonth(C, reckoning_);
+            yearCount_ = C.YearCount;
+        }
+        return has_;
+    }
+
+private:
+    TChineseReckoning reckoning_;
+    std::int32_t yearCount_ = 0;  // none yet: every year count is above 2600
+    bool has_ = false;
+};
+
+// The chinese.* fields. A date whose Chinese year begins outside the years the calendar can
+// reckon raises (ChineseYearHasLeapMonth): it could not be converted back.
+void SetChinese(Record& R, const TChineseDate& C, ChineseYearLeap& Leap) {
+    const bool yearHasLeapMonth = Leap.Of(C);
     R.Set("chinese.cycle", C.Cycle);
     R.Set("chinese.year_of_cycle", C.YearOfCycle);
     R.Set("chinese.year_count", C.YearCount);
     R.Set("chinese.month", C.Month);
     R.Set("chinese.leap_month", C.LeapMonth);
     R.Set("chinese.leap_year", C.LeapYear);
+    R.Set("chinese.year_has_leap_month", yearHasLeapMonth);
     R.Set("chinese.day", C.Day);
     R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
     R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
@@ -150,7 +190,7 @@ const std::vector<TextColumn> HolidayTable = {
     {"Native name", 0, [](const Record& R) { return R.Value("native").toString(); }},
 };
 
-Record HolidayRecord(const THoliday& H) {
+Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(H.Date));
     r.Set("calendar", S(HolidayCalendarName(H.Calendar)));
@@ -158,14 +198,15 @@ Record HolidayRecord(const THoliday& H) {
     r.Set("name", S(H.Name));
     r.Set("native", H.Native.empty() ? QJsonValue() : QJsonValue(S(H.Native)));
     if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
-    if (H.Calendar == hcChinese) SetChinese(r, H.Chinese);
+    if (H.Calendar == hcChinese) r.Part("chinese", [&] { SetChinese(r, H.Chinese, Leap); });
     return r;
 }
 
 // The holidays of Year, with a warning line for each calendar (or part of one) left out.
-std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, Sink& Out) {
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
+                               TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
-    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings);
+    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings, Reckoning);
     for (const THolidayWarning& w : warnings) Out.Warn(S(w.Text));
     return holidays;
 }
@@ -215,18 +256,22 @@ struct FeastInfo {
     TFeast Feast;
     const char* Name;   // record field
     const char* Title;  // text and calendar
+    // The holiday of the same meaning, which replaces the feast in a calendar file that has
+    // both: its calendar and key (none for New Year).
+    THolidayCalendar Calendar;
+    const char* HolidayKey;
 };
 
 const std::array<FeastInfo, 9> Feasts = {{
-    {TFeast::NewYear, "new_year", "New Year"},
-    {TFeast::Easter, "easter", "Easter Sunday"},
-    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday"},
-    {TFeast::Whitsun, "whitsun", "Whitsun"},
-    {TFeast::AllSaints, "all_saints", "All Saints' Day"},
-    {TFeast::Christmas, "christmas", "Christmas"},
-    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year"},
-    {TFeast::Pesach, "pesach", "Pesach"},
-    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year"},
+    {TFeast::NewYear, "new_year", "New Year", hcChristian, nullptr},
+    {TFeast::Easter, "easter", "Easter Sunday", hcChristian, "easter"},
+    {TFeast::PalmSunday, "palm_sunday", "Palm Sunday", hcChristian, "palm_sunday"},
+    {TFeast::Whitsun, "whitsun", "Whitsun", hcChristian, "pentecost"},
+    {TFeast::AllSaints, "all_saints", "All Saints' Day", hcChristian, "all_saints"},
+    {TFeast::Christmas, "christmas", "Christmas", hcChristian, "christmas"},
+    {TFeast::JewishNewYear, "jewish_new_year", "Jewish New Year", hcJewish, "rosh_hashana"},
+    {TFeast::Pesach, "pesach", "Pesach", hcJewish, "pesach"},
+    {TFeast::ChineseNewYear, "chinese_new_year", "Chinese New Year", hcChinese, "spring_festival"},
 }};
 
 const char* const MonthNames[12] = {"January",   "February", "March",    "April",
@@ -252,81 +297,13 @@ void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
 
 }  // namespace
 
-// ---- Sink --------------------------------------------------------------------------------
-
-Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
-    : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
-
-void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
-    columns_ = Columns;
-    table_ = Table;
-}
-
-void Sink::Start() {
-    if (started_) return;
-    started_ = true;
-    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
-    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
-}
-
-void Sink::Written() {
-    // The first record at once, then at least every 100 ms.
-    const auto now = std::chrono::steady_clock::now();
-    if (records_++ == 0 || now - flushed_ >= std::chrono::milliseconds(100)) {
-        out_.Flush();
-        flushed_ = now;
-    }
-}
-
-void Sink::Add(const Record& R) {
-    Start();
-    QString text;
-    switch (format_) {
-        case Format::Json:
-            text = JsonLine(R);
-            break;
-        case Format::Csv:
-            text = CsvRow(columns_, R);
-            break;
-        case Format::Text:
-            if (!table_.empty())
-                text = TableRow(table_, R);
-            else
-                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
-            break;
-    }
-    out_.Write(text.toUtf8());
-    Written();
-}
-
-void Sink::Text(const QString& Text) {
-    Bytes(Text.toUtf8());
-}
-
-void Sink::Bytes(const QByteArray& Bytes) {
-    started_ = true;  // no header
-    out_.Write(Bytes);
-    Written();
-}
-
-void Sink::Warn(const QString& Text) {
-    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
-    err_.write(line.constData(), line.size());
-    err_.flush();
-}
-
-void Sink::Finish() {
-    Start();
-    out_.Commit();
-}
-
 // ---- Commands ----------------------------------------------------------------------------
 
 namespace {
 
 // The record of Day, its Chinese date from Walker: consecutive days of a range share their
 // month's work, with the same fields and errors as DateToChinese.
-Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker) {
+Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(Day));
     r.Set("tdatetime", Day);
@@ -343,26 +320,29 @@ Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker) {
         DateToJewish(Day, y, m, d);
         SetJewish(r, y, m, d);
     });
-    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day)); });
+    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day), Leap); });
     return r;
 }
 
 }  // namespace
 
-Record DayRecord(TDateTime Day) {
-    TChineseDayWalker walker;
-    return DayRecordOf(Day, walker);
+Record DayRecord(TDateTime Day, TChineseReckoning Reckoning) {
+    TChineseDayWalker walker(Reckoning);
+    ChineseYearLeap leap(Reckoning);
+    return DayRecordOf(Day, walker, leap);
 }
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
     Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
-    TChineseDayWalker walker;
-    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker));
+    const TChineseReckoning reckoning = ReckoningOf(Out.In());
+    TChineseDayWalker walker(reckoning);
+    ChineseYearLeap leap(reckoning);
+    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker, leap));
 }
 
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
     Out.Layout(DayColumns);
-    Out.Add(DayRecord(JewishToDate(Year, Month, Day)));
+    Out.Add(DayRecord(JewishToDate(Year, Month, Day), ReckoningOf(Out.In())));
 }
 
 void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
@@ -374,7 +354,8 @@ void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Mont
     c.LeapMonth = Leap;
     c.Day = Day;
     Out.Layout(DayColumns);
-    Out.Add(DayRecord(ChineseToDate(c)));
+    const TChineseReckoning reckoning = ReckoningOf(Out.In());
+    Out.Add(DayRecord(ChineseToDate(c, reckoning), reckoning));
 }
 
 void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
@@ -394,7 +375,9 @@ void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
         Record r;
         r.Set("year", year);
         for (const FeastInfo& f : Feasts)
-            r.Part(f.Name, [&] { r.Set(f.Name, IsoDate(FeastDate(f.Feast, year))); });
+            r.Part(f.Name, [&] {
+                r.Set(f.Name, IsoDate(FeastDate(f.Feast, year, ReckoningOf(Out.In()))));
+            });
         Out.Add(r);
     }
 }
@@ -481,7 +464,15 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
             r.Set("name", S(SolarTermName(k).Name));
             r.Set("native", S(SolarTermName(k).Native));
             // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
-            r.Part("instant", [&] { r.SetInstant("", SolarTermInstant(year, k), Out.In()); });
+            r.Part("instant", [&] {
+                try {
+                    r.SetInstant("", SolarTermInstant(year, k), Out.In());
+                } catch (const EConvertError&) {
+                    if (year != 1 || k < 19) throw;
+                    throw EConvertError(
+                        "it is searched from the year before, year 0, outside the years 1 to 9999");
+                }
+            });
             Out.Add(r);
         }
 }
@@ -547,11 +538,12 @@ void MonthCommand(int Year, int Month, Sink& Out) {
 
 void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
                      const std::function<std::vector<Record>(int Year)>& Times) {
+    ChineseYearLeap leap(ReckoningOf(Out.In()));
     if (!Times) {
         Out.Layout(HolidayColumns, HolidayTable);
         for (int year = FromYear; year <= ToYear; ++year)
-            for (const THoliday& h : Holidays(year, Calendars, Israel, Out))
-                Out.Add(HolidayRecord(h));
+            for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+                Out.Add(HolidayRecord(h, leap));
         return;
     }
     std::vector<TextColumn> table = HolidayTable;
@@ -567,8 +559,8 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
     Out.Layout(HolidayColumns + QStringList{"time.iso", "time.tdatetime"}, table);
     for (int year = FromYear; year <= ToYear; ++year) {
         std::vector<Record> records;
-        for (const THoliday& h : Holidays(year, Calendars, Israel, Out))
-            records.push_back(HolidayRecord(h));
+        for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+            records.push_back(HolidayRecord(h, leap));
         for (Record& r : Times(year)) records.push_back(std::move(r));
         // Dates as YYYY-MM-DD sort as text; a day's holidays before its timed records.
         std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
@@ -582,87 +574,134 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
     }
 }
 
+namespace {
+
+// ---- The parts of a calendar file ---------------------------------------------------------
+
+// The events of one year of a calendar file, as its parts add them.
+struct IcsYear {
+    int Year;
+    TDateTime From, To;  // [1 January, 1 January of the next year)
+    std::vector<IcsEvent> Events;
+
+    // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
+    void AddInstant(TDateTime Instant, const QString& Title, const QString& Slug,
+                    const QString& More) {
+        const TDateTime ut = UniversalFromDynamical(Instant);
+        Events.push_back(
+            {true, ut, Title,
+             IsoDateTime(Instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
+                 QStringLiteral(" UT (delta T ") +
+                 QString::number(static_cast<double>(DeltaT(DecimalYear(Instant))), 'f', 0) +
+                 QStringLiteral(" s)") + More,
+             Slug + '-' + CompactIso(Instant) + QStringLiteral("@almanix")});
+    }
+};
+
+QString FeastUid(const FeastInfo& F, TDateTime Day) {
+    return S(F.Name).replace('_', '-') + '-' + IsoDate(Day).remove('-') +
+           QStringLiteral("@almanix");
+}
+
+void AddPhases(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const TPhaseEvent& e : PrincipalPhasesBetween(Y.From, Y.To))
+        Y.AddInstant(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'),
+                     QString());
+}
+
+void AddSeasons(IcsYear& Y, const IcsParts&, Sink&) {
+    const std::array<TDateTime, 4> starts = SeasonStartsOfYear(Y.Year);
+    for (int s = 0; s < 4; ++s)
+        Y.AddInstant(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]),
+                     QString());
+}
+
+void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
+    for (const bool solar : {false, true})
+        for (const TEclipseEvent& e : EclipsesBetween(Y.From, Y.To, solar)) {
+            Record r;
+            SetEclipse(r, QString(), solar, e.Kind, e.Instant);
+            QString more;
+            if (!solar && !r.Value("umbral_magnitude").isNull())
+                more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
+                           .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
+                           .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+            Y.AddInstant(
+                e.Instant,
+                (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) +
+                    r.Value("kind").toString() + ')',
+                solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"), more);
+        }
+}
+
+void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
+    for (const FeastInfo& f : Feasts) {
+        try {
+            // The file's days are civil days: China's days on its civil clock.
+            const TDateTime day = FeastDate(f.Feast, Y.Year, crCivil);
+            Y.Events.push_back({false, day, S(f.Title), QString(), FeastUid(f, day)});
+        } catch (const Exception& e) {
+            Out.Warn(QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(Y.Year).arg(S(e.Message())));
+        }
+    }
+}
+
+// Each holiday "Yom Kippur (יום כיפור)", described by its day in its own calendar. A feast
+// of the same meaning on the same day gives way to it: one event per day and meaning.
+void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
+    ChineseYearLeap leap(crCivil);
+    for (const THoliday& h :
+         Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, leap.Reckoning(), Out)) {
+        for (const FeastInfo& f : Feasts)
+            if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
+                const QString uid = FeastUid(f, h.Date);
+                std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
+            }
+        const Record r = HolidayRecord(h, leap);
+        const QString calendar = S(HolidayCalendarName(h.Calendar));
+        QString summary = r.Value("name").toString();
+        if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
+        const QString nativeDate = NativeDateText(r);
+        Y.Events.push_back({false, h.Date, summary,
+                            nativeDate.isEmpty() ? QString()
+                                                 : calendar.left(1).toUpper() + calendar.mid(1) +
+                                                       QStringLiteral(" calendar: ") + nativeDate,
+                            calendar + '-' + S(h.Key).replace('_', '-') + '-' +
+                                IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
+    }
+}
+
+// The parts in the order their events were always added (it orders events of one start).
+struct IcsPart {
+    bool IcsParts::*Chosen;
+    void (*Add)(IcsYear&, const IcsParts&, Sink&);
+};
+const std::array<IcsPart, 5> IcsPartTable = {{
+    {&IcsParts::Phases, AddPhases},
+    {&IcsParts::Seasons, AddSeasons},
+    {&IcsParts::Eclipses, AddEclipses},
+    {&IcsParts::Feasts, AddFeasts},
+    {&IcsParts::Holidays, AddHolidays},
+}};
+
+}  // namespace
+
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
-        const TDateTime from = EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
-        const TDateTime to = year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
-                                         : EncodeDate(9999, 12, 31) + 1.0;
-        std::vector<IcsEvent> events;
-        // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
-        auto instantEvent = [&](TDateTime instant, const QString& title, const QString& slug,
-                                const QString& more) {
-            const TDateTime ut = UniversalFromDynamical(instant);
-            events.push_back(
-                {true, ut, title,
-                 IsoDateTime(instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
-                     QStringLiteral(" UT (delta T ") +
-                     QString::number(static_cast<double>(DeltaT(DecimalYear(instant))), 'f', 0) +
-                     QStringLiteral(" s)") + more,
-                 slug + '-' + CompactIso(instant) + QStringLiteral("@almanix")});
-        };
-        if (Parts.Phases)
-            for (const TPhaseEvent& e : PrincipalPhasesBetween(from, to))
-                instantEvent(e.Instant, S(PhaseTitle(e.Phase)),
-                             S(PhaseName(e.Phase)).replace('_', '-'), QString());
-        if (Parts.Seasons) {
-            const std::array<TDateTime, 4> starts = SeasonStartsOfYear(year);
-            for (int s = 0; s < 4; ++s)
-                instantEvent(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"),
-                             S(SeasonNames[s]), QString());
-        }
-        if (Parts.Eclipses)
-            for (const bool solar : {false, true})
-                for (const TEclipseEvent& e : EclipsesBetween(from, to, solar)) {
-                    Record r;
-                    SetEclipse(r, QString(), solar, e.Kind, e.Instant);
-                    QString more;
-                    if (!solar && !r.Value("umbral_magnitude").isNull())
-                        more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
-                                   .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
-                                   .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
-                    instantEvent(
-                        e.Instant,
-                        (solar ? QStringLiteral("Solar eclipse (")
-                               : QStringLiteral("Lunar eclipse (")) +
-                            r.Value("kind").toString() + ')',
-                        solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"),
-                        more);
-                }
-        if (Parts.Feasts)
-            for (const FeastInfo& f : Feasts) {
-                try {
-                    const TDateTime day = FeastDate(f.Feast, year);
-                    events.push_back({false, day, S(f.Title), QString(),
-                                      S(f.Name).replace('_', '-') + '-' + IsoDate(day).remove('-') +
-                                          QStringLiteral("@almanix")});
-                } catch (const Exception& e) {
-                    Out.Warn(
-                        QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(year).arg(S(e.Message())));
-                }
-            }
-        if (Parts.Holidays)
-            for (const THoliday& h : Holidays(year, Parts.HolidayCalendars, Parts.Israel, Out)) {
-                // "Yom Kippur (יום כיפור)", described by its day in its own calendar.
-                const Record r = HolidayRecord(h);
-                const QString calendar = S(HolidayCalendarName(h.Calendar));
-                QString summary = r.Value("name").toString();
-                if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
-                const QString nativeDate = NativeDateText(r);
-                events.push_back({false, h.Date, summary,
-                                  nativeDate.isEmpty()
-                                      ? QString()
-                                      : calendar.left(1).toUpper() + calendar.mid(1) +
-                                            QStringLiteral(" calendar: ") + nativeDate,
-                                  calendar + '-' + S(h.Key).replace('_', '-') + '-' +
-                                      IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
-            }
+        IcsYear y{year,
+                  EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
+                  year < 9999 ? EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                              : EncodeDate(9999, 12, 31) + 1.0,
+                  {}};
+        for (const IcsPart& part : IcsPartTable)
+            if (Parts.*part.Chosen) part.Add(y, Parts, Out);
         if (Parts.MoreEvents)
-            for (IcsEvent& e : Parts.MoreEvents(year)) events.push_back(std::move(e));
-        std::stable_sort(events.begin(), events.end(),
+            for (IcsEvent& e : Parts.MoreEvents(year)) y.Events.push_back(std::move(e));
+        std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
-        for (const IcsEvent& e : events) Out.Bytes(IcsEventText(e, stamp));
+        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
     }
     Out.Bytes(IcsFooter());
 }

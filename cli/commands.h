@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <vector>
@@ -24,48 +23,10 @@
 
 namespace almanix::cli {
 
-enum class Format { Text, Json, Csv };
-
-// Where a command's output goes, rendered in the format asked for and written through a
-// checked Target record by record. The CSV header and the title of a text table come before
-// the first record (or at Finish when there is none), so that a command that fails before
-// its first record writes nothing. What is written is handed on at least every 100 ms.
-class Sink {
-public:
-    Sink(Target& Out, Format F, const Zone& In, std::ostream& Err);
-
-    const Zone& In() const { return zone_; }
-    Format Fmt() const { return format_; }
-
-    // The layout of the records that follow: their CSV columns (also the listing of a single
-    // record) and, for the text format, a table (empty: a listing per record).
-    void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
-    void Add(const Record& R);
-    // Text or bytes written as they are, whatever the format.
-    void Text(const QString& Text);
-    void Bytes(const QByteArray& Bytes);
-    // A warning line on standard error: "almanix-cli: TEXT".
-    void Warn(const QString& Text);
-    // The output is complete (Target::Commit).
-    void Finish();
-
-private:
-    void Start();
-    void Written();
-    Target& out_;
-    Format format_;
-    const Zone& zone_;
-    std::ostream& err_;
-    QStringList columns_;
-    std::vector<TextColumn> table_;
-    bool started_ = false;
-    int records_ = 0;
-    std::chrono::steady_clock::time_point flushed_;
-};
-
-// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese. The one
-// place a day's record is made: the range loop calls it day by day.
-Record DayRecord(TDateTime Day);
+// The record of one day: date, tdatetime, julian_day, reformed, jewish, chinese (its days
+// reckoned by Reckoning). The one place a day's record is made: the range loop calls it day
+// by day.
+Record DayRecord(TDateTime Day, TChineseReckoning Reckoning = crDynamical);
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out);
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out);

@@ -2,10 +2,12 @@
 // QtGui alone, with no display.
 #include <QCoreApplication>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <streambuf>
 
@@ -47,14 +49,32 @@ private:
     char buffer_[1 << 16];
 };
 
+// Whether file descriptor Fd is closed. A closed one is held open on /dev/null, so that no
+// file the libraries open becomes standard output or error by chance.
+bool HoldIfClosed(int Fd) {
+    if (::fcntl(Fd, F_GETFD) != -1 || errno != EBADF) return false;
+    const int held = ::open("/dev/null", Fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    if (held != Fd) std::_Exit(1);  // /dev/null cannot be opened: nothing is left to report on
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A closed pipe ends the program as it ends other Unix tools: by SIGPIPE, quietly.
+    // Before anything opens a file.
+    HoldIfClosed(STDIN_FILENO);
+    const bool stdoutClosed = HoldIfClosed(STDOUT_FILENO);
+    HoldIfClosed(STDERR_FILENO);
+    // A closed pipe ends the program as it ends other Unix tools: by SIGPIPE, quietly. A file
+    // grown beyond the size limit fails its write (EFBIG) instead of ending the program, so
+    // that the temporary file of --output is removed.
     std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("almanix-cli"));
     DescriptorBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
-    return almanix::cli::RunCli(QCoreApplication::arguments(), out, std::cerr);
+    almanix::cli::RunLimits limits;
+    limits.StandardOutputClosed = stdoutClosed;
+    return almanix::cli::RunCli(QCoreApplication::arguments(), out, std::cerr, limits);
 }

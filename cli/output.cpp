@@ -3,11 +3,16 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 
 namespace almanix::cli {
@@ -66,32 +71,167 @@ void StreamTarget::Flush() {
     if (!stream_) Fail(errno);
 }
 
-// ---- A file ------------------------------------------------------------------------------
+namespace {
 
-FileTarget::FileTarget(const QString& File, std::uint64_t MaxBytes)
-    : name_(File), path_(QFile::encodeName(File).toStdString()), maxBytes_(MaxBytes) {
+// ---- Signals while a temporary file exists ------------------------------------------------
+
+// SIGINT, SIGTERM and SIGHUP remove the temporary file, then end the program with 128 + the
+// signal. The handler reads a name stored before it is installed and calls only unlink and
+// _exit, which are async-signal-safe; the signals are blocked while the name changes.
+constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+char PendingTemp[PATH_MAX + 1];
+struct sigaction Previous[std::size(CleanupSignals)];
+
+extern "C" void RemoveTempAndExit(int Signal) {
+    ::unlink(PendingTemp);
+    ::_exit(128 + Signal);
+}
+
+// The cleanup signals blocked for the life of the object.
+class SignalsBlocked {
+public:
+    SignalsBlocked() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (const int s : CleanupSignals) sigaddset(&set, s);
+        ::pthread_sigmask(SIG_BLOCK, &set, &old_);
+    }
+    ~SignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+private:
+    sigset_t old_;
+};
+
+// With the signals blocked: Temp is the file to remove on a signal.
+void Arm(const std::string& Temp) {
+    Temp.copy(PendingTemp, PATH_MAX);
+    PendingTemp[std::min<std::size_t>(Temp.size(), PATH_MAX)] = '\0';
+    struct sigaction action {};
+    action.sa_handler = RemoveTempAndExit;
+    sigemptyset(&action.sa_mask);
+    for (const int s : CleanupSignals) sigaddset(&action.sa_mask, s);
+    // A signal ignored from the start (nohup, a background job of a script) stays ignored.
+    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
+        if (::sigaction(CleanupSignals[i], nullptr, &Previous[i]) == 0 &&
+            Previous[i].sa_handler != SIG_IGN)
+            ::sigaction(CleanupSignals[i], &action, nullptr);
+}
+
+// With the signals blocked: no file to remove any more.
+void Disarm() {
+    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
+        ::sigaction(CleanupSignals[i], &Previous[i], nullptr);
+    PendingTemp[0] = '\0';
+}
+
+[[noreturn]] void FailOn(const QString& Name, int Error, bool BrokenPipe = false) {
+    throw WriteError("cannot write '" + Name.toStdString() + "': " + Reason(Error), BrokenPipe);
+}
+
+// ---- A FIFO, device or socket: written directly -------------------------------------------
+
+class DescriptorTarget : public Target {
+public:
+    DescriptorTarget(int Fd, const QString& Name, std::uint64_t MaxBytes)
+        : fd_(Fd), name_(Name), maxBytes_(MaxBytes) {}
+    ~DescriptorTarget() override { ::close(fd_); }
+    DescriptorTarget(const DescriptorTarget&) = delete;
+    DescriptorTarget& operator=(const DescriptorTarget&) = delete;
+
+    void Write(const QByteArray& Bytes) override {
+        const auto size = static_cast<std::uint64_t>(Bytes.size());
+        if (size > maxBytes_ - written_) FailOn(name_, ENOSPC);
+        written_ += size;
+        buffer_ += Bytes;
+        if (buffer_.size() >= FileChunk) Flush();
+    }
+    void Flush() override {
+        if (const int error =
+                WriteAll(fd_, buffer_.constData(), static_cast<std::size_t>(buffer_.size())))
+            FailOn(name_, error, error == EPIPE);
+        buffer_.clear();
+    }
+    void Commit() override { Flush(); }
+
+private:
+    int fd_;
+    QString name_;
+    QByteArray buffer_;
+    std::uint64_t maxBytes_, written_ = 0;
+};
+
+// ---- A regular file: through a temporary file ----------------------------------------------
+
+// A file written through a temporary file beside it (".NAME.XXXXXX"), renamed over Path by
+// Commit. Until then Path is untouched; the destructor removes an uncommitted temporary file.
+class FileTarget : public Target {
+public:
+    // Existing: the file's status when it exists (its mode, owner and group are kept).
+    FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
+               std::uint64_t MaxBytes);
+    ~FileTarget() override;
+    FileTarget(const FileTarget&) = delete;
+    FileTarget& operator=(const FileTarget&) = delete;
+    void Write(const QByteArray& Bytes) override;
+    void Flush() override {}
+    void Commit() override;
+
+private:
+    [[noreturn]] void Fail(int Error) const { FailOn(name_, Error); }
+    void Drain();
+    void Remove();
+    QString name_;
+    std::string path_, temp_;
+    int fd_ = -1;
+    bool pending_ = false;  // the temporary file exists
+    QByteArray buffer_;
+    std::uint64_t maxBytes_, written_ = 0;
+};
+
+FileTarget::FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
+                       std::uint64_t MaxBytes)
+    : name_(Name), path_(Path), maxBytes_(MaxBytes) {
     const std::size_t slash = path_.rfind('/');
     const std::string folder =
         slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path_ : path_.substr(slash + 1);
     temp_ = folder + "." + base + ".XXXXXX";
-    fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0) Fail(errno);
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(path_.c_str(), &existing) == 0 ? existing.st_mode & 07777 : NewFileMode();
-    ::fchmod(fd_, mode);
-}
-
-FileTarget::~FileTarget() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        ::unlink(temp_.c_str());
+    if (temp_.size() > PATH_MAX) Fail(ENAMETOOLONG);
+    {
+        const SignalsBlocked blocked;
+        fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+        if (fd_ < 0) Fail(errno);
+        pending_ = true;
+        Arm(temp_);
+    }
+    if (Existing != nullptr) {
+        // The owner first: a change of owner clears the set-user-ID and set-group-ID bits.
+        if (::geteuid() == 0 && ::fchown(fd_, Existing->st_uid, Existing->st_gid) != 0) {
+            const int error = errno;
+            Remove();
+            Fail(error);
+        }
+        ::fchmod(fd_, Existing->st_mode & 07777);
+    } else {
+        ::fchmod(fd_, NewFileMode());
     }
 }
 
-void FileTarget::Fail(int Error) const {
-    throw WriteError("cannot write '" + name_.toStdString() + "': " + Reason(Error), false);
+FileTarget::~FileTarget() {
+    Remove();
+}
+
+void FileTarget::Remove() {
+    const SignalsBlocked blocked;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (pending_) {
+        ::unlink(temp_.c_str());
+        pending_ = false;
+        Disarm();
+    }
 }
 
 void FileTarget::Drain() {
@@ -111,22 +251,128 @@ void FileTarget::Write(const QByteArray& Bytes) {
 
 void FileTarget::Commit() {
     Drain();
-    const int fd = fd_;
-    fd_ = -1;
     // The data reaches the disk before the name does, so that the file is never seen empty
     // after a crash, and a file system that reports a full disk only then is caught here.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: cannot be synced
-    if (!synced) {
-        const int error = errno;
-        ::close(fd);
-        ::unlink(temp_.c_str());
-        Fail(error);
+    if (::fsync(fd_) != 0 && errno != EINVAL) Fail(errno);  // EINVAL: cannot be synced
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+    const SignalsBlocked blocked;
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) Fail(errno);
+    pending_ = false;
+    Disarm();
+}
+
+// The final target of Path: symbolic links followed (as open() follows them), each relative
+// one from its own folder. Path itself when it is not a link or does not exist.
+std::string FinalTarget(std::string Path, const QString& Name) {
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
+        if (links == 40) FailOn(Name, ELOOP);
+        char link[PATH_MAX + 1];
+        const ssize_t size = ::readlink(Path.c_str(), link, PATH_MAX);
+        if (size < 0) FailOn(Name, errno);
+        const std::string target(link, static_cast<std::size_t>(size));
+        const std::size_t slash = Path.rfind('/');
+        if (target.starts_with('/') || slash == std::string::npos)
+            Path = target;
+        else
+            Path = Path.substr(0, slash + 1) + target;
     }
-    if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp_.c_str());
-        Fail(error);
+}
+
+}  // namespace
+
+std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+                                   std::uint64_t MaxBytes) {
+    if (File == QLatin1String("-")) return std::make_unique<StreamTarget>(Stdout, MaxBytes);
+    const std::string given = QFile::encodeName(File).toStdString();
+    if (given.ends_with('/')) FailOn(File, EISDIR);
+    const std::string path = FinalTarget(given, File);
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) FailOn(File, errno);
+        return std::make_unique<FileTarget>(path, File, nullptr, MaxBytes);
     }
+    if (S_ISDIR(status.st_mode)) FailOn(File, EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+        // As a shell redirect opens it; no O_TRUNC, which a FIFO or device ignores anyway.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) FailOn(File, errno);
+        return std::make_unique<DescriptorTarget>(fd, File, MaxBytes);
+    }
+    // A file the user may not write is refused, as a shell would refuse it.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) FailOn(File, errno);
+    return std::make_unique<FileTarget>(path, File, &status, MaxBytes);
+}
+
+// ---- Sink ----------------------------------------------------------------------------------
+
+Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
+    : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
+
+void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
+    columns_ = Columns;
+    table_ = Table;
+}
+
+void Sink::Start() {
+    if (started_) return;
+    started_ = true;
+    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
+    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
+}
+
+void Sink::Written() {
+    // The first record at once, then at least every 100 ms.
+    const auto now = std::chrono::steady_clock::now();
+    if (records_++ == 0 || now - flushed_ >= std::chrono::milliseconds(100)) {
+        out_.Flush();
+        flushed_ = now;
+    }
+}
+
+void Sink::Add(const Record& R) {
+    Start();
+    QString text;
+    switch (format_) {
+        case Format::Json:
+            text = JsonLine(R);
+            break;
+        case Format::Csv:
+            text = CsvRow(columns_, R);
+            break;
+        case Format::Text:
+            if (!table_.empty())
+                text = TableRow(table_, R);
+            else
+                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
+            break;
+    }
+    out_.Write(text.toUtf8());
+    Written();
+}
+
+void Sink::Text(const QString& Text) {
+    Bytes(Text.toUtf8());
+}
+
+void Sink::Bytes(const QByteArray& Bytes) {
+    started_ = true;  // no header
+    out_.Write(Bytes);
+    Written();
+}
+
+void Sink::Warn(const QString& Text) {
+    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
+    err_.write(line.constData(), line.size());
+    err_.flush();
+}
+
+void Sink::Finish() {
+    Start();
+    out_.Commit();
 }
 
 }  // namespace almanix::cli

@@ -1,15 +1,24 @@
-// Checked output of almanix-cli: every write to standard output or to a file is checked, and a
-// file named with --output appears only when complete (written to a temporary file in the same
-// folder, then renamed over it).
+// Checked output of almanix-cli: every write to standard output or to a file is checked. With
+// --output the target is opened before anything is computed, and written as a shell redirect
+// would write it, without ever harming it: a regular file appears only when complete (a
+// temporary file in its folder, renamed over it), a FIFO, device or socket is written
+// directly, a symbolic link is followed. Sink renders the records of a command into a Target.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "cli/record.h"
+#include "cli/zone.h"
 
 namespace almanix::cli {
 
@@ -50,27 +59,55 @@ private:
     std::uint64_t maxBytes_, written_ = 0;
 };
 
-// A file written through a temporary file in its folder (".NAME.XXXXXX"), renamed over File by
-// Commit. Until then File is untouched; the destructor removes an uncommitted temporary file.
-// A new file gets the mode 0666 less the umask; an existing one keeps its mode.
-class FileTarget : public Target {
+// The target of --output FILE, opened at once so that whatever can be found wrong with it is
+// found before the computation: "-" is Stdout; a symbolic link is followed to its final
+// target (which a run replaces or writes; the link stays); a directory, a missing folder, a
+// file or folder the user may not write raise WriteError. An existing FIFO, device or socket
+// is opened for writing (a FIFO waits for its reader, as with a shell redirect) and written
+// directly. Anything else is written to a temporary file ".NAME.XXXXXX" beside the final
+// target and renamed over it when complete: a replaced file keeps its mode and, when the
+// program runs as root, its owner and group. The temporary file is removed on every failure
+// and on SIGINT, SIGTERM and SIGHUP, which then end the program with 128 + the signal.
+std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+                                   std::uint64_t MaxBytes);
+
+enum class Format { Text, Json, Csv };
+
+// Where a command's output goes, rendered in the format asked for and written through a
+// checked Target record by record. The CSV header and the title of a text table come before
+// the first record (or at Finish when there is none), so that a command that fails before
+// its first record writes nothing. What is written is handed on at least every 100 ms.
+class Sink {
 public:
-    FileTarget(const QString& File, std::uint64_t MaxBytes);
-    ~FileTarget() override;
-    FileTarget(const FileTarget&) = delete;
-    FileTarget& operator=(const FileTarget&) = delete;
-    void Write(const QByteArray& Bytes) override;
-    void Flush() override {}
-    void Commit() override;
+    Sink(Target& Out, Format F, const Zone& In, std::ostream& Err);
+
+    const Zone& In() const { return zone_; }
+    Format Fmt() const { return format_; }
+
+    // The layout of the records that follow: their CSV columns (also the listing of a single
+    // record) and, for the text format, a table (empty: a listing per record).
+    void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
+    void Add(const Record& R);
+    // Text or bytes written as they are, whatever the format.
+    void Text(const QString& Text);
+    void Bytes(const QByteArray& Bytes);
+    // A warning line on standard error: "almanix-cli: TEXT".
+    void Warn(const QString& Text);
+    // The output is complete (Target::Commit).
+    void Finish();
 
 private:
-    [[noreturn]] void Fail(int Error) const;
-    void Drain();
-    QString name_;
-    std::string path_, temp_;
-    int fd_ = -1;
-    QByteArray buffer_;
-    std::uint64_t maxBytes_, written_ = 0;
+    void Start();
+    void Written();
+    Target& out_;
+    Format format_;
+    const Zone& zone_;
+    std::ostream& err_;
+    QStringList columns_;
+    std::vector<TextColumn> table_;
+    bool started_ = false;
+    int records_ = 0;
+    std::chrono::steady_clock::time_point flushed_;
 };
 
 }  // namespace almanix::cli

@@ -69,7 +69,7 @@ void Record::Part(const QString& Name, const std::function<void()>& Fill) {
     } catch (const Exception& e) {
         fields_.resize(before);
         Set(Name, QJsonValue::Null);
-        Set(QStringLiteral("errors.") + Name, QString::fromStdString(e.Message()));
+        Set(QStringLiteral("errors.") + Name, QString::fromStdString(UserMessage(e)));
     }
 }
 
@@ -100,7 +100,25 @@ QJsonObject Record::ToJson() const {
     return object;
 }
 
+std::string UserMessage(const Exception& E) {
+    const std::string message = E.Message();
+    // The run-time library's words for a date its encoder or decoder cannot hold.
+    if (message == "Invalid argument to date encode" ||
+        message == "Invalid argument to date decode")
+        return "a date it needs lies outside the years 1 to 9999";
+    return message;
+}
+
+void OutsideTheYears(TDateTime Instant, bool After, const QString& Zone) {
+    throw EConvertError("TDateTime " + ScalarText(static_cast<double>(Instant)).toStdString() +
+                        (After ? " falls after 9999-12-31" : " falls before 0001-01-01") +
+                        (Zone.isEmpty() ? std::string() : " in " + Zone.toStdString()) +
+                        ", outside the years 1 to 9999");
+}
+
 QString IsoDate(TDateTime Instant) {
+    if (!(Instant >= FirstDay && Instant < LastDay + 1.0))
+        OutsideTheYears(Instant, !(Instant < FirstDay), QString());
     std::uint16_t y, m, d;
     DecodeDate(static_cast<TDateTime>(Floor(Instant)), y, m, d);
     return QString::asprintf("%04u-%02u-%02u", y, m, d);
@@ -110,6 +128,7 @@ QString IsoDateTime(TDateTime Instant) {
     const std::int64_t seconds = Round(static_cast<Extended>(Instant) * 86400.0L);
     const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const std::int64_t second = seconds - day * 86400;  // [0, 86399]
+    if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, QString());
     return IsoDate(static_cast<TDateTime>(day)) +
            QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));

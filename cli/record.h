@@ -10,14 +10,21 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "rtl/exceptions.h"
 #include "rtl/types.h"
 
 namespace almanix::cli {
 
 class Zone;
+
+// The message of E as the user reads it: the run-time library's "Invalid argument to date
+// encode" and "... decode", which name no date, become "a date it needs lies outside the
+// years 1 to 9999"; other messages stay.
+std::string UserMessage(const Exception& E);
 
 class Record {
 public:
@@ -25,11 +32,12 @@ public:
 
     // Path.iso (Zone::Iso: proleptic Gregorian, rounded to the second, in the zone) and
     // Path.tdatetime (the raw TT value); plain iso and tdatetime for an empty Path.
-    // Raises EConvertError "Invalid argument to date decode" outside the years 1..9999.
+    // Raises EConvertError (OutsideTheYears) outside the years 1..9999.
     void SetInstant(const QString& Path, TDateTime Instant, const Zone& In);
 
     // Runs Fill, which sets the fields of the part Name. When it raises an almanix Exception,
-    // the fields it set are dropped, Name becomes null and errors.Name holds the message.
+    // the fields it set are dropped, Name becomes null and errors.Name holds the message
+    // (UserMessage).
     void Part(const QString& Name, const std::function<void()>& Fill);
 
     // The value at Path: the field itself, or null when the field (or its part) is absent.
@@ -42,9 +50,16 @@ private:
     mutable std::size_t next_ = 0;  // where Value starts looking: after the last field found
 };
 
+// The first and the last day the program writes: 0001-01-01 and 9999-12-31.
+inline constexpr TDateTime FirstDay = -693593, LastDay = 2958465;
+
 // "YYYY-MM-DD" of the day holding Instant, and "YYYY-MM-DDTHH:MM:SS" of Instant rounded to
-// the second (proleptic Gregorian). Raise EConvertError outside the years 1..9999.
+// the second (proleptic Gregorian). Raise EConvertError outside the years 1..9999, naming the
+// value ("TDateTime 2958481.7 falls after 9999-12-31, outside the years 1 to 9999").
 QString IsoDate(TDateTime Instant);
+// The error of those: Instant (its TDateTime, TT) is outside the years 1 to 9999, After the
+// last day or before the first, in Zone's civil time when Zone is not empty.
+[[noreturn]] void OutsideTheYears(TDateTime Instant, bool After, const QString& Zone);
 QString IsoDateTime(TDateTime Instant);
 
 // A scalar as CSV and text show it: numbers as the shortest text that reads back to the same

@@ -1,10 +1,19 @@
 #include "cli/zone.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "astro/delta_t.h"
 #include "cli/record.h"
@@ -27,17 +36,92 @@ QString OffsetText(int Offset) {
     return QString::asprintf("%c%02d:%02d", sign, a / 3600, a / 60 % 60);
 }
 
+// The folder of the zoneinfo files.
+std::string ZoneFolder() {
+    const char* folder = std::getenv("TZDIR");
+    return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
+}
+
+// Whether File is a zoneinfo (TZif) file. Absent or not a zoneinfo file: false; a folder too
+// when FolderIsFault is false (a zone name such as "America"). Present but unreadable (no
+// permission, no file descriptor left, a folder where a file must be): an Exception naming
+// the cause, with What for the message ("time zone 'Europe/Berlin'").
+bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault) {
+    int fd;
+    do fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
+        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
+                        std::strerror(errno));
+    }
+    struct stat status {};
+    if (!FolderIsFault && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    char magic[4] = {};
+    const ssize_t n = ::read(fd, magic, sizeof magic);
+    const int error = errno;
+    ::close(fd);
+    if (n < 0)
+        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
+                        std::strerror(error));
+    return n == 4 && std::memcmp(magic, "TZif", 4) == 0;
+}
+
+// Whether Name is an IANA time zone id of this system: one Qt lists, or one with a zoneinfo
+// file (the links of the "backward" file such as US/Pacific, Etc/GMT+5). Abbreviations and
+// other text QTimeZone would read as a POSIX rule (PST, CEST, Berlin) are not.
+bool IsIanaId(const QString& Name) {
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
+    if (!form.match(Name).hasMatch()) return false;
+    if (QTimeZone::isTimeZoneIdAvailable(Name.toUtf8())) return true;
+    return IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
+                      QStringLiteral("time zone '%1'").arg(Name), false);
+}
+
+// The system's zone. A TZ or /etc/localtime that names a file the program may not read, or
+// a zone Qt cannot make sense of, is a fault of the environment: an Exception with its cause.
+QTimeZone SystemZone() {
+    const char* tz = std::getenv("TZ");
+    if (tz != nullptr && *tz != '\0') {
+        const std::string value = tz[0] == ':' ? tz + 1 : tz;
+        const std::string file = value.starts_with('/') ? value : ZoneFolder() + '/' + value;
+        IsZoneFile(file,
+                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)),
+                   true);
+    } else {
+        IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"), true);
+    }
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid())
+        throw Exception(tz != nullptr && *tz != '\0'
+                            ? "the system time zone is unknown: TZ=" + std::string(tz) +
+                                  " is neither a zone nor a rule"
+                            : std::string("the system time zone is unknown"));
+    return zone;
+}
+
 }  // namespace
 
 Zone::Zone(const QString& Name) {
-    if (Name == QLatin1String("tt"))
+    const QString keyword = Name.toLower();
+    if (keyword == QLatin1String("tt")) {
         tt_ = true;
-    else if (Name == QLatin1String("utc"))
+    } else if (keyword == QLatin1String("utc")) {
         zone_ = QTimeZone::utc();
-    else if (Name == QLatin1String("local"))
-        zone_ = QTimeZone::systemTimeZone();
-    else if (!Name.isEmpty())
+    } else if (keyword == QLatin1String("local")) {
+        zone_ = SystemZone();
+    } else if (IsIanaId(Name)) {
         zone_ = QTimeZone(Name.toUtf8());
+        if (!zone_.isValid()) {
+            // Listed but not loaded: the file says why, when it can.
+            IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
+                       QStringLiteral("time zone '%1'").arg(Name), true);
+            throw Exception("cannot read time zone '" + Name.toStdString() + "'");
+        }
+    }
 }
 
 QString Zone::Label() const {
@@ -48,8 +132,7 @@ QString Zone::Label() const {
 
 int Zone::OffsetAt(std::int64_t Second) const {
     if (zone_ == QTimeZone::utc()) return 0;
-    return zone_.offsetFromUtc(
-        QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
+    return zone_.offsetFromUtc(QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
 }
 
 QString Zone::Iso(TDateTime Instant) const {
@@ -61,35 +144,69 @@ QString Zone::Iso(TDateTime Instant) const {
     const std::int64_t day =
         local >= 0 ? local / SecondsPerDay : -((-local + SecondsPerDay - 1) / SecondsPerDay);
     const std::int64_t second = local - day * SecondsPerDay;
+    if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, Label());
     return IsoDate(static_cast<TDateTime>(day)) +
            QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +
            OffsetText(offset);
 }
 
-TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
+namespace {
+
+std::int64_t LocalSecond(const QDate& Date, const QTime& Time) {
     const TDateTime civil = EncodeDate(static_cast<std::uint16_t>(Date.year()),
                                        static_cast<std::uint16_t>(Date.month()),
                                        static_cast<std::uint16_t>(Date.day())) +
                             EncodeTime(static_cast<std::uint16_t>(Time.hour()),
                                        static_cast<std::uint16_t>(Time.minute()),
                                        static_cast<std::uint16_t>(Time.second()), 0);
-    if (tt_) return civil;
+    return Round(static_cast<Extended>(civil) * SecondsPerDay);
+}
+
+TDateTime FromUtSecond(std::int64_t Second) {
+    return DynamicalFromUniversal(
+        static_cast<TDateTime>(static_cast<Extended>(Second) / SecondsPerDay));
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Zone::UtOf(std::int64_t Local) const {
     // The local second L is UT L - offset for an offset the zone has at that UT instant; the
     // offsets a day before and after cover a change between them.
-    const std::int64_t local = Round(static_cast<Extended>(civil) * SecondsPerDay);
     std::optional<std::int64_t> ut;
-    for (const int offset : {OffsetAt(local - SecondsPerDay), OffsetAt(local + SecondsPerDay)}) {
-        const std::int64_t candidate = local - offset;
+    for (const int offset : {OffsetAt(Local - SecondsPerDay), OffsetAt(Local + SecondsPerDay)}) {
+        const std::int64_t candidate = Local - offset;
         if (OffsetAt(candidate) == offset) ut = ut ? std::min(*ut, candidate) : candidate;
     }
+    return ut;
+}
+
+TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
+    const std::int64_t local = LocalSecond(Date, Time);
+    if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
+    const std::optional<std::int64_t> ut = UtOf(local);
     if (!ut)
         throw EConvertError(
             QStringLiteral("%1 %2 does not exist in %3: a daylight-saving change skips it")
                 .arg(Date.toString(Qt::ISODate), Time.toString(QStringLiteral("HH:mm:ss")), Label())
                 .toStdString());
-    return DynamicalFromUniversal(
-        static_cast<TDateTime>(static_cast<Extended>(*ut) / SecondsPerDay));
+    return FromUtSecond(*ut);
+}
+
+TDateTime Zone::DayStart(const QDate& Date) const {
+    const std::int64_t local = LocalSecond(Date, QTime(0, 0));
+    if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
+    if (const std::optional<std::int64_t> ut = UtOf(local)) return FromUtSecond(*ut);
+    // Midnight is skipped: the day starts when the clocks jump over it, the first UT second U
+    // with U + offset(U) at or after midnight. Before the change (offset Before) the local
+    // time is short of midnight, after it (offset After) past it.
+    const int before = OffsetAt(local - SecondsPerDay), after = OffsetAt(local + SecondsPerDay);
+    std::int64_t low = local - std::max(before, after), high = local - std::min(before, after);
+    while (high - low > 1) {  // at most 17 halvings of a day
+        const std::int64_t middle = low + (high - low) / 2;
+        (middle + OffsetAt(middle) >= local ? high : low) = middle;
+    }
+    return FromUtSecond(high);
 }
 
 TDateTime Zone::Now() const {

@@ -8,13 +8,19 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <cstdint>
+#include <optional>
+
 #include "rtl/types.h"
 
 namespace almanix::cli {
 
 class Zone {
 public:
-    // The zone of Name; Valid() is false for a name neither a keyword nor known to QTimeZone.
+    // The zone of Name: tt, utc or local in any case, or an IANA id of this system (one
+    // QTimeZone lists or one with a zoneinfo file). Valid() is false for any other name
+    // (PST, CEST, Berlin). A zone that exists but cannot be read (no permission, no file
+    // descriptor left, an unreadable TZ for local) raises an Exception naming the cause.
     explicit Zone(const QString& Name);
     bool Valid() const { return tt_ || zone_.isValid(); }
     bool Dynamical() const { return tt_; }
@@ -23,13 +29,18 @@ public:
 
     // Instant as ISO 8601 in this zone, rounded to the second: "2024-01-04T03:30:24" (TT) or
     // with the offset, "2024-01-03T22:30:24-05:00" (an offset of whole seconds, such as a
-    // local mean time's, as -HH:MM:SS). Raises EConvertError "Invalid argument to date
-    // decode" when the day in this zone lies outside the years 1..9999.
+    // local mean time's, as -HH:MM:SS). Raises EConvertError (OutsideTheYears) when
+    // the day in this zone lies outside the years 1..9999.
     QString Iso(TDateTime Instant) const;
 
     // The TT instant of Time on Date read in this zone. A local time that a daylight-saving
     // change skips raises EConvertError; one that occurs twice is the earlier.
     TDateTime Instant(const QDate& Date, const QTime& Time) const;
+
+    // The first instant of the civil day Date in this zone: its 00:00, or where a
+    // daylight-saving change skips midnight, the instant the clocks jump (2024-03-31 in
+    // Asia/Beirut starts at 01:00). For TT, Date at 00:00.
+    TDateTime DayStart(const QDate& Date) const;
 
     // Now and today in this zone; for TT, the system clock's local time read as TT (as the
     // windows do).
@@ -39,6 +50,8 @@ public:
 private:
     // The zone's offset from UT in seconds at UT second Second (counted from 1899-12-30).
     int OffsetAt(std::int64_t Second) const;
+    // The UT second of local second Local (the earlier of two), none when it is skipped.
+    std::optional<std::int64_t> UtOf(std::int64_t Local) const;
     bool tt_ = false;
     QTimeZone zone_;
 };

@@ -77,16 +77,6 @@ LocalClock& InstalledClock() {
 
 }  // namespace
 
-bool IsLeapYear(std::uint16_t Year) {
-    return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
-}
-
-std::uint16_t DaysInAMonth(std::uint16_t Year, std::uint16_t Month) {
-    static constexpr std::uint16_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (Month < 1 || Month > 12) return 0;
-    return Month == 2 && IsLeapYear(Year) ? 29 : lengths[Month - 1];
-}
-
 bool TryEncodeDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, TDateTime& Value) {
     if (Year < 1 || Year > 9999 || Day < 1 || Day > DaysInAMonth(Year, Month)) return false;
     std::int64_t dayOfYear = Day;  // [1, 366]

@@ -39,10 +39,26 @@ void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::u
                 std::uint16_t& MSec);
 
 // Proleptic Gregorian leap year rule (divisible by 4, except centuries not divisible by 400).
-bool IsLeapYear(std::uint16_t Year);
+// The one leap-year rule of the program: the reformed calendar (time/reformed.h) applies it
+// from 1583 on.
+constexpr bool IsLeapYear(std::uint16_t Year) {
+    return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
+}
+
+// Days of January (entry 0) to December of a common year; February has 29 in a leap year.
+inline constexpr std::uint16_t CommonYearMonthDays[12] = {31, 28, 31, 30, 31, 30,
+                                                          31, 31, 30, 31, 30, 31};
+
+// Days in Month (1..12) of a year with or without 29 February; 0 for a month outside 1..12.
+constexpr std::uint16_t MonthDays(std::uint16_t Month, bool Leap) {
+    if (Month < 1 || Month > 12) return 0;
+    return Month == 2 && Leap ? 29 : CommonYearMonthDays[Month - 1];
+}
 
 // Days in Month (1..12) of Year; 0 for a month outside 1..12.
-std::uint16_t DaysInAMonth(std::uint16_t Year, std::uint16_t Month);
+constexpr std::uint16_t DaysInAMonth(std::uint16_t Year, std::uint16_t Month) {
+    return MonthDays(Month, IsLeapYear(Year));
+}
 
 // A reading of the system clock: whole seconds since 1 January 1970 00:00 UTC (negative
 // before), as time_t counts them, and the milliseconds within that second.

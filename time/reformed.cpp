@@ -49,6 +49,15 @@ void DecodeShiftedDay(std::int64_t B, std::uint16_t& Year, std::uint16_t& Month,
     Day = static_cast<std::uint16_t>(day);
 }
 
+// The Julian day number (the civil day's truncate(JD + 0.5)) of TDateTime 0, and of the first
+// Gregorian day, 15 October 1582.
+constexpr std::int64_t DayNumberOffset = 2415019;
+constexpr std::int64_t FirstGregorianDayNumber = 2299161;
+
+// The Gregorian steps of DecodeGregorianCalendarDay from the day number z on.
+void DecodeGregorianDayNumber(std::int64_t z, std::uint16_t& Year, std::uint16_t& Month,
+                              std::uint16_t& Day);
+
 }  // namespace
 
 void DecodeJulianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
@@ -59,7 +68,13 @@ void DecodeJulianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Mo
 
 void DecodeGregorianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                                 std::uint16_t& Day) {
-    const std::int64_t z = CivilDayNumber(JD);
+    DecodeGregorianDayNumber(CivilDayNumber(JD), Year, Month, Day);
+}
+
+namespace {
+
+void DecodeGregorianDayNumber(std::int64_t z, std::uint16_t& Year, std::uint16_t& Month,
+                              std::uint16_t& Day) {
     // truncate((Z - 1867216.25) / 36524.25), exactly as above; -51 or more for Z >= 0
     const std::int64_t alpha = z < ExactLimit
                                    ? (4 * z - 7468865) / 146097
@@ -68,6 +83,8 @@ void DecodeGregorianCalendarDay(Extended JD, std::uint16_t& Year, std::uint16_t&
     const std::int64_t a = z + 1 + alpha - alpha / 4;
     DecodeShiftedDay(a + 1524, Year, Month, Day);
 }
+
+}  // namespace
 
 void DecodeReformedJulianDay(Extended JD, std::uint16_t& Year, std::uint16_t& Month,
                              std::uint16_t& Day, Extended SwitchJD) {
@@ -81,6 +98,17 @@ void DecodeReformedJulianDay(Extended JD, std::uint16_t& Year, std::uint16_t& Mo
 void DecodeReformedDate(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month,
                         std::uint16_t& Day) {
     DecodeReformedJulianDay(DateToJulianDay(Date), Year, Month, Day, CalendarReformJD);
+}
+
+void DecodeReformedDay(std::int64_t Days, std::uint16_t& Year, std::uint16_t& Month,
+                       std::uint16_t& Day) {
+    if (Days < 1 - DayNumberOffset) throw EConvertError("Negative julian dates not supported");
+    if (Days > (std::int64_t{1} << 62) - DayNumberOffset) throw EInvalidOp();
+    const std::int64_t z = Days + DayNumberOffset;
+    if (z < FirstGregorianDayNumber)
+        DecodeShiftedDay(z + 1524, Year, Month, Day);
+    else
+        DecodeGregorianDayNumber(z, Year, Month, Day);
 }
 
 }  // namespace almanix

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/types.h"
 
@@ -39,21 +40,14 @@ constexpr std::int64_t ProlepticDayCount(int Year, int Month, int Day) {
 inline void RaiseInvalidMonth() { throw EConvertError("Invalid month"); }
 inline void RaiseInvalidDay() { throw EConvertError("Invalid day"); }
 
+// The Julian rule; the Gregorian one is rtl's IsLeapYear.
 constexpr bool IsJulianLeapYear(std::uint16_t Year) { return Year % 4 == 0; }
-constexpr bool IsGregorianLeapYear(std::uint16_t Year) {
-    return (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
-}
-
-constexpr std::uint16_t MonthLength(std::uint16_t Month, bool Leap) {
-    constexpr std::uint16_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return Month == 2 && Leap ? 29 : lengths[Month - 1];
-}
 
 // Checks in the order year, month, day; the leap rule is that of the calendar encoded.
 constexpr void CheckDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, bool Leap) {
     if (Year == 0 || Year > 9999) almanix::RaiseInvalidYear();
     if (Month == 0 || Month > 12) RaiseInvalidMonth();
-    if (Day == 0 || Day > MonthLength(Month, Leap)) RaiseInvalidDay();
+    if (Day == 0 || Day > MonthDays(Month, Leap)) RaiseInvalidDay();
 }
 
 // Meeus 7.1 for a checked date; B is 0 for the Julian calendar. truncate(365.25 (Y + 4716))
@@ -90,7 +84,7 @@ constexpr Extended EncodeJulianCalendarDay(std::uint16_t Year, std::uint16_t Mon
 //           A = Year / 100 (of the year beginning in March).
 constexpr Extended EncodeGregorianCalendarDay(std::uint16_t Year, std::uint16_t Month,
                                               std::uint16_t Day) {
-    detail::CheckDate(Year, Month, Day, detail::IsGregorianLeapYear(Year));
+    detail::CheckDate(Year, Month, Day, IsLeapYear(Year));
     return detail::EncodeCheckedDay(Year, Month, Day, true);
 }
 
@@ -155,7 +149,7 @@ inline constexpr Extended ReferenceDate1923 =
 //           year and 1582 is not), the Gregorian rule after it
 // Notes:    Never raises.
 constexpr bool IsReformedLeapYear(std::uint16_t Year) {
-    return Year <= 1582 ? detail::IsJulianLeapYear(Year) : detail::IsGregorianLeapYear(Year);
+    return Year <= 1582 ? detail::IsJulianLeapYear(Year) : IsLeapYear(Year);
 }
 
 // Given:    JD                 Julian day, 0 or more; the time of day is dropped
@@ -194,5 +188,14 @@ void DecodeReformedJulianDay(Extended JD, std::uint16_t& Year, std::uint16_t& Mo
 //           otherwise as DecodeReformedJulianDay with the default switch.
 void DecodeReformedDate(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month,
                         std::uint16_t& Day);
+
+// Given:    Days               a whole-day TDateTime (days from 30 December 1899)
+// Returned: Year, Month, Day   the reformed-calendar day Days, as DecodeReformedDate gives it
+//                              for the TDateTime Days
+// Notes:    All in integers (no extended Julian day): raises EConvertError "Negative julian
+//           dates not supported" below -2415018 and EInvalidOp for a day count above 2^62,
+//           as DecodeReformedDate does.
+void DecodeReformedDay(std::int64_t Days, std::uint16_t& Year, std::uint16_t& Month,
+                       std::uint16_t& Day);
 
 }  // namespace almanix

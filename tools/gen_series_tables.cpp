@@ -2,9 +2,10 @@
 // checked-in CSV data:
 //   gen_series_tables <data dir> <output dir>
 // writes <output dir>/vsop87_earth_tables.cpp (VSOP87D Earth series, from vsop87d_earth.csv,
-// as rows and as blocks of four terms for the vectorised sum)
-// and <output dir>/positions_tables.cpp (nutation and Moon terms). Numbers are copied digit
-// for digit into long double literals, so the compiler rounds each one once, to nearest.
+// as rows, as blocks of four terms for the vectorised sum, and as separate arrays of A, B and C
+// for the vector kernels), <output dir>/positions_tables.cpp (nutation and Moon terms) and
+// <output dir>/delta_t_tables.cpp (the observed delta T series and the spline before it).
+// Numbers are copied digit for digit into long double literals, so the compiler rounds each one once, to nearest.
 // The build runs this tool (astro/CMakeLists.txt); nothing it writes is checked in.
 #include <algorithm>
 #include <array>
@@ -85,9 +86,21 @@ std::string Block(const std::vector<const Row*>& rows, std::size_t first) {
     return out.str();
 }
 
+// The Hi parts of one column (3 A, 4 B, 5 C) of the series, padded with zeros to Count
+// doubles, 64-byte aligned.
+std::string HiColumn(const std::string& name, const std::vector<const Row*>& rows,
+                     std::size_t column, std::size_t count) {
+    std::ostringstream out;
+    out << "\nalignas(64) const double " << name << "[" << count << "] = {\n";
+    for (std::size_t i = 0; i < count; ++i)
+        out << "    Hi(" << (i < rows.size() ? LongDouble((*rows[i])[column]) : "0.0L") << "),\n";
+    out << "};\n";
+    return out.str();
+}
+
 std::string VsopTables(const std::string& dataDir) {
-    const auto rows = ReadCsv(dataDir + "/vsop87d_earth.csv", "coordinate,power,index,A,B,C",
-                              decimalPattern, 1);
+    const auto rows =
+        ReadCsv(dataDir + "/vsop87d_earth.csv", "coordinate,power,index,A,B,C", decimalPattern, 1);
     const std::array<std::pair<char, const char*>, 3> coordinates{
         {{'L', "EarthLongitude"}, {'B', "EarthLatitude"}, {'R', "EarthRadius"}}};
     std::ostringstream out;
@@ -121,8 +134,12 @@ std::string VsopTables(const std::string& dataDir) {
             out << "\nconst TTermBlock " << table << "Blocks[" << blocks << "] = {\n";
             for (std::size_t b = 0; b < blocks; ++b) out << Block(series, 4 * b);
             out << "};\n";
+            out << HiColumn(table + "A", series, 3, 4 * blocks)
+                << HiColumn(table + "B", series, 4, 4 * blocks)
+                << HiColumn(table + "C", series, 5, 4 * blocks);
             rowIndex << "    {" << table << ", " << series.size() << "},\n";
-            blockIndex << "    {" << table << "Blocks, " << blocks << "},\n";
+            blockIndex << "    {" << table << "Blocks, " << blocks << ", " << table << "A, " << table
+                       << "B, " << table << "C},\n";
         }
         index << rowIndex.str() << "};\n" << blockIndex.str() << "};\n";
     }
@@ -161,6 +178,32 @@ std::string PositionTables(const std::string& dataDir) {
     return out.str();
 }
 
+std::string DeltaTTables(const std::string& dataDir) {
+    const auto observed =
+        ReadCsv(dataDir + "/delta_t_observed.csv", "year,seconds", decimalPattern, 0);
+    const auto spline =
+        ReadCsv(dataDir + "/delta_t_smh2016.csv", "from,to,a0,a1,a2,a3", decimalPattern, 0);
+    if (observed.size() != 407 || spline.size() != 8)
+        throw std::runtime_error("unexpected row count in the delta T tables");
+    std::ostringstream out;
+    out << generatedNote << "#include \"astro/delta_t_tables.h\"\n\nnamespace almanix::delta_t {\n"
+        << "\nconst Extended Observed[ObservedCount] = {\n";
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        // One row a year, without a gap.
+        if (std::stoi(observed[i][0]) != 1620 + static_cast<int>(i))
+            throw std::runtime_error("delta_t_observed.csv: years out of order");
+        out << "    " << LongDouble(observed[i][1]) << ",  // " << observed[i][0] << "\n";
+    }
+    out << "};\n\nconst TSplineStretch Spline[SplineCount] = {\n";
+    for (const auto& row : spline) {
+        out << "    {";
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << LongDouble(row[i]);
+        out << "},\n";
+    }
+    out << "};\n\n}  // namespace almanix::delta_t\n";
+    return out.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +214,7 @@ int main(int argc, char** argv) {
     try {
         WriteFile(std::string(argv[2]) + "/vsop87_earth_tables.cpp", VsopTables(argv[1]));
         WriteFile(std::string(argv[2]) + "/positions_tables.cpp", PositionTables(argv[1]));
+        WriteFile(std::string(argv[2]) + "/delta_t_tables.cpp", DeltaTTables(argv[1]));
     } catch (const std::exception& e) {
         std::cerr << "gen_series_tables: " << e.what() << "\n";
         return EXIT_FAILURE;

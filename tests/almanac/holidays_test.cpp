@@ -197,6 +197,26 @@ TEST(Holidays, ChineseFestivalsAroundALeapMonth) {
                                                  "Invalid solar term index");
 }
 
+// Dongzhi 2021: the solstice at 23:59:17 on China's civil clock, 00:00:27 on TT + 8 h. The
+// civil reckoning puts it on the day lunar-javascript and China's almanacs give, with the
+// Chinese date of that day.
+TEST(Holidays, ChineseDaysInBothReckonings) {
+    struct Case {
+        TChineseReckoning Reckoning;
+        Ymd Dongzhi;
+        int Day;  // of month 11
+    };
+    const Case cases[] = {{crDynamical, {2021, 12, 22}, 19}, {crCivil, {2021, 12, 21}, 18}};
+    for (const Case& c : cases) {
+        const auto list = HolidaysOfYear(2021, hcChinese, false, nullptr, c.Reckoning);
+        const THoliday* dongzhi = Find(list, "Dongzhi");
+        ASSERT_NE(dongzhi, nullptr);
+        EXPECT_EQ(Text(dongzhi->Date), Text(Day(c.Dongzhi))) << int(c.Reckoning);
+        EXPECT_EQ(dongzhi->Chinese.Month, 11);
+        EXPECT_EQ(dongzhi->Chinese.Day, c.Day) << int(c.Reckoning);
+    }
+}
+
 TEST(Holidays, ChristianFeastsFromEaster) {
     struct Case {
         int year;

@@ -64,7 +64,7 @@ Extended ReferenceCoordinate(const vsop87::TSeriesTable* tables, Extended tau) {
     for (int p = vsop87::PowerCount - 1; p >= 0; --p) {
         Extended s = 0.0L;
         for (int i = 0; i < tables[p].Count; ++i) {
-            const TVSOPTerm& t = tables[p].Terms[i];
+            const vsop87::TVSOPTerm& t = tables[p].Terms[i];
             s += t.A * std::cos(t.B + t.C * tau);
         }
         r = r * tau + s;
@@ -101,6 +101,26 @@ TEST(FastTrig, SeriesOnEveryPathAgreeWithExtendedPrecision) {
             }
             EXPECT_LT(largest, s.tolerance) << Name(path) << " " << s.name;
             std::printf("%-7s %s: largest difference %.3Lg\n", Name(path), s.name, largest);
+        }
+    }
+}
+
+// A series given as blocks alone (as the truncated series of the solar terms are) sums to the
+// same value, bit for bit, as with its separate arrays.
+TEST(FastTrig, BlocksAloneSumAsTheSeparateArrays) {
+    for (const TTrigPath path : AllPaths) {
+        if (!trig::PathAvailable(path)) continue;
+        for (const auto* blocks : {vsop87::EarthLongitudeBlocks, vsop87::EarthLatitudeBlocks,
+                                   vsop87::EarthRadiusBlocks}) {
+            vsop87::TSeriesBlocks alone[vsop87::PowerCount];
+            for (int p = 0; p < vsop87::PowerCount; ++p)
+                alone[p] = {blocks[p].Blocks, blocks[p].Count};
+            for (int year = 1; year <= 9999; year += 499) {
+                const Extended tau = (year - 2000.0L) / 1000.0L;
+                ASSERT_EQ(trig::SumCosinePowers(alone, vsop87::PowerCount, tau, path),
+                          trig::SumCosinePowers(blocks, vsop87::PowerCount, tau, path))
+                    << Name(path) << " " << year;
+            }
         }
     }
 }

@@ -116,6 +116,74 @@ TEST(Jewish, ReportsInvalidDatesAfterTheYear) {
     }
 }
 
+// Gauss's formula as first written for this calendar, in extended precision: the reference
+// for the exact integer evaluation. 15 Nisan of the civil year Year (359..9999) as a TDateTime.
+TDateTime ExtendedPesach(std::int32_t Year) {
+    const std::int64_t A = Year;
+    const std::int64_t S = A >= 1583 ? (3 * (A / 100) - 5) / 4 : 0;
+    const std::int64_t a = (12 * A + 12) % 19;
+    const std::int64_t b = A % 4;
+    const Extended Q = 1.554241796621L * static_cast<Extended>(a) - 1.904412361576L +
+                       0.25L * static_cast<Extended>(b) -
+                       0.003177794022L * static_cast<Extended>(A) + static_cast<Extended>(S);
+    const auto I = static_cast<std::int64_t>(std::floor(Q));
+    const Extended r = Q - static_cast<Extended>(I);
+    const std::int64_t j = (I + 3 * A + 5 * b + 2 - S) % 7;
+    std::int64_t D = I + 22;
+    if (j == 2 || j == 4 || j == 6)
+        D = I + 23;
+    else if (j == 1 && a > 6 && r >= 0.63287037L)
+        D = I + 24;
+    else if (j == 0 && a > 11 && r >= 0.897723765L)
+        D = I + 23;
+    return EncodeReformedDate(static_cast<std::uint16_t>(Year), 3, 1) +
+           static_cast<TDateTime>(D - 1);
+}
+
+// The Pesach dates are those of the formula in extended precision in every year it serves,
+// and no year past 9999 wraps round to a valid one.
+TEST(Jewish, PesachDatesOfTheExtendedFormula) {
+    for (std::int32_t year = 359; year <= 9999; ++year)
+        ASSERT_EQ(PesachDate(year), ExtendedPesach(year)) << year;
+    for (const std::int32_t year : {10000, 65535, 65536 + 2000, 2147483647})
+        ExpectRaises<EConvertError>([&] { PesachDate(year); }, "Invalid year");
+    for (const std::int32_t year : {358, 0, -2147483647 - 1})
+        ExpectRaises<E_OutOfAlgorithmRange>([&] { PesachDate(year); },
+                                            "Out of range of the algorithm");
+}
+
+// Every 13th day of the whole range converts both ways as the extended formula's Pesach dates
+// place it: 9 September 359 to 3 November 9999, the end of Jewish year 13759; the year after
+// it would need the Pesach of the civil year 10000.
+TEST(Jewish, SampledDaysAgreeWithTheExtendedFormula) {
+    const TDateTime first = EncodeReformedDate(359, 9, 9);
+    const TDateTime last = ExtendedPesach(9999) + 162;
+    EXPECT_EQ(last, EncodeReformedDate(9999, 11, 3));
+    EXPECT_EQ(ToJewish(last), (Ymd{13759, 6, 29}));
+    ExpectRaises<EConvertError>([&] { ToJewish(last + 1); }, "Invalid year");
+    for (TDateTime t = first; t <= last; t += 13.0) {
+        std::uint16_t civilYear, civilMonth, civilDay;
+        DecodeReformedDate(t, civilYear, civilMonth, civilDay);
+        std::int32_t civil = civilYear;
+        if (ExtendedPesach(civil) + 163 > t) --civil;
+        const TDateTime tishri = ExtendedPesach(civil) + 163;
+        const auto length = std::lround(ExtendedPesach(civil + 1) - ExtendedPesach(civil));
+        const auto type = static_cast<std::size_t>(
+            std::find(JewishYearLengths.begin(), JewishYearLengths.end(), length) -
+            JewishYearLengths.begin());
+        ASSERT_LT(type, 6u) << t;
+        Ymd expected{static_cast<std::uint16_t>(civil + JewishEraOffset), 7,
+                     static_cast<std::uint16_t>(t - tishri + 1)};
+        while (expected.d > JewishMonthLengths[expected.m - 1][type]) {
+            expected.d =
+                static_cast<std::uint16_t>(expected.d - JewishMonthLengths[expected.m - 1][type]);
+            expected.m = static_cast<std::uint16_t>(expected.m % 13 + 1);
+        }
+        ASSERT_EQ(ToJewish(t), expected) << "TDateTime " << t;
+        ASSERT_EQ(JewishToDate(expected.y, expected.m, expected.d), t) << expected;
+    }
+}
+
 // Days from an arbitrary origin to 1 Tishri of Year by the rules of the fixed calendar:
 // the molad of Tishri (epoch BaHaRaD, month 29d 12h 793p, 1080 parts an hour) and the four
 // postponements. Independent of the Pesach formula.

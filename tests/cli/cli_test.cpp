@@ -10,10 +10,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -27,6 +36,26 @@ Result Cli(const QStringList& Args, const QString& File = QString()) {
     QProcess process;
     if (!File.isEmpty()) process.setStandardOutputFile(File);
     process.start(QStringLiteral(ALMANIX_CLI), Args);
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A run with more control: Dir as the working folder, Env added to the environment, and
+// Shell, when given, a sh -c script run instead in which "$CLI" is the program.
+Result RunIn(const QStringList& Args, const QString& Dir, const QStringList& Env = {},
+             const QString& Shell = QString()) {
+    QProcess process;
+    if (!Dir.isEmpty()) process.setWorkingDirectory(Dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CLI"), QStringLiteral(ALMANIX_CLI));
+    for (const QString& e : Env) environment.insert(e.section('=', 0, 0), e.section('=', 1));
+    process.setProcessEnvironment(environment);
+    if (Shell.isEmpty())
+        process.start(QStringLiteral(ALMANIX_CLI), Args);
+    else
+        process.start(QStringLiteral("sh"), QStringList{"-c", Shell, "sh"} + Args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
@@ -67,7 +96,8 @@ const QString DayHeader = QStringLiteral(
     "jewish.day,"
     "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,"
     "chinese.leap_month,"
-    "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem,errors.jewish,errors.chinese\n");
+    "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem,"
+    "errors.jewish,errors.chinese\n");
 
 // Outputs with no floating-point digits beyond what the calendars fix exactly.
 TEST(CliGolden, CalendarCommandsInEveryFormat) {
@@ -78,15 +108,16 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
     const Case cases[] = {
         {"day 2002-02-12 --format csv",
          DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,"
-                     "false,1,Horse,Ren,,\n"},
+                     "false,false,1,Horse,Ren,,\n"},
         {"from-jewish 5763 7 1 --format csv",
          DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,"
-                     "1,Horse,Ren,,\n"},
+                     "false,1,Horse,Ren,,\n"},
         // The leap fourth month of 2001; keys come out in alphabetical order.
         {"from-chinese 78 18 4 29 --leap --format json",
          "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,"
          "\"stem\":\"Xin\","
-         "\"year_count\":4638,\"year_of_cycle\":18,\"zodiac\":\"Snake\"},\"date\":\"2001-06-20\","
+         "\"year_count\":4638,\"year_has_leap_month\":true,\"year_of_cycle\":18,\"zodiac\":"
+         "\"Snake\"},\"date\":\"2001-06-20\","
          "\"jewish\":{\"day\":29,"
          "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,"
          "\"reformed\":{\"day\":20,"
@@ -95,7 +126,8 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
         {"day 0200-01-01 --format json",
          "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":"
          "11,\"stem\":\"Ji\","
-         "\"year_count\":2836,\"year_of_cycle\":16,\"zodiac\":\"Rabbit\"},\"date\":\"0200-01-01\","
+         "\"year_count\":2836,\"year_has_leap_month\":false,\"year_of_cycle\":16,\"zodiac\":"
+         "\"Rabbit\"},\"date\":\"0200-01-01\","
          "\"errors\":{\"jewish\":"
          "\"Out of range of the "
          "algorithm\"},\"jewish\":null,\"julian_day\":1794108.5,\"reformed\":{\"day\":2,\"month\":"
@@ -245,7 +277,8 @@ TEST(CliGolden, PhasesTermsAndEclipses) {
     ASSERT_EQ(first.size(), 24u);
     EXPECT_EQ(Text(first[18], "iso").left(7), "0001-12");
     EXPECT_TRUE(first[19].value("instant").isNull());
-    EXPECT_EQ(first[19]["errors"]["instant"].toString(), "Invalid argument to date encode");
+    EXPECT_EQ(first[19]["errors"]["instant"].toString(),
+              "it is searched from the year before, year 0, outside the years 1 to 9999");
 
     // Several years in one call, each year's 24 terms in index order.
     const auto years = Records("terms 2000 --to 2001");
@@ -289,6 +322,80 @@ TEST(CliRoundTrip, DayThroughChineseAndJewish) {
     }
 }
 
+// Civil output reckons China's days on its civil clock (UT + 8 h): the December solstice of
+// 2021 at 23:59:17 China time is Dongzhi on 21 December there, on 22 December on TT (the
+// windows' reckoning, --zone tt). ICS is always civil. from-chinese reads a date in the same
+// reckoning as day writes it.
+TEST(CliChinese, CivilZonesReckonChinasCivilDays) {
+    const auto terms = Records("terms 2021 --zone Asia/Shanghai");
+    ASSERT_EQ(terms.size(), 24u);
+    EXPECT_EQ(Text(terms[18], "iso"), "2021-12-21T23:59:17+08:00");
+
+    struct Case {
+        const char* Args;
+        const char* Dongzhi;
+    };
+    const Case cases[] = {{"holidays 2021 --calendar chinese", "2021-12-22"},
+                          {"holidays 2021 --calendar chinese --zone Asia/Shanghai", "2021-12-21"},
+                          {"holidays 2021 --calendar chinese --zone utc", "2021-12-21"}};
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const QJsonObject& h : Records(c.Args))
+            if (Text(h, "key") == "dongzhi") {
+                EXPECT_EQ(Text(h, "date"), c.Dongzhi) << c.Args;
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << c.Args;
+    }
+    const Result ics = Cli(Split("ics 2021 --holidays --calendar chinese"));
+    EXPECT_TRUE(ics.Out.contains("UID:chinese-dongzhi-20211221@almanix"));
+
+    // Month 7 of 2097 begins on 7 August on China's clock, on 8 August on TT.
+    const QJsonObject civil = Records("day 2097-08-07 --zone Asia/Shanghai").at(0);
+    EXPECT_EQ(At(civil, "chinese.month"), 7);
+    EXPECT_EQ(At(civil, "chinese.day"), 1);
+    EXPECT_EQ(At(Records("day 2097-08-07").at(0), "chinese.day"), 30);
+    EXPECT_EQ(Records("from-chinese 79 54 7 1 --zone Asia/Shanghai").at(0), civil);
+}
+
+TEST(CliJewish, AdarNames) {
+    struct Case {
+        const char* Args;
+        const char* Name;
+    };
+    const Case cases[] = {{"day 2024-03-10", "Adar 1"},  // 30 Adar 1 5784, a leap year
+                          {"day 2024-03-11", "Adar 2"},
+                          {"day 2023-03-10", "Adar"},  // 5783, a common year
+                          {"from-jewish 5784 12 1", "Adar 1"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Text(Records(c.Args).at(0), "jewish.month_name"), c.Name) << c.Args;
+}
+
+// The days early in the year 2 that belong to the Chinese year begun in the year 1 cannot be
+// converted back: day marks them outside the range; every later day converts back.
+TEST(CliRoundTrip, ChineseDatesOfTheYear2) {
+    const auto days = Records("day 0002-01-01 --to 0002-03-31");
+    ASSERT_EQ(days.size(), 90u);
+    std::size_t first = 0;
+    while (first < days.size() && days[first]["chinese"].isNull()) {
+        EXPECT_FALSE(Text(days[first], "errors.chinese").isEmpty());
+        ++first;
+    }
+    EXPECT_GT(first, 0u);  // 0002-01-08 among them
+    ASSERT_LT(first, days.size());
+    for (std::size_t i = first; i < days.size(); ++i)
+        EXPECT_FALSE(days[i]["chinese"].isNull()) << i;
+    for (const std::size_t i : {first, days.size() - 1}) {
+        const QJsonObject c = days[i]["chinese"].toObject();
+        const QString args = QStringLiteral("from-chinese %1 %2 %3 %4")
+                                 .arg(c["cycle"].toInt())
+                                 .arg(c["year_of_cycle"].toInt())
+                                 .arg(c["month"].toInt())
+                                 .arg(c["day"].toInt());
+        EXPECT_EQ(Text(Records(args).at(0), "date"), Text(days[i], "date")) << args.toStdString();
+    }
+}
+
 TEST(CliErrors, ExitCodesAndMessages) {
     struct Case {
         const char* Args;
@@ -296,23 +403,29 @@ TEST(CliErrors, ExitCodesAndMessages) {
         const char* Err;  // the start of standard error
     };
     const Case cases[] = {
-        {"from-chinese 78 18 4 30 --leap", 1, "Invalid chinese date\n"},
-        {"from-chinese 78 19 1 1 --leap", 1, "Invalid chinese date\n"},
-        {"from-jewish 5762 6 30", 1, "Invalid day\n"},
-        {"from-jewish 5762 13 1", 1, "Invalid month\n"},
-        {"from-jewish 300 1 1", 1, "Out of range of the algorithm\n"},
-        {"day 2002-02-30", 1, "'2002-02-30' is not a valid date"},
-        {"day 0000-01-01", 1, "'0000-01-01' is not a valid date"},
-        {"day 2002-02-12 --to 2002-02-11", 1, "The end date lies before the start date"},
-        {"moon 2002-01-01 --time 24:00", 1, "'24:00' is not a valid time"},
-        {"feasts 10000", 1, "Year 10000 is outside 1 to 9999"},
-        {"month 2002 13", 1, "Month 13 is outside 1 to 12"},
-        {"terms two", 1, "'two' is not a valid integer value"},
+        {"from-chinese 78 18 4 30 --leap", 1, "almanix-cli: Invalid chinese date\n"},
+        {"from-chinese 78 19 1 1 --leap", 1, "almanix-cli: Invalid chinese date\n"},
+        {"from-jewish 5762 6 30", 1, "almanix-cli: Invalid day\n"},
+        {"from-jewish 5762 13 1", 1, "almanix-cli: Invalid month\n"},
+        {"from-jewish 300 1 1", 1, "almanix-cli: Out of range of the algorithm\n"},
+        {"day 2002-02-30", 1, "almanix-cli: '2002-02-30' is not a valid date"},
+        {"day 0000-01-01", 1, "almanix-cli: '0000-01-01' is not a valid date"},
+        {"day 2002-02-12 --to 2002-02-11", 1,
+         "almanix-cli: The end date lies before the start date"},
+        {"moon 2002-01-01 --time 24:00", 1, "almanix-cli: '24:00' is not a valid time"},
+        {"feasts 10000", 1, "almanix-cli: Year 10000 is outside 1 to 9999"},
+        {"month 2002 13", 1, "almanix-cli: Month 13 is outside 1 to 12"},
+        {"terms two", 1, "almanix-cli: 'two' is not a valid integer value"},
         // Negative numbers are numbers: the range check or the routine answers.
-        {"from-jewish -1 1 1", 1, "Year -1 is outside 0 to 65535"},
-        {"from-chinese 78 -1 1 1", 1, "Invalid chinese date"},
-        {"terms -5", 1, "Year -5 is outside 1 to 9999"},
-        {"day --to -5", 1, "'-5' is not a valid date"},
+        {"from-jewish -1 1 1", 1, "almanix-cli: Year -1 is outside 0 to 65535"},
+        {"from-chinese 78 -1 1 1", 1, "almanix-cli: Invalid chinese date"},
+        {"terms -5", 1, "almanix-cli: Year -5 is outside 1 to 9999"},
+        {"day --to -5", 1, "almanix-cli: '-5' is not a valid date"},
+        // Bounds are the real ones; an option given twice is named once.
+        {"from-jewish 5784 -1 1", 1, "almanix-cli: Month -1 is outside 1 to 13\n"},
+        {"from-jewish 5784 1 31", 1, "almanix-cli: Day 31 is outside 1 to 30\n"},
+        {"day --time 1 --time 2", 2, "almanix-cli: Unknown option 'time' (try"},
+        {"day --time 1 --bogus --time 2", 2, "almanix-cli: Unknown options: time, bogus (try"},
         {"", 2, "almanix-cli: no command given"},
         {"dya", 2, "almanix-cli: unknown command 'dya'"},
         {"day --bogus", 2, "almanix-cli: Unknown option 'bogus' (try 'almanix-cli day --help')"},
@@ -321,14 +434,14 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"day --format xml", 2, "almanix-cli: --format takes text|json|csv"},
         {"picture 2000-01-01", 2, "almanix-cli: picture needs --output"},
         {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
-        {"holidays 2025 --to 2024", 1, "The end year lies before the start year"},
+        {"holidays 2025 --to 2024", 1, "almanix-cli: The end year lies before the start year"},
         {"holidays 2024 --calendar jews", 2,
          "almanix-cli: --calendar takes jewish, chinese and christian, separated by commas, "
          "not 'jews'"},
         {"holidays 2024 --calendar jewish,", 2, "almanix-cli: --calendar takes"},
         {"ics 2024 --israel", 2, "almanix-cli: --calendar and --israel choose the --holidays"},
         // A quoted argument's line break stays on the message's one line.
-        {"day 2000\n01", 1, "'2000\\x0A01' is not a valid date"},
+        {"day 2000\n01", 1, "almanix-cli: '2000\\x0A01' is not a valid date"},
         {"da\ny", 2, "almanix-cli: unknown command 'da\\x0Ay'"},
     };
     for (const Case& c : cases) {
@@ -343,6 +456,17 @@ TEST(CliErrors, ExitCodesAndMessages) {
         EXPECT_EQ(r.Code, 0) << help;
         EXPECT_TRUE(r.Out.contains("almanix-cli")) << help;
     }
+    // The arguments of a command's help (and of the manual page made from it) are its
+    // arguments, not the command word; a command without any has no such list.
+    EXPECT_TRUE(Cli(Split("day --help"))
+                    .Out.endsWith("\nArguments:\n  DATE                      optional\n"));
+    EXPECT_FALSE(Cli(Split("month --help")).Out.contains(QRegularExpression("\n  month *\n")));
+    // A part's date beyond the years the program writes says which value and which range.
+    const QJsonObject late = Records("moon 9999-12-31 --time 23:59").at(0);
+    EXPECT_TRUE(late["errors"]["next_full_moon"].toString().contains(
+        QRegularExpression("^TDateTime 2958481\\.\\d+ falls after 9999-12-31, outside the years 1 "
+                           "to 9999$")))
+        << late["errors"]["next_full_moon"].toString().toStdString();
 }
 
 // The content lines of an iCalendar file, unfolded, after checking its physical lines: CRLF
@@ -508,7 +632,7 @@ TEST(CliOutput, FailuresLeaveNothingBehind) {
         {{"from-jewish", "300", "1", "1", "--output", kept},
          {},
          1,
-         "Out of range of the algorithm\n"},
+         "almanix-cli: Out of range of the algorithm\n"},
         {{"picture", "--size", "48", "--output", kept},
          {},
          2,
@@ -521,7 +645,7 @@ TEST(CliOutput, FailuresLeaveNothingBehind) {
         {{"moon", "2024-03-10", "--time", "02:30", "--zone", "America/New_York", "--output", kept},
          {},
          1,
-         "2024-03-10 02:30:00 does not exist in America/New_York"},
+         "almanix-cli: 2024-03-10 02:30:00 does not exist in America/New_York"},
     };
     for (const Case& c : cases) {
         const QString call = c.Args.join(' ');
@@ -566,7 +690,215 @@ TEST(CliOutput, OutputFileAndClosedPipe) {
     EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()), QString());
 }
 
-// Instants in a zone: delta T (74 s in 2024) and the zone's offset, summer time included;
+QString ReadAll(const QString& File) {
+    QFile file(File);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void WriteText(const QString& File, const char* Text) {
+    QFile file(File);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Text);
+}
+
+QStringList Entries(const QString& Dir) {
+    return QDir(Dir).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+struct stat Status(const QString& Path) {
+    struct stat status {};
+    ::lstat(QFile::encodeName(Path).constData(), &status);
+    return status;
+}
+
+// --output writes where a shell redirect would and never harms what it writes into; all in a
+// scratch folder. Each case prepares the folder, runs, and looks at what is left.
+TEST(CliOutput, TargetsAsAShellRedirect) {
+    const bool root = ::geteuid() == 0;
+    const QString terms = Cli(Split("terms 2000 --format csv")).Out;
+    struct Case {
+        const char* What;
+        std::function<void(const QString& Dir)> Prepare;
+        QStringList Args;  // "DIR/" stands for the scratch folder
+        QString Shell;     // a sh -c script instead of a plain run
+        int Code;
+        QString Err;  // the start of standard error
+        std::function<void(const QString& Dir, const Result& R)> Check;
+        bool RootOnly = false;  // skipped unless the tests run as root
+    };
+    const QStringList termsTo{"terms", "2000", "--format", "csv", "--output"};
+    const Case cases[] = {
+        {"a symbolic link: its final target replaced, the link kept",
+         [](const QString& d) {
+             QDir(d).mkdir("sub");
+             WriteText(d + "/sub/target", "before\n");
+             QFile::link("sub/target", d + "/link");
+         },
+         termsTo + QStringList{"DIR/link"},
+         {},
+         0,
+         {},
+         [&](const QString& d, const Result&) {
+             EXPECT_TRUE(S_ISLNK(Status(d + "/link").st_mode));
+             EXPECT_EQ(ReadAll(d + "/sub/target"), terms);
+             EXPECT_EQ(Entries(d + "/sub"), QStringList{"target"});
+         }},
+        {"a dangling link: its target made",
+         [](const QString& d) { QFile::link("made", d + "/dangling"); },
+         termsTo + QStringList{"DIR/dangling"},
+         {},
+         0,
+         {},
+         [&](const QString& d, const Result&) {
+             EXPECT_TRUE(S_ISLNK(Status(d + "/dangling").st_mode));
+             EXPECT_EQ(ReadAll(d + "/made"), terms);
+         }},
+        {"a FIFO: written directly for its reader, and still a FIFO",
+         [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d + "/fifo"), 0600), 0); },
+         {"DIR/fifo"},
+         "cat \"$1\" > \"$1.read\" & \"$CLI\" terms 2000 --format csv --output \"$1\"; s=$?; wait; "
+         "exit $s",
+         0,
+         {},
+         [&](const QString& d, const Result&) {
+             EXPECT_TRUE(S_ISFIFO(Status(d + "/fifo").st_mode));
+             EXPECT_EQ(ReadAll(d + "/fifo.read"), terms);
+         }},
+        {"a full device (made here, as root): its error, and still the device",
+         [](const QString& d) {
+             ASSERT_EQ(::mknod(QFile::encodeName(d + "/full"), S_IFCHR | 0666, makedev(1, 7)), 0);
+         },
+         termsTo + QStringList{"DIR/full"},
+         {},
+         1,
+         "almanix-cli: cannot write 'DIR/full': No space left on device\n",
+         [](const QString& d, const Result&) { EXPECT_TRUE(S_ISCHR(Status(d + "/full").st_mode)); },
+         true},
+        {"a file kept by another owner with its mode (owner and group as root)",
+         [&](const QString& d) {
+             WriteText(d + "/owned", "before\n");
+             QFile::setPermissions(d + "/owned",
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+             if (root) {
+                 ASSERT_EQ(::chown(QFile::encodeName(d + "/owned"), 65534, 65534), 0);
+             }
+         },
+         termsTo + QStringList{"DIR/owned"},
+         {},
+         0,
+         {},
+         [&](const QString& d, const Result&) {
+             const struct stat st = Status(d + "/owned");
+             EXPECT_EQ(st.st_mode & 07777, 0640u);
+             if (root) {
+                 EXPECT_EQ(st.st_uid, 65534u);
+                 EXPECT_EQ(st.st_gid, 65534u);
+             }
+             EXPECT_EQ(ReadAll(d + "/owned"), terms);
+         }},
+        {"a read-only file refused, as a shell refuses it (as root: run as nobody)",
+         [](const QString& d) {
+             WriteText(d + "/readonly", "before\n");
+             QFile::setPermissions(d + "/readonly",
+                                   QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+         },
+         {"DIR/readonly"},
+         root ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$CLI\" terms 2000 "
+                "--output \"$1\""
+              : "exec \"$CLI\" terms 2000 --output \"$1\"",
+         1,
+         "almanix-cli: cannot write 'DIR/readonly': Permission denied\n",
+         [](const QString& d, const Result&) { EXPECT_EQ(ReadAll(d + "/readonly"), "before\n"); }},
+        {"a directory answered before computing (the command would fail later)",
+         [](const QString& d) { QDir(d).mkdir("folder"); },
+         {"from-jewish", "300", "1", "1", "--output", "DIR/folder"},
+         {},
+         1,
+         "almanix-cli: cannot write 'DIR/folder': Is a directory\n",
+         {}},
+        {"a missing folder answered before computing",
+         {},
+         {"from-jewish", "300", "1", "1", "--output", "DIR/none/file"},
+         {},
+         1,
+         "almanix-cli: cannot write 'DIR/none/file': No such file or directory\n",
+         {}},
+        {"- is standard output",
+         {},
+         termsTo + QStringList{"-"},
+         {},
+         0,
+         {},
+         [&](const QString&, const Result& r) { EXPECT_EQ(r.Out, terms); }},
+        {"a closed standard output",
+         {},
+         {},
+         "exec \"$CLI\" terms 2000 >&-",
+         1,
+         "almanix-cli: standard output is closed\n",
+         {}},
+        {"a closed standard output does not matter to --output",
+         {},
+         {"DIR/file"},
+         "exec \"$CLI\" terms 2000 --format csv --output \"$1\" >&-",
+         0,
+         {},
+         [&](const QString& d, const Result&) { EXPECT_EQ(ReadAll(d + "/file"), terms); }},
+    };
+    for (const Case& c : cases) {
+        if (c.RootOnly && !root) continue;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString d = dir.path();
+        if (c.Prepare) c.Prepare(d);
+        if (HasFatalFailure()) return;
+        const QStringList before = Entries(d);
+        QStringList args;
+        for (const QString& a : c.Args) args << QString(a).replace("DIR/", d + '/');
+        const Result r = RunIn(args, d, {}, c.Shell);
+        EXPECT_EQ(r.Code, c.Code) << c.What << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.startsWith(QString(c.Err).replace("DIR/", d + '/')))
+            << c.What << ": " << r.Err.toStdString();
+        if (c.Check) c.Check(d, r);
+        // No temporary file left, and a file only where one was written.
+        for (const QString& name : Entries(d))
+            EXPECT_FALSE(name.startsWith('.')) << c.What << ": " << name.toStdString();
+        if (c.Code != 0) {
+            EXPECT_EQ(Entries(d), before) << c.What;
+        }
+        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// SIGINT, SIGTERM and SIGHUP during a long write remove the temporary file and end the
+// program with 128 + the signal.
+TEST(CliOutput, SignalsRemoveTheTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        QProcess process;
+        process.start(QStringLiteral(ALMANIX_CLI), {"day", "0001-01-01", "--to", "9999-12-31",
+                                                    "--output", dir.filePath("days")});
+        ASSERT_TRUE(process.waitForStarted());
+        // The temporary file exists from before the first record on.
+        bool writing = false;
+        for (int wait = 0; wait < 2000 && !writing; ++wait) {
+            writing = Entries(dir.path()).size() == 1;
+            if (!writing) QThread::msleep(5);
+        }
+        ASSERT_TRUE(writing) << "no temporary file within 10 s";
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(process.exitCode(), 128 + signal);
+        EXPECT_EQ(Entries(dir.path()), QStringList()) << signal;
+    }
+}
+
+// Instants in a zone: delta T (69 s in 2024) and the zone's offset, summer time included;
 // tdatetime stays the TT value. The last quarter of 4 January 2024 is 03:31:38 TT.
 TEST(CliZone, InstantsInCivilTime) {
     struct Case {
@@ -575,10 +907,10 @@ TEST(CliZone, InstantsInCivilTime) {
     };
     const Case cases[] = {
         {"phases 2024-01-04 2024-01-05", "2024-01-04T03:31:38"},
-        {"phases 2024-01-04 2024-01-05 --zone utc", "2024-01-04T03:30:24+00:00"},
-        {"phases 2024-01-03 2024-01-04 --zone America/New_York", "2024-01-03T22:30:24-05:00"},
-        {"phases 2024-01-04 2024-01-05 --zone Asia/Kathmandu", "2024-01-04T09:15:24+05:45"},
-        {"phases 2024-01-04 2024-01-05 --zone Pacific/Chatham", "2024-01-04T17:15:24+13:45"},
+        {"phases 2024-01-04 2024-01-05 --zone utc", "2024-01-04T03:30:29+00:00"},
+        {"phases 2024-01-03 2024-01-04 --zone America/New_York", "2024-01-03T22:30:29-05:00"},
+        {"phases 2024-01-04 2024-01-05 --zone Asia/Kathmandu", "2024-01-04T09:15:29+05:45"},
+        {"phases 2024-01-04 2024-01-05 --zone Pacific/Chatham", "2024-01-04T17:15:29+13:45"},
         // Read and written in the zone: summer and winter offsets, and 01:30 on the night the
         // clocks go back is the earlier of the two.
         {"moon 2024-07-04 --time 12:00 --zone America/New_York", "2024-07-04T12:00:00-04:00"},
@@ -597,8 +929,102 @@ TEST(CliZone, InstantsInCivilTime) {
         }
     }
     // The instant read in a zone is that zone's time: the last quarter's UTC second is its instant.
-    const QJsonObject utc = Records("moon 2024-01-04 --time 03:30:24 --zone utc").at(0);
+    const QJsonObject utc = Records("moon 2024-01-04 --time 03:30:29 --zone utc").at(0);
     EXPECT_NEAR(At(utc, "instant.tdatetime"), lastQuarter, 1.0 / 86400);
+}
+
+// Zone names: the keywords in any case and this system's IANA ids; abbreviations and other
+// text that QTimeZone would read as a rule are usage errors naming the zone. A zone that
+// cannot be read is exit 1 with its cause.
+TEST(CliZone, NamesAndTheirFaults) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A zone file the user may not read (the tests run it as nobody when they run as root).
+    ASSERT_TRUE(QDir(dir.path()).mkpath("US"));
+    WriteText(dir.filePath("US/Pacific"), "TZif");
+    QFile::setPermissions(dir.filePath("US/Pacific"), {});
+    const QFile::Permissions open =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), open);
+    QFile::setPermissions(dir.filePath("US"), open);
+    const QString asUser =
+        ::geteuid() == 0 ? "exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$CLI\" \"$@\""
+                         : "exec \"$CLI\" \"$@\"";
+    struct Case {
+        const char* Zone;
+        QStringList Env;
+        int Code;
+        QString Err;  // the start of standard error
+        const char* Iso;
+    };
+    const Case cases[] = {
+        {"PST", {}, 2, "almanix-cli: unknown time zone 'PST' (try", nullptr},
+        {"CEST", {}, 2, "almanix-cli: unknown time zone 'CEST' (try", nullptr},
+        {"Berlin", {}, 2, "almanix-cli: unknown time zone 'Berlin' (try", nullptr},
+        {"../zoneinfo/UTC",
+         {},
+         2,
+         "almanix-cli: unknown time zone '../zoneinfo/UTC' (try",
+         nullptr},
+        {"UTC", {}, 0, {}, "2024-01-01T00:00:00+00:00"},
+        {"Tt", {}, 0, {}, "2024-01-01T00:00:00"},
+        {"LOCAL", {"TZ=Asia/Tokyo"}, 0, {}, "2024-01-01T00:00:00+09:00"},
+        {"Europe/Berlin", {}, 0, {}, "2024-01-01T00:00:00+01:00"},
+        {"US/Pacific", {}, 0, {}, "2024-01-01T00:00:00-08:00"},  // a link of the backward file
+        {"local",
+         {"TZ=" + dir.path()},
+         1,
+         "almanix-cli: cannot read the system time zone (TZ=" + dir.path() + ") from " +
+             dir.path() + ": Is a directory\n",
+         nullptr},
+        {"US/Pacific",
+         {"TZDIR=" + dir.path()},
+         1,
+         "almanix-cli: cannot read time zone 'US/Pacific' from " + dir.path() +
+             "/US/Pacific: Permission denied\n",
+         nullptr},
+        {"America", {}, 2, "almanix-cli: unknown time zone 'America' (try", nullptr},  // a folder
+    };
+    for (const Case& c : cases) {
+        const Result r =
+            RunIn({"moon", "2024-01-01", "--zone", c.Zone, "--format", "csv"}, {}, c.Env, asUser);
+        EXPECT_EQ(r.Code, c.Code) << c.Zone << ": " << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Zone << ": " << r.Err.toStdString();
+        if (c.Iso != nullptr) {
+            EXPECT_TRUE(r.Out.section('\n', 1, 1).startsWith(QString(c.Iso) + ',')) << c.Zone;
+        }
+    }
+}
+
+// A date alone is the first instant of its civil day in the zone, also where a daylight-saving
+// change skips midnight (Beirut 2024-03-31, Santiago 2024-09-08: 00:00 becomes 01:00), for the
+// Moon's instant and for both ends of a range.
+TEST(CliZone, DaysWhoseMidnightIsSkipped) {
+    struct Case {
+        const char* Args;
+        std::vector<const char*> Isos;  // of the records, in order (of phases: day and offset)
+    };
+    const Case cases[] = {
+        {"moon 2024-03-31 --zone Asia/Beirut", {"2024-03-31T01:00:00+03:00"}},
+        {"moon 2024-09-08 --zone America/Santiago", {"2024-09-08T01:00:00-03:00"}},
+        {"phases 2024-03-01 2024-03-31 --zone Asia/Beirut",
+         {"2024-03-03 +02:00", "2024-03-10 +02:00", "2024-03-17 +02:00", "2024-03-25 +02:00"}},
+        {"phases 2024-03-31 2024-04-05 --zone Asia/Beirut", {"2024-04-02 +03:00"}},
+        {"phases 2024-09-08 2024-09-12 --zone America/Santiago", {"2024-09-11 -03:00"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> isos;
+        for (const QJsonObject& r : Records(c.Args))
+            isos.push_back(
+                r.contains("instant")
+                    ? Text(r, "instant.iso").toStdString()
+                    : (Text(r, "iso").left(10) + ' ' + Text(r, "iso").right(6)).toStdString());
+        EXPECT_EQ(isos, std::vector<std::string>(c.Isos.begin(), c.Isos.end())) << c.Args;
+    }
+    // A time given on that day is read as given: 00:00 does not exist there.
+    const Result r = Cli(Split("moon 2024-03-31 --time 00:00 --zone Asia/Beirut"));
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(r.Err.startsWith("almanix-cli: 2024-03-31 00:00:00 does not exist in Asia/Beirut"));
 }
 
 // The first full moon at or after the instant is the one phases lists, also where the eclipse
@@ -734,14 +1160,14 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
          "    ט״ו בשבט\n"},
         {"holidays 2024 --format csv",
          "2024-09-17,chinese,mid_autumn,Mid-Autumn Festival,中秋节,,,,,78,41,4661,8,false,false,"
-         "15,Dragon,Jia\n"
-         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,20,Dragon,Jia\n"
-         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,\n"},
+         "false,15,Dragon,Jia\n"
+         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia\n"
+         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,\n"},
         {"holidays 2024 --calendar christian --format csv",
          "date,calendar,key,name,native,jewish.year,jewish.month,jewish.day,jewish.month_name,"
          "chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
-         "chinese.leap_year,chinese.day,chinese.zodiac,chinese.stem\n"
-         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,\n"},
+         "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem\n"
+         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,,\n"},
         {"terms 2024 --format csv",
          "year,index,longitude,name,native,iso,tdatetime,errors.instant\n"
          "2024,0,0,Chunfen,春分,2024-03-20T03:07:32,45371.13023601638,\n"},
@@ -825,7 +1251,49 @@ TEST(CliIcs, HolidaysAsAllDayEvents) {
     EXPECT_EQ(uidsOf("ics 2024 --holidays"), uids);
     const QStringList both = uidsOf("ics 2024 --holidays --feasts");
     EXPECT_EQ(both.size(), QSet<QString>(both.begin(), both.end()).size());
-    EXPECT_EQ(both.size(), uids.size() + 9);
+    // Of the nine feasts only New Year has no holiday of the same meaning and day.
+    EXPECT_EQ(both.size(), uids.size() + 1);
+}
+
+// Feasts and holidays together: one event per day and meaning, the holiday's (with its native
+// name); a feast whose holiday calendar is not chosen stays.
+TEST(CliIcs, FeastsGiveWayToHolidays) {
+    struct Case {
+        const char* Args;
+        QStringList Kept, Gone;  // UIDs
+    };
+    const Case cases[] = {
+        {"ics 2024 --feasts --holidays",
+         {"new-year-20240101@almanix", "christian-easter-20240331@almanix",
+          "christian-pentecost-20240519@almanix", "chinese-spring-festival-20240210@almanix",
+          "jewish-pesach-20240423@almanix", "jewish-rosh-hashana-20241003@almanix"},
+         {"easter-20240331@almanix", "palm-sunday-20240324@almanix", "whitsun-20240519@almanix",
+          "all-saints-20241101@almanix", "christmas-20241225@almanix",
+          "chinese-new-year-20240210@almanix", "pesach-20240423@almanix",
+          "jewish-new-year-20241003@almanix"}},
+        {"ics 2024 --feasts --holidays --calendar jewish",
+         {"easter-20240331@almanix", "chinese-new-year-20240210@almanix",
+          "jewish-pesach-20240423@almanix"},
+         {"pesach-20240423@almanix", "jewish-new-year-20241003@almanix"}},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        ASSERT_EQ(r.Code, 0) << c.Args << ": " << r.Err.toStdString();
+        QList<QByteArray> physical;
+        QStringList lines;
+        Unfold(r.Out.toUtf8(), physical, lines);
+        QSet<QString> uids;
+        QSet<QPair<QString, QString>> days;  // start and summary
+        for (const QStringList& e : Events(lines)) {
+            uids.insert(Property(e, "UID").mid(4));
+            days.insert({Property(e, "DTSTART"), Property(e, "SUMMARY")});
+        }
+        for (const QString& uid : c.Kept)
+            EXPECT_TRUE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
+        for (const QString& uid : c.Gone)
+            EXPECT_FALSE(uids.contains(uid)) << c.Args << ": " << uid.toStdString();
+        EXPECT_EQ(days.size(), uids.size()) << c.Args;
+    }
 }
 
 }  // namespace

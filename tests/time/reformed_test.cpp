@@ -147,6 +147,26 @@ TEST(Reformed, RejectsNegativeAndNonFiniteJulianDays) {
     EXPECT_THROW(Decode(1e300), EInvalidOp);
 }
 
+// The integer decoder of whole days gives DecodeReformedDate's dates and errors: every day
+// of the years 1 to 9999, the first Julian days, and the far days of the extended formulas.
+TEST(Reformed, WholeDaysDecodeAsTheirTDateTime) {
+    const auto same = [](std::int64_t days) {
+        Ymd r{};
+        DecodeReformedDay(days, r.y, r.m, r.d);
+        ASSERT_EQ(r, Decode(static_cast<TDateTime>(days))) << days;
+    };
+    for (std::int64_t days = -693600; days <= 2958470; ++days) same(days);
+    for (std::int64_t days = -2415018; days <= -2414000; ++days) same(days);
+    // Past 2^53 - 1524 the decoders take the extended formulas (the days still exact doubles).
+    for (std::int64_t days = (std::int64_t{1} << 53) - 2417000; days < (std::int64_t{1} << 53);
+         days += 97)
+        same(days);
+    Ymd r{};
+    ExpectRaises<EConvertError>([&] { DecodeReformedDay(-2415019, r.y, r.m, r.d); },
+                                "Negative julian dates not supported");
+    EXPECT_THROW(DecodeReformedDay(std::int64_t{1} << 62, r.y, r.m, r.d), EInvalidOp);
+}
+
 TEST(Reformed, LeapYears) {
     struct Case {
         std::uint16_t year;
