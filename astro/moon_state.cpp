@@ -15,28 +15,44 @@ Extended MoonPhaseAngle(TDateTime Instant) {
     TSkyPosition sun, moon;
     SunPosition(Instant, sun);
     MoonPosition(Instant, moon);
-    const Extended psi = ArcCosRad(CosDeg(moon.Latitude) * CosDeg(moon.Longitude - sun.Longitude));
-    const Extended denominator = moon.Distance - sun.Distance * std::cos(psi);
+    return MoonPhaseAngle(sun, moon);
+}
+
+Extended MoonPhaseAngle(const TSkyPosition& Sun, const TSkyPosition& Moon) {
+    const Extended psi = ArcCosRad(CosDeg(Moon.Latitude) * CosDeg(Moon.Longitude - Sun.Longitude));
+    const Extended denominator = Moon.Distance - Sun.Distance * std::cos(psi);
     if (denominator == 0) throw EZeroDivide();
-    const Extended a = std::atan(sun.Distance * std::sin(psi) / denominator);
+    const Extended a = std::atan(Sun.Distance * std::sin(psi) / denominator);
     Extended i = a / Pi * 180;
     if (a < 0) i += 180;
-    if (NormalizeAngle(moon.Longitude - sun.Longitude) > 180) i = -i;
+    if (NormalizeAngle(Moon.Longitude - Sun.Longitude) > 180) i = -i;
     return i;
 }
 
 Extended MoonIllumination(TDateTime Instant) {
-    return (1 + CosDeg(MoonPhaseAngle(Instant))) / 2;
+    return IlluminationOfPhaseAngle(MoonPhaseAngle(Instant));
+}
+
+Extended IlluminationOfPhaseAngle(Extended PhaseAngle) {
+    return (1 + CosDeg(PhaseAngle)) / 2;
 }
 
 Extended MoonDistance(TDateTime Instant) {
     TSkyPosition moon;
     MoonPosition(Instant, moon);
-    return moon.Distance;
+    return MoonDistance(moon);
+}
+
+Extended MoonDistance(const TSkyPosition& Moon) {
+    return Moon.Distance;
 }
 
 Extended MoonDiameter(TDateTime Instant) {
     return 358473400.0L / MoonDistance(Instant) * 2;
+}
+
+Extended MoonDiameter(const TSkyPosition& Moon) {
+    return 358473400.0L / MoonDistance(Moon) * 2;
 }
 
 }  // namespace almanix

@@ -260,7 +260,11 @@ Extended MoonAge(TDateTime Instant) {
     TSkyPosition sun, moon;
     SunPosition(Instant, sun);
     MoonPosition(Instant, moon);
-    return NormalizeAngle(moon.Longitude - sun.Longitude) / 360.0L * SynodicMonth;
+    return MoonAge(sun, moon);
+}
+
+Extended MoonAge(const TSkyPosition& Sun, const TSkyPosition& Moon) {
+    return NormalizeAngle(Moon.Longitude - Sun.Longitude) / 360.0L * SynodicMonth;
 }
 
 TDateTime IntermediatePhaseInstant(TMoonPhase Phase, TDateTime Instant) {

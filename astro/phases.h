@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "astro/positions.h"
 #include "rtl/types.h"
 
 namespace almanix {
@@ -105,6 +106,8 @@ TDateTime LastPhaseBefore(TMoonPhase Phase, TDateTime Instant);
 //           apparent longitude, as a fraction of the synodic month
 // Notes:    The errors of SunPosition and MoonPosition.
 Extended MoonAge(TDateTime Instant);
+// The same from the apparent positions of one instant (SunPosition, MoonPosition); never raises.
+Extended MoonAge(const TSkyPosition& Sun, const TSkyPosition& Moon);
 
 // Given:    Instant   TDateTime, dynamical time
 //           Offset    days subtracted from the instants before their calendar month is

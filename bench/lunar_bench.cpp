@@ -1,12 +1,13 @@
-// One update of the Moon and seasons window without the window: the seven Moon fields, the
-// 64-pixel colour picture of the phase and the four season starts, as the window formats them.
+// One update of the Moon and seasons window without the window: the Moon view of the instant
+// (the Sun and Moon positions once), the seven Moon fields, the 64-pixel colour picture of the
+// phase and the four season starts, as the window formats them.
 #include <benchmark/benchmark.h>
 
+#include "almanac/lunar_fields.h"
+#include "almanac/moon_view.h"
 #include "astro/angles.h"
-#include "astro/moon_state.h"
 #include "mooncomp/moon_drawing.h"
 #include "rtl/datetime.h"
-#include "ui/lunar_fields.h"
 
 namespace {
 
@@ -20,16 +21,18 @@ void BM_LunarUpdate(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PhaseText(x, settings));
-        benchmark::DoNotOptimize(AgeText(x, settings));
-        benchmark::DoNotOptimize(LunationText(x));
-        benchmark::DoNotOptimize(DiameterText(x, settings));
-        benchmark::DoNotOptimize(DistanceText(x, settings));
-        benchmark::DoNotOptimize(DrawMoon(ms64, msColor, rot_none, NormalizeAngle(MoonPhaseAngle(x)), false));
-        benchmark::DoNotOptimize(EclipseText(x, settings));
-        benchmark::DoNotOptimize(BlueMoonText(x, settings));
+        const TMoonView view = MoonViewAt(x, 2000);
+        benchmark::DoNotOptimize(PhaseText(view, settings));
+        benchmark::DoNotOptimize(AgeText(view, settings));
+        benchmark::DoNotOptimize(LunationText(view));
+        benchmark::DoNotOptimize(DiameterText(view, settings));
+        benchmark::DoNotOptimize(DistanceText(view, settings));
+        benchmark::DoNotOptimize(
+            DrawMoon(ms64, msColor, rot_none, NormalizeAngle(view.PhaseAngle.Get()), false));
+        benchmark::DoNotOptimize(EclipseText(view, settings));
+        benchmark::DoNotOptimize(BlueMoonText(view, settings));
         for (TSeason season : {seWinter, seSpring, seSummer, seAutumn})
-            benchmark::DoNotOptimize(SeasonText(2000, season, settings));
+            benchmark::DoNotOptimize(SeasonText(view, season, settings));
     }
 }
 BENCHMARK(BM_LunarUpdate)->Unit(benchmark::kMillisecond);

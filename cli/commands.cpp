@@ -11,8 +11,9 @@
 #include <ostream>
 
 #include "almanac/almanac.h"
+#include "almanac/day_view.h"
+#include "almanac/moon_view.h"
 #include "astro/delta_t.h"
-#include "astro/moon_state.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
 #include "cli/ics.h"
@@ -217,34 +218,30 @@ QString CompactIso(TDateTime Instant) {
     return IsoDateTime(Instant).remove('-').remove(':');
 }
 
-const char* PhaseName(TMoonPhase Phase) {
-    switch (Phase) {
-        case mpNewMoon:
-            return "new_moon";
-        case mpFirstQuarter:
-            return "first_quarter";
-        case mpFullMoon:
-            return "full_moon";
-        case mpLastQuarter:
-            return "last_quarter";
-        default:
-            return "intermediate";
-    }
+// The names of the phases: the record field value and the title of a calendar event, for the
+// four principal phases in order; any other phase is an intermediate one.
+struct PhaseNames {
+    const char* Name;
+    const char* Title;
+};
+const std::array<PhaseNames, 4> PrincipalPhaseNames = {{
+    {"new_moon", "New moon"},
+    {"first_quarter", "First quarter"},
+    {"full_moon", "Full moon"},
+    {"last_quarter", "Last quarter"},
+}};
+const PhaseNames IntermediatePhaseNames = {"intermediate", "Intermediate phase"};
+
+const PhaseNames& NamesOf(TMoonPhase Phase) {
+    if (Phase % 2 != 0 || Phase > mpLastQuarter) return IntermediatePhaseNames;
+    return PrincipalPhaseNames[Phase / 2];
 }
 
+const char* PhaseName(TMoonPhase Phase) {
+    return NamesOf(Phase).Name;
+}
 const char* PhaseTitle(TMoonPhase Phase) {
-    switch (Phase) {
-        case mpNewMoon:
-            return "New moon";
-        case mpFirstQuarter:
-            return "First quarter";
-        case mpFullMoon:
-            return "Full moon";
-        case mpLastQuarter:
-            return "Last quarter";
-        default:
-            return "Intermediate phase";
-    }
+    return NamesOf(Phase).Title;
 }
 
 const std::array<const char*, 4> SeasonNames = {"winter", "spring", "summer", "autumn"};
@@ -301,26 +298,24 @@ void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
 
 namespace {
 
-// The record of Day, its Chinese date from Walker: consecutive days of a range share their
-// month's work, with the same fields and errors as DateToChinese.
-Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker, ChineseYearLeap& Leap) {
+// The record of a day's view: its Chinese date as the view has it (from a walker over a range).
+Record DayRecordOf(const TDayView& View, ChineseYearLeap& Leap) {
+    const TDateTime Day = View.Day;
     Record r;
     r.Set("date", IsoDate(Day));
     r.Set("tdatetime", Day);
-    r.Set("julian_day", static_cast<double>(DateToJulianDay(Day)));
+    r.Set("julian_day", static_cast<double>(View.JulianDay.Get()));
     r.Part("reformed", [&] {
-        std::uint16_t y, m, d;
-        DecodeReformedDate(Day, y, m, d);
-        r.Set("reformed.year", y);
-        r.Set("reformed.month", m);
-        r.Set("reformed.day", d);
+        const TCivilDate& c = View.Reformed.Get();
+        r.Set("reformed.year", c.Year);
+        r.Set("reformed.month", c.Month);
+        r.Set("reformed.day", c.Day);
     });
     r.Part("jewish", [&] {
-        std::uint16_t y, m, d;
-        DateToJewish(Day, y, m, d);
-        SetJewish(r, y, m, d);
+        const TCivilDate& c = View.Jewish.Get();
+        SetJewish(r, c.Year, c.Month, c.Day);
     });
-    r.Part("chinese", [&] { SetChinese(r, Walker.DateOf(Day), Leap); });
+    r.Part("chinese", [&] { SetChinese(r, View.Chinese.Get(), Leap); });
     return r;
 }
 
@@ -329,7 +324,7 @@ Record DayRecordOf(TDateTime Day, TChineseDayWalker& Walker, ChineseYearLeap& Le
 Record DayRecord(TDateTime Day, TChineseReckoning Reckoning) {
     TChineseDayWalker walker(Reckoning);
     ChineseYearLeap leap(Reckoning);
-    return DayRecordOf(Day, walker, leap);
+    return DayRecordOf(DayViewOf(Day, walker), leap);
 }
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
@@ -337,7 +332,8 @@ void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
     const TChineseReckoning reckoning = ReckoningOf(Out.In());
     TChineseDayWalker walker(reckoning);
     ChineseYearLeap leap(reckoning);
-    for (TDateTime day = From; day <= To; day += 1.0) Out.Add(DayRecordOf(day, walker, leap));
+    for (TDateTime day = From; day <= To; day += 1.0)
+        Out.Add(DayRecordOf(DayViewOf(day, walker), leap));
 }
 
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
@@ -384,30 +380,32 @@ void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
 
 void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out) {
     const Zone& zone = Out.In();
+    // The values the Moon and seasons window shows, from the same view.
+    const TMoonView view = MoonViewAt(Instant, SeasonYear);
     Record r;
     r.SetInstant("instant", Instant, zone);
-    r.Set("illumination", static_cast<double>(MoonIllumination(Instant)));
-    r.Set("phase_angle", static_cast<double>(MoonPhaseAngle(Instant)));
-    r.Set("age_days", static_cast<double>(MoonAge(Instant)));
-    r.Set("lunation", LunationNumber(Instant));
-    r.Set("diameter_arcsec", static_cast<double>(MoonDiameter(Instant)));
-    r.Set("distance_km", static_cast<double>(MoonDistance(Instant)));
+    r.Set("illumination", static_cast<double>(view.Illumination.Get()));
+    r.Set("phase_angle", static_cast<double>(view.PhaseAngle.Get()));
+    r.Set("age_days", static_cast<double>(view.Age.Get()));
+    r.Set("lunation", view.Lunation.Get());
+    r.Set("diameter_arcsec", static_cast<double>(view.Diameter.Get()));
+    r.Set("distance_km", static_cast<double>(view.Distance.Get()));
     r.Part("next_full_moon", [&] {
         // The full moon phases lists, with the eclipse of its lunation.
-        const TDateTime fullMoon = NextPhaseAfter(mpFullMoon, Instant);
-        r.SetInstant("next_full_moon", fullMoon, zone);
-        const TLunarEclipse eclipse = LunarEclipseOf(fullMoon);
+        const TFullMoon& fullMoon = view.NextFullMoon.Get();
+        const TLunarEclipse& eclipse = fullMoon.Eclipse;
+        r.SetInstant("next_full_moon", fullMoon.Instant, zone);
         r.Set("next_full_moon.eclipse", S(eclipse.Kind));
         r.Set("next_full_moon.umbral_magnitude",
               eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Umbral)) : QJsonValue());
         r.Set("next_full_moon.penumbral_magnitude",
               eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Penumbral)) : QJsonValue());
     });
-    r.Part("next_blue_moon", [&] { r.SetInstant("next_blue_moon", NextBlueMoon(Instant), zone); });
+    r.Part("next_blue_moon",
+           [&] { r.SetInstant("next_blue_moon", view.NextBlueMoon.Get(), zone); });
     r.Part("seasons", [&] {
-        const std::array<TDateTime, 4> starts = SeasonStartsOfYear(SeasonYear);
         for (int s = 0; s < 4; ++s)
-            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], starts[s], zone);
+            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], view.Seasons[s].Get(), zone);
     });
 
     QStringList columns{"instant.iso",

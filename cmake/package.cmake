@@ -2,8 +2,10 @@
 # almanix_<version>_<arch>.deb with everything the installation puts under /usr:
 #   bin/almanix -> ../lib/almanix/almanix, bin/almanix-cli, lib/almanix/help.chm,
 #   share/applications/almanix.desktop, share/icons/hicolor/*/apps/almanix.png,
-#   share/metainfo/example.almanix.Almanix.metainfo.xml, share/man/man1/almanix-cli.1.gz,
-#   share/doc/almanix/html/ (the help's pages, for a web browser)
+#   share/metainfo/example.almanix.Almanix.metainfo.xml, share/man/man1/almanix.1.gz and
+#   almanix-cli.1.gz, share/doc/almanix/html/ (the help's pages, for a web browser),
+#   share/doc/almanix/copyright (cmake/debian/copyright, machine-readable) and changelog.gz
+#   (cmake/debian/changelog, whose first entry is PROJECT_VERSION)
 # Depends: the shared libraries' packages as dpkg-shlibdeps finds them, and fonts-liberation
 # for the metric-compatible faces the windows ask for.
 
@@ -21,9 +23,33 @@ if(TARGET almanix-cli)
   install(FILES ${ALMANIX_MAN}.gz DESTINATION share/man/man1)
 endif()
 
+# The licence and the release history, where Debian looks for them: the copyright file as it
+# is, the changelog compressed (gzip -9n: no name or time stamp, so that builds are the same).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION share/doc/almanix)
+set(ALMANIX_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(OUTPUT ${ALMANIX_CHANGELOG}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+          ${PROJECT_BINARY_DIR}/debian/changelog
+  COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/debian/changelog
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/changelog
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(almanix_changelog ALL DEPENDS ${ALMANIX_CHANGELOG})
+install(FILES ${ALMANIX_CHANGELOG} DESTINATION share/doc/almanix)
+
 if(NOT TARGET almanix)
   return()
 endif()
+
+# The manual page of the desktop program, written by hand.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/almanix.1.in ${PROJECT_BINARY_DIR}/man/almanix.1 @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/almanix.1.gz
+  COMMAND gzip -9nkf ${PROJECT_BINARY_DIR}/man/almanix.1
+  DEPENDS ${PROJECT_BINARY_DIR}/man/almanix.1
+  COMMENT "Compressing the manual page almanix.1"
+  VERBATIM)
+add_custom_target(almanix_man_gui ALL DEPENDS ${PROJECT_BINARY_DIR}/man/almanix.1.gz)
+install(FILES ${PROJECT_BINARY_DIR}/man/almanix.1.gz DESTINATION share/man/man1)
 
 # The software centres' entry (AppStream).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/almanix.metainfo.xml.in
@@ -44,14 +70,18 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME almanix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Almanix)
-set(CPACK_PACKAGE_CONTACT "Almanix <info@almanix.example>")
+# The About box's contact address; the project has no other.
+set(CPACK_PACKAGE_CONTACT "The Almanix developers <info@almanix.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar converter and astronomical almanac")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Almanix shows one day in the Gregorian, Chinese and Jewish calendars and as a Julian day, \
-side by side, and converts between them. A Moon and seasons window shows the Moon's phase, \
-illumination, age, distance and size, the next full moon with its eclipse, the next blue moon \
-and the starts of the seasons; a calendar window shows a month with week numbers. \
-almanix-cli offers the same calculations to scripts.")
+# Lines of the extended description as they appear in the control file: at most 79
+# characters, so that with dpkg's leading blank they fit an 80-column terminal.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Almanix shows one day in the Gregorian, Chinese and Jewish calendars and as a
+Julian day, side by side, and converts between them. A Moon and seasons window
+shows the Moon's phase, illumination, age, distance and size, the next full
+moon with its eclipse, the next blue moon and the starts of the seasons; a
+calendar window shows a month with week numbers. almanix-cli offers the same
+calculations to scripts.]])
 # Installed into a staging DESTDIR with the prefix /usr, so that the menu entry names
 # /usr/bin/almanix.
 set(CPACK_SET_DESTDIR ON)
@@ -62,7 +92,6 @@ set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ALMANIX_DEB_ARCH})
 set(CPACK_DEBIAN_FILE_NAME "almanix_${PROJECT_VERSION}_${ALMANIX_DEB_ARCH}.deb")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.almanix.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # xdg-mime tells whether the desktop has a CHM viewer; without one the program's own help

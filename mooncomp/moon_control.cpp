@@ -4,6 +4,8 @@
 #include <QBitmap>
 #include <QStyle>
 
+#include "astro/angles.h"
+#include "astro/moon_state.h"
 #include "rtl/datetime.h"
 
 namespace almanix {
@@ -26,8 +28,13 @@ void TMoon::SetMoonSize(TMoonSize Value) {
 }
 
 void TMoon::SetDate(TDateTime Value) {
+    FDate = Value;  // stored even when the phase angle fails, as it always was
+    SetDate(Value, MoonPhaseAngle(Value));
+}
+
+void TMoon::SetDate(TDateTime Value, Extended PhaseAngle) {
     FDate = Value;
-    FPhaseAngle = MoonPictureAngle(Value);
+    FPhaseAngle = NormalizeAngle(PhaseAngle);
     DrawMoon();
     FDateSet = true;
 }

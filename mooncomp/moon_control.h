@@ -30,6 +30,9 @@ public:
     // MoonPhaseAngle reduced to [0, 360), redraws and marks Date as stored. Errors of the
     // phase calculation pass to the caller.
     void SetDate(TDateTime Value);
+    // The same with the phase angle already known: PhaseAngle is MoonPhaseAngle(Value),
+    // degrees, as the Moon view of Value holds it. Never raises.
+    void SetDate(TDateTime Value, Extended PhaseAngle);
     // Whether Date belongs to the stored state: true once it was set after construction.
     bool IsDateStored() const { return FDateSet; }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,7 +12,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTextDocumentFragment>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -45,6 +46,19 @@ public:
 QFont PrinterFont(QFont Font) {
     if (Font.pixelSize() > 0) Font.setPointSize(qRound(Font.pixelSize() * 72.0 / 96.0));
     return Font;
+}
+
+// Lines as a document in Font, one paragraph a line, each followed by a paragraph break.
+std::unique_ptr<QTextDocument> LinesDocument(const QStringList& Lines, const QFont& Font) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(Font);
+    QTextCursor cursor(document.get());
+    for (const QString& line : Lines) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(line);
+        cursor.insertBlock();
+    }
+    return document;
 }
 
 // One job: the text laid out from the top-left corner of the printable area, wrapped at its
@@ -90,32 +104,28 @@ QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     };
 }
 
-void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries) {
-    const QStringList lines = AllCalendarsLines(Entries);
-    Edit.clear();
-    QTextCursor cursor(Edit.document());
-    const auto append = [&cursor](const QString& line) {
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(line);
-        cursor.insertBlock();
-    };
-    for (const QString& line : lines) append(line);
-    append(QString());
-    append(QStringLiteral("Time: ") + QString::fromStdString(TimeToStr(Time())));
+QStringList AllCalendarsText(const AllCalendarsEntries& Entries) {
+    QStringList lines = AllCalendarsLines(Entries);
+    lines.append(QString());
+    lines.append(QStringLiteral("Time: ") + QString::fromStdString(TimeToStr(Time())));
+    return lines;
 }
 
-void CopyAllText(QTextEdit& Edit) {
-    Edit.selectAll();
-    Edit.copy();
+void CopyAllText(const QStringList& Lines, const QFont& Font) {
+    auto* data = new QMimeData;
+    data->setHtml(QTextDocumentFragment(LinesDocument(Lines, Font).get()).toHtml());
+    data->setText(Lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QApplication::clipboard()->setMimeData(data);
 }
 
-void PrintAllText(const QTextEdit& Edit) {
+void PrintAllText(const QStringList& Lines, const QFont& Font) {
     bool printed = false;
     {
         BusyCursor busy;
         try {
             QPrinter& printer = CurrentPrinter();
-            printed = CurrentCheck()(printer) && PrintDocument(*Edit.document(), printer);
+            printed =
+                CurrentCheck()(printer) && PrintDocument(*LinesDocument(Lines, Font), printer);
         } catch (const std::exception&) {
             printed = false;
         }

@@ -1,5 +1,5 @@
-// Copy and print of all calendars: the converter's four panels as seven lines of text, written
-// into a rich-text box and from there put on the clipboard or printed as one job.
+// Copy and print of all calendars: the converter's four panels as seven lines of text, put on
+// the clipboard or printed as one job straight from the lines.
 //
 // The seven lines, each ended by a line end (the last one too):
 //   Gregorian: Month:<m> Day:<d> Year:<y>
@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <functional>
 
+class QFont;
 class QPrinter;
-class QTextEdit;
 class QWidget;
 
 namespace almanix {
@@ -36,13 +36,14 @@ struct AllCalendarsEntries {
 // Lines 1 to 5, without line ends.
 QStringList AllCalendarsLines(const AllCalendarsEntries& Entries);
 
-// Clears Edit and appends lines 1 to 5, the empty line 6 and line 7, which carries the time
-// of day of Now() formatted by the long time format of the process-wide format settings.
-void WriteAllCalendarsText(QTextEdit& Edit, const AllCalendarsEntries& Entries);
+// The seven lines: lines 1 to 5, the empty line 6 and line 7, which carries the time of day of
+// Now() formatted by the long time format of the process-wide format settings.
+QStringList AllCalendarsText(const AllCalendarsEntries& Entries);
 
-// Selects the whole text of Edit and copies it to the clipboard, as the box does: rich text and
-// plain text. When the clipboard cannot be taken nothing is copied and nothing is said.
-void CopyAllText(QTextEdit& Edit);
+// Puts Lines on the clipboard as plain text, each line ended by a carriage return and a line
+// feed, and as rich text in Font. When the clipboard cannot be taken nothing is copied and
+// nothing is said.
+void CopyAllText(const QStringList& Lines, const QFont& Font);
 
 // Title of the print job, the name the print queue shows.
 inline const QString PrintJobTitle = QStringLiteral("Almanix");
@@ -50,12 +51,12 @@ inline const QString PrintFailureText =
     QStringLiteral("Printing cannot proceed, please check the printer out !");
 inline const QString PrintFailureCaption = QStringLiteral("Printer's trouble?");
 
-// Prints the text of Edit as one job titled PrintJobTitle on CurrentPrinter(), in the box's
-// font, wrapped at the page width, over as many pages as it takes. When the printer check
+// Prints Lines as one job titled PrintJobTitle on CurrentPrinter(): a QTextDocument in Font,
+// wrapped at the page width, over as many pages as it takes. When the printer check
 // refuses the printer or the job cannot be started or fails: beeps and shows the warning box
 // PrintFailureText / PrintFailureCaption, and nothing else happens. The busy cursor shown
 // while printing is gone on return, whatever happened.
-void PrintAllText(const QTextEdit& Edit);
+void PrintAllText(const QStringList& Lines, const QFont& Font);
 
 // The printer set-up dialog for CurrentPrinter(), modal over Parent. When the user confirms,
 // the printer and settings chosen there (a printer of the system, or a PDF file) are used by

@@ -40,27 +40,28 @@ QDate DateTimeToQDate(TDateTime Date) {
     return DateTimeOrigin.addDays(static_cast<qint64>(std::floor(Date)));
 }
 
-TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate,
-                             QWidget* Parent)
-    : QDialog(Parent,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                  Qt::WindowCloseButtonHint),
-      shownDate_(std::move(ShownDate)) {
+TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent)
+    : QDialog(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      day_(Day) {
     setWindowTitle(QStringLiteral("Calendar"));
     setFont(DefaultControlFont());
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                               QStringLiteral("&Close"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Close the calendar"));
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(CloseButton);
     connect(BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
 
     LeapYinfo = new QLabel(QStringLiteral("0000 is not a leap year"), this);
+    LeapYinfo->setObjectName(QStringLiteral("LeapYinfo"));
     LeapYinfo->setGeometry(LeapLine);
 
     Calendar = new QCalendarWidget(this);
+    Calendar->setObjectName(QStringLiteral("Calendar"));
     Calendar->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     Calendar->setFirstDayOfWeek(Qt::Monday);  // so that each row is one ISO week
     Calendar->setGeometry(CalendarRect);
@@ -86,6 +87,15 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate
     FormCreate(Converter);
 }
 
+void TCalendarForm::ShowConverterDay(const TConverterDay& Day) {
+    day_ = Day;
+}
+
+void TCalendarForm::Open() {
+    ShowLeapYear(day_.GYear);
+    show();
+}
+
 void TCalendarForm::ShowLeapYear(int Year) { LeapYinfo->setText(LeapYearText(Year)); }
 
 void TCalendarForm::FormCreate(const QWidget* Converter) {
@@ -95,7 +105,7 @@ void TCalendarForm::FormCreate(const QWidget* Converter) {
 }
 
 void TCalendarForm::FormShow() {
-    if (shownDate_) Calendar->setSelectedDate(DateTimeToQDate(shownDate_()));
+    Calendar->setSelectedDate(DateTimeToQDate(day_.ShownDate));
 }
 
 void TCalendarForm::CalendarClick() { ShowLeapYear(Calendar->selectedDate().year()); }

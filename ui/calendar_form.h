@@ -1,14 +1,18 @@
 // TCalendarForm: the calendar window, a small resizable window beside the converter with a
 // month calendar (ISO week numbers) opened at the converter's ShownDate each time it is
 // shown, and a line telling whether a year is a leap year of the reformed calendar.
+//
+// The converter announces its day (TConverterDay) and the window keeps the last one; it reads
+// no control of the converter. Tests reach the controls by their object names ("BitBtn1",
+// "LeapYinfo", "Calendar").
 #pragma once
 
 #include <QDate>
 #include <QDialog>
 #include <QString>
-#include <functional>
 
 #include "rtl/types.h"
+#include "ui/converter_day.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -29,18 +33,17 @@ class TCalendarForm : public QDialog {
     Q_OBJECT
 
 public:
-    // Reads the converter's ShownDate, at each showing.
-    using ShownDateSource = std::function<TDateTime()>;
+    // Converter: the window to sit beside (null: no placement). Day: the day the converter
+    // shows now.
+    TCalendarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent = nullptr);
 
-    // Converter: the window to sit beside (null: no placement). ShownDate: where the
-    // converter's ShownDate is read.
-    TCalendarForm(const QWidget* Converter, ShownDateSource ShownDate, QWidget* Parent = nullptr);
+    // The day the converter announces; the next showing selects its ShownDate.
+    void ShowConverterDay(const TConverterDay& Day);
+    // ToolCalendarExecute's part: writes the leap-year line for the converter's Gregorian year
+    // (GYear as its field reads it), then shows the window.
+    void Open();
 
-    QPushButton* BitBtn1;       // "&Close", the default button
-    QLabel* LeapYinfo;          // the leap-year line
-    QCalendarWidget* Calendar;  // month calendar with week numbers
-
-    // Writes LeapYearText(Year) into LeapYinfo (what the converter does before showing).
+    // Writes LeapYearText(Year) into LeapYinfo.
     void ShowLeapYear(int Year);
 
     // Left edge at the converter's left edge plus its width, top at its top.
@@ -67,7 +70,11 @@ protected:
 private:
     void LayOut();  // anchors: label left-top-right, calendar on all four sides
 
-    ShownDateSource shownDate_;
+    QPushButton* BitBtn1;       // "&Close", the default button
+    QLabel* LeapYinfo;          // the leap-year line
+    QCalendarWidget* Calendar;  // month calendar with week numbers
+
+    TConverterDay day_;
     QWidget* dayGrid_ = nullptr;   // the month calendar's table of days
     QWidget* yearEdit_ = nullptr;  // its year editor
     const QEvent* yearEnter_ = nullptr;  // an Enter the year editor passes on to the window

@@ -59,16 +59,15 @@ int ChinesePanel::StemIndex(TChineseDate c) {
     return c.YearStem <= 8 ? c.YearStem : 9;
 }
 
-void ChinesePanel::Show(TDateTime d) {
-    const TChineseDate r = DateToChinese(d);
+void ChinesePanel::Show(const TChineseDate& r) {
     CDay->SetValue(r.Day);
     CMonth->SetValue(r.Month);
     CYear->SetValue(r.YearOfCycle);
     ShowYearNames(r);
 }
 
-void ChinesePanel::ShowYearOf(TDateTime d) {
-    ShowYearNames(DateToChinese(d));
+void ChinesePanel::ShowYearOf(const TChineseDate& r) {
+    ShowYearNames(r);
 }
 
 void ChinesePanel::ShowYearNames(const TChineseDate& r) {

@@ -27,11 +27,11 @@ public:
     static int ZodiacIndex(TChineseDate c);
     static int StemIndex(TChineseDate c);
 
-    // ShowInChinesePanel: DateToChinese(d) into every control of the panel.
-    void Show(TDateTime d);
-    // Of DateToChinese(d), the zodiac, stem, leap-month mark and cycle only; day, month and
+    // ShowInChinesePanel: a Chinese date (DateToChinese) into every control of the panel.
+    void Show(const TChineseDate& r);
+    // Of a Chinese date, the zodiac, stem, leap-month mark and cycle only; day, month and
     // year of the cycle keep what they hold.
-    void ShowYearOf(TDateTime d);
+    void ShowYearOf(const TChineseDate& r);
 
     // The values the fields read and the texts of the lists ("" when none is selected).
     int Day() const;

@@ -1,12 +1,12 @@
 #include "ui/gregorian_panel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
 #include <string>
 
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
-#include "rtl/format_settings.h"
 #include "ui/controls/spin_edit.h"
 
 namespace almanix {
@@ -37,12 +37,18 @@ GregorianPanel::GregorianPanel(QWidget* parent)
                         QStringLiteral("between 999 and 2399"));
     AddConvertButton("GConvert", QRect(266, 15, 25, 25),
                      QStringLiteral("Convert this Gregorian date"));
+    for (SpinEdit* field : {GDay, GMonth, GYear})
+        connect(field->Editor(), &QLineEdit::textChanged, this, &GregorianPanel::fieldsChanged);
 }
 
 void GregorianPanel::Show(TDateTime d) {
     const CivilDay c = Decode(d);
-    SetDayAndMonth(c.day, c.month);
-    GYear->SetValue(c.year);
+    Show(c.year, c.month, c.day);
+}
+
+void GregorianPanel::Show(int year, int month, int day) {
+    SetDayAndMonth(day, month);
+    GYear->SetValue(year);
 }
 
 void GregorianPanel::ShowDayAndMonth(TDateTime d) {
@@ -66,8 +72,6 @@ int GregorianPanel::Year() const {
 }
 
 TDateTime GregorianPanel::Date() const {
-    FormatSettings.DateSeparator = "/";
-    FormatSettings.ShortDateFormat = "mm/dd/yyyy";
     const std::string text =
         std::to_string(Month()) + "/" + std::to_string(Day()) + "/" + std::to_string(Year());
     return StrToDate(text);

@@ -16,6 +16,8 @@ public:
     // ShowInGregorianPanel: the calendar day of d (its time of day has no effect) into GDay,
     // GMonth and GYear; each field clamps what it is given.
     void Show(TDateTime d);
+    // The same for a date already decoded.
+    void Show(int year, int month, int day);
     // The day and month of d only; GYear keeps what it holds.
     void ShowDayAndMonth(TDateTime d);
     // Writes day and month as given (clamped by the fields).
@@ -28,9 +30,13 @@ public:
     int Year() const;
 
     // The date the fields describe, parsed as month/day/year with the process-wide short date
-    // pattern, which it sets to "mm/dd/yyyy" with the separator "/" just before: 00:00 of that
-    // day. Raises EConvertError for a day that does not exist.
+    // pattern and separator (GConvertClick sets them to "mm/dd/yyyy" and "/" just before):
+    // 00:00 of that day. Raises EConvertError for a day that does not exist.
     TDateTime Date() const;
+
+signals:
+    // Raised whenever the text of GDay, GMonth or GYear changes, so what a field reads may have.
+    void fieldsChanged();
 
 private:
     SpinEdit* GDay;

@@ -74,20 +74,26 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     resize(InitialSize);
 
     ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     BackAction = ToolBar->addAction(QStringLiteral("Back"));
+    BackAction->setObjectName(QStringLiteral("BackAction"));
     BackAction->setShortcut(QKeySequence::Back);
     BackAction->setEnabled(false);
     ForwardAction = ToolBar->addAction(QStringLiteral("Forward"));
+    ForwardAction->setObjectName(QStringLiteral("ForwardAction"));
     ForwardAction->setShortcut(QKeySequence::Forward);
     ForwardAction->setEnabled(false);
     HomeAction = ToolBar->addAction(QStringLiteral("Contents"));
+    HomeAction->setObjectName(QStringLiteral("HomeAction"));
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     Contents = new QTreeWidget(splitter);
+    Contents->setObjectName(QStringLiteral("Contents"));
     Contents->setHeaderHidden(true);
     Contents->setRootIsDecorated(true);
     Page = new QTextBrowser(splitter);
+    Page->setObjectName(QStringLiteral("Page"));
     // Links go through LinkClicked: pages of the help stay here, the rest goes to the desktop.
     Page->setOpenLinks(false);
     Page->setSearchPaths({});

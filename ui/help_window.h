@@ -29,13 +29,6 @@ class THelpWindow : public QWidget {
 public:
     explicit THelpWindow(QWidget* Parent = nullptr);
 
-    QToolBar* ToolBar;
-    QAction* BackAction;     // Alt+Left
-    QAction* ForwardAction;  // Alt+Right
-    QAction* HomeAction;     // the welcome page
-    QTreeWidget* Contents;   // the table of contents of the help project
-    QTextBrowser* Page;
-
     // Shows Topic, a page of the help project ("html/converter.html", optionally with
     // "#anchor"), and selects its entry in the contents.
     void ShowTopic(const QString& Topic);
@@ -47,6 +40,14 @@ public:
     static QUrl TopicUrl(const QString& Topic);
 
 private:
+    // Tests reach them by their object names ("BackAction", "Contents", "Page"...).
+    QToolBar* ToolBar;
+    QAction* BackAction;     // Alt+Left
+    QAction* ForwardAction;  // Alt+Right
+    QAction* HomeAction;     // the welcome page
+    QTreeWidget* Contents;   // the table of contents of the help project
+    QTextBrowser* Page;
+
     void FillContents();
     void LinkClicked(const QUrl& Link);
     void ContentsClicked(QTreeWidgetItem* Item);

@@ -52,8 +52,6 @@ QString HelpFilePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.chm"));
 }
 
-void OpenHelpContents() { ShellOpen(QUrl::fromLocalFile(HelpFilePath())); }
-
 void OpenHomePage() { ShellOpen(QUrl(QString::fromLatin1(HomePageAddress))); }
 
 TInfoForm::TInfoForm(QWidget* Parent)
@@ -63,13 +61,16 @@ TInfoForm::TInfoForm(QWidget* Parent)
     setFixedSize(ClientSize);
 
     PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setDocumentMode(true);  // flat tabs
     PageControl1->setGeometry(PageControl);
 
     AboutTabSheet = new QWidget;
+    AboutTabSheet->setObjectName(QStringLiteral("AboutTabSheet"));
     PageControl1->addTab(AboutTabSheet, ImageListIcon(QuestionMarkImage), QStringLiteral("About"));
 
     Panel1 = new QFrame(AboutTabSheet);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
@@ -80,19 +81,24 @@ TInfoForm::TInfoForm(QWidget* Parent)
     fill->addWidget(Panel1);
 
     Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(LogoPicture());
     Image1->setScaledContents(true);
     Image1->setGeometry(LogoRect);
 
     Label7 = new QLabel(QStringLiteral("Almanix 1.0"), Panel1);
+    Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(ArialPixels(12, true));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setGeometry(TitleRect);
 
     URLLabel1 = MakeLink(Panel1, HomePageLink, utHTTP, QString::fromLatin1(HomePageAddress));
+    URLLabel1->setObjectName(QStringLiteral("URLLabel1"));
     URLLabel2 = MakeLink(Panel1, MailLink, utMailTo, QString::fromLatin1(ContactMailAddress));
+    URLLabel2->setObjectName(QStringLiteral("URLLabel2"));
 
     BitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setFont(ArialPixels(13, true));
     BitBtn3->setCursor(Qt::PointingHandCursor);
     BitBtn3->setGeometry(CloseButton);

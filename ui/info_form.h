@@ -20,10 +20,6 @@ inline constexpr char ContactMailAddress[] = "info@almanix.example";
 // Full path of "help.chm" in the folder of the program's executable.
 QString HelpFilePath();
 
-// Help > Contents (F1): opens HelpFilePath() through ShellOpen. Nothing is checked or
-// reported: without the file, the program shows nothing of its own.
-void OpenHelpContents();
-
 // Help > Almanix home page: opens HomePageAddress through ShellOpen.
 void OpenHomePage();
 
@@ -32,15 +28,6 @@ class TInfoForm : public QDialog {
 
 public:
     explicit TInfoForm(QWidget* Parent = nullptr);
-
-    QTabWidget* PageControl1;
-    QWidget* AboutTabSheet;
-    QFrame* Panel1;
-    QLabel* Image1;  // the logo
-    QLabel* Label7;  // "Almanix 1.0"
-    TURLLabel* URLLabel1;  // home page
-    TURLLabel* URLLabel2;  // contact mail
-    QPushButton* BitBtn3;  // "Close"
 
     // Help > About: selects the About page and shows the box modally; returns when the box
     // is closed, with its result (Accepted).
@@ -54,6 +41,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;  // centres the box on its screen
+
+private:
+    // Tests reach them by their object names ("PageControl1", "URLLabel1", "BitBtn3"...).
+    QTabWidget* PageControl1;
+    QWidget* AboutTabSheet;
+    QFrame* Panel1;
+    QLabel* Image1;        // the logo
+    QLabel* Label7;        // "Almanix 1.0"
+    TURLLabel* URLLabel1;  // home page
+    TURLLabel* URLLabel2;  // contact mail
+    QPushButton* BitBtn3;  // "Close"
 };
 
 }  // namespace almanix

@@ -44,6 +44,7 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     logo->setGeometry(5, 9, 166, 34);
 
     WaitingTimer = new QTimer(this);
+    WaitingTimer->setObjectName(QStringLiteral("WaitingTimer"));
     WaitingTimer->setInterval(1000);
     connect(WaitingTimer, &QTimer::timeout, this, &TIntroForm::WaitingTimerTimer);
 }

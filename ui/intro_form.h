@@ -15,10 +15,6 @@ public:
     // MainWindow: the converter, captioned and shown by the splash.
     explicit TIntroForm(QWidget& MainWindow, QWidget* parent = nullptr);
 
-    QTimer* WaitingTimer;
-    // Ticks left before the splash closes (the countdown).
-    int Tag = 0;
-
     // Captions the converter "Almanix Mmm dd yyyy" and restarts the countdown.
     void FormActivate();
     // One tick of the countdown; the tick after it reached 0 closes the splash.
@@ -31,6 +27,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QTimer* WaitingTimer;  // tests find it by its object name, "WaitingTimer"
+    // Ticks left before the splash closes (the countdown).
+    int Tag = 0;
     QWidget& mainWindow_;
 };
 

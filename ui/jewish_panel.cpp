@@ -32,9 +32,7 @@ JewishPanel::JewishPanel(QWidget* parent)
     connect(JeMonthName, &DropDownList::changed, this, &JewishPanel::JeMonthNameChange);
 }
 
-void JewishPanel::Show(TDateTime d) {
-    std::uint16_t year = 0, month = 0, day = 0;
-    DateToJewish(d, year, month, day);
+void JewishPanel::Show(int year, int month, int day) {
     JeDay->SetValue(day);
     JeMonth->SetValue(month);  // its change event selects the month name
     JeYear->SetValue(year);

@@ -18,9 +18,9 @@ class JewishPanel : public ConverterPanel {
 public:
     explicit JewishPanel(QWidget* parent);
 
-    // ShowInJewishPanel: DateToJewish(d) into JeDay, JeMonth and JeYear (clamped), then the
-    // month name selected.
-    void Show(TDateTime d);
+    // ShowInJewishPanel, from DateToJewish's year, month and day: into JeDay, JeMonth and JeYear
+    // (clamped), then the month name selected.
+    void Show(int year, int month, int day);
     // Writes day and month (the month's change event selects its name).
     void SetDayAndMonth(int day, int month);
     // Selects month name item index (-1 or out of range: none) without a change event.

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "rtl/number_format.h"
-#include "time/reformed.h"
 
 namespace almanix {
 
@@ -20,8 +19,8 @@ JulianPanel::JulianPanel(QWidget* parent)
     label->move(40 - 3 - label->width(), 15 + (23 - label->height()) / 2);
 }
 
-void JulianPanel::Show(TDateTime d) {
-    JuDay->setText(QString::fromStdString(FloatToStr(DateToJulianDay(d))));
+void JulianPanel::Show(Extended julianDay) {
+    JuDay->setText(QString::fromStdString(FloatToStr(julianDay)));
 }
 
 QString JulianPanel::Text() const {

@@ -16,9 +16,9 @@ class JulianPanel : public ConverterPanel {
 public:
     explicit JulianPanel(QWidget* parent);
 
-    // ShowInJulianPanel: DateToJulianDay(d) in general format (15 significant digits, the
-    // locale's decimal separator): "2452275.5", "2452275.91666667".
-    void Show(TDateTime d);
+    // ShowInJulianPanel: a Julian day (DateToJulianDay) in general format (15 significant
+    // digits, the locale's decimal separator): "2452275.5", "2452275.91666667".
+    void Show(Extended julianDay);
     // The text JuDay shows.
     QString Text() const;
 

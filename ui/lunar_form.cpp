@@ -1,7 +1,6 @@
 // The Moon and seasons window: controls, placement beside the converter and the update.
 #include "ui/lunar_form.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
@@ -16,16 +15,16 @@
 #include <algorithm>
 #include <array>
 
+#include "almanac/lunar_fields.h"
+#include "almanac/moon_view.h"
 #include "astro/solar_terms.h"
 #include "mooncomp/moon_control.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
-#include "ui/image_list.h"
-#include "ui/lunar_fields.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/message_box.h"
-#include "ui/controls/spin_edit.h"
+#include "ui/image_list.h"
 
 namespace almanix {
 
@@ -85,6 +84,11 @@ QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& H
     return edit;
 }
 
+// Gives each field its object name, by which tests find it.
+void NameFields(std::initializer_list<std::pair<QLineEdit*, const char*>> Fields) {
+    for (const auto& [edit, name] : Fields) edit->setObjectName(QLatin1String(name));
+}
+
 // The pixels a read-only edit has for its text: its contents rectangle less the two pixels
 // QLineEdit keeps free on either side of the text.
 int TextRoom(const QLineEdit* Edit) {
@@ -128,13 +132,9 @@ QString RotationHint(TRotate Rotation) {
 
 }  // namespace
 
-TLunarForm::TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const SpinEdit* GMonth,
-                       const SpinEdit* GYear, QAbstractButton* AstroBtn, QWidget* Parent)
+TLunarForm::TLunarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent)
     : QWidget(Parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint),
-      converterDay_(GDay),
-      converterMonth_(GMonth),
-      converterYear_(GYear),
-      astroBtn_(AstroBtn),
+      day_(Day),
       converter_(Converter) {
     setWindowTitle(QStringLiteral("Moon/Seasons..."));
     // MS Sans Serif 8 point (11 pixels at 96 dpi).
@@ -148,19 +148,23 @@ TLunarForm::TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const Spi
 
 void TLunarForm::CreateTimeGroup() {
     GroupBox2 = new QGroupBox(QStringLiteral("Current time : "), this);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(2, 5, 186, 48);
 
     TimeEdit = new QLineEdit(GroupBox2);
+    TimeEdit->setObjectName(QStringLiteral("TimeEdit"));
     TimeEdit->setGeometry(14, 18, 35, EditHeight);
     TimeEdit->setToolTip(QStringLiteral("hh:mm"));
     TimeEdit->setInputMask(TimeInputMask(TimeSeparatorChar()));
 
     NowBtn = new QPushButton(ImageListIcon(8), QStringLiteral("Now"), GroupBox2);
+    NowBtn->setObjectName(QStringLiteral("NowBtn"));
     NowBtn->setGeometry(55, 16, 55, 26);
     NowBtn->setToolTip(QStringLiteral("<<< Paste current time"));
     connect(NowBtn, &QPushButton::clicked, this, [this] { NowBtnClick(); });
 
     SetBtn = new QPushButton(ConvertGlyph(), QStringLiteral("Update"), GroupBox2);
+    SetBtn->setObjectName(QStringLiteral("SetBtn"));
     SetBtn->setGeometry(116, 16, 65, 26);
     SetBtn->setToolTip(QStringLiteral("Update astronomical data"));
     connect(SetBtn, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { SetBtnClick(); }); });
@@ -168,6 +172,7 @@ void TLunarForm::CreateTimeGroup() {
 
 void TLunarForm::CreateMoonGroup() {
     GroupBox1 = new QGroupBox(QStringLiteral("Moon : "), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(2, 59, 187, 194);
 
     PhaseEdit = LabelledEdit(GroupBox1, QStringLiteral("Phase"),
@@ -196,7 +201,16 @@ void TLunarForm::CreateMoonGroup() {
 
     // As stored with the window: 64 pixels, colour, unturned, no landing-site mark, and a
     // fixed date (1 January 2000) that the first update replaces.
+    NameFields({{PhaseEdit, "PhaseEdit"},
+                {AgeMoonEdit, "AgeMoonEdit"},
+                {LunationEdit, "LunationEdit"},
+                {DiameterEdit, "DiameterEdit"},
+                {DistanceEdit, "DistanceEdit"},
+                {EclipseEdit, "EclipseEdit"},
+                {BlueMoonEdit, "BlueMoonEdit"}});
+
     MoonPhaser = new TMoon(GroupBox1);
+    MoonPhaser->setObjectName(QStringLiteral("MoonPhaser"));
     MoonPhaser->move(115, 19);
     MoonPhaser->SetMoonSize(ms64);
     MoonPhaser->SetDate(EncodeDate(2000, 1, 1));
@@ -209,12 +223,17 @@ void TLunarForm::CreateMoonGroup() {
 
 void TLunarForm::CreateSeasonsGroup() {
     GroupBox3 = new QGroupBox(QStringLiteral("Seasons : "), this);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(2, 254, 187, 116);
     const QString hint = QStringLiteral("Starting dates");
     WinterEdit = LabelledEdit(GroupBox3, QStringLiteral("Winter"), hint, 59, 17, 121);
     SpringEdit = LabelledEdit(GroupBox3, QStringLiteral("Spring"), hint, 59, 40, 121);
     SummerEdit = LabelledEdit(GroupBox3, QStringLiteral("Summer"), hint, 59, 63, 121);
     AutomnEdit = LabelledEdit(GroupBox3, QStringLiteral("Autumn"), hint, 59, 86, 121);
+    NameFields({{WinterEdit, "WinterEdit"},
+                {SpringEdit, "SpringEdit"},
+                {SummerEdit, "SummerEdit"},
+                {AutomnEdit, "AutomnEdit"}});
 }
 
 void TLunarForm::PlaceBesideConverter() {
@@ -247,10 +266,19 @@ void TLunarForm::NowBtnClick() {
     }
 }
 
+void TLunarForm::ShowConverterDay(const TConverterDay& Day) {
+    day_ = Day;
+}
+
+void TLunarForm::Open() {
+    SetBtn->click();
+    show();
+}
+
 void TLunarForm::SetBtnClick() {
-    const int year = converterYear_->Value();
+    const int year = day_.GYear;
     const std::string text =
-        LunarDateTimeText(converterMonth_->Value(), converterDay_->Value(), year, TimeFieldText(TimeEdit).toStdString());
+        LunarDateTimeText(day_.GMonth, day_.GDay, year, TimeFieldText(TimeEdit).toStdString());
     const TFormatSettings& settings = FormatSettings;
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
@@ -258,17 +286,24 @@ void TLunarForm::SetBtnClick() {
                    WrongDateCaption, MsgIcon::Information);
         x = Now();
     }
-    SetField(PhaseEdit, PhaseText(x, settings));
-    SetField(AgeMoonEdit, AgeText(x, settings));
-    SetField(LunationEdit, LunationText(x));
-    SetField(DiameterEdit, DiameterText(x, settings));
-    SetField(DistanceEdit, DistanceText(x, settings));
-    MoonPhaser->SetDate(x);
-    SetField(EclipseEdit, EclipseText(x, settings));
-    SetField(BlueMoonEdit, BlueMoonText(x, settings));
-    const std::array<std::pair<QLineEdit*, TSeason>, 4> seasons = {{
-        {WinterEdit, seWinter}, {SpringEdit, seSpring}, {SummerEdit, seSummer}, {AutomnEdit, seAutumn}}};
-    for (const auto& [edit, season] : seasons) SetField(edit, SeasonText(year, season, settings));
+    ShowMoonView(MoonViewAt(x, year));
+}
+
+void TLunarForm::ShowMoonView(const TMoonView& View) {
+    const TFormatSettings& settings = FormatSettings;
+    SetField(PhaseEdit, PhaseText(View, settings));
+    SetField(AgeMoonEdit, AgeText(View, settings));
+    SetField(LunationEdit, LunationText(View));
+    SetField(DiameterEdit, DiameterText(View, settings));
+    SetField(DistanceEdit, DistanceText(View, settings));
+    MoonPhaser->SetDate(View.Instant, View.PhaseAngle.Get());
+    SetField(EclipseEdit, EclipseText(View, settings));
+    SetField(BlueMoonEdit, BlueMoonText(View, settings));
+    const std::array<std::pair<QLineEdit*, TSeason>, 4> seasons = {{{WinterEdit, seWinter},
+                                                                    {SpringEdit, seSpring},
+                                                                    {SummerEdit, seSummer},
+                                                                    {AutomnEdit, seAutumn}}};
+    for (const auto& [edit, season] : seasons) SetField(edit, SeasonText(View, season, settings));
 }
 
 void TLunarForm::MoonPhaserClick() {
@@ -278,7 +313,7 @@ void TLunarForm::MoonPhaserClick() {
 }
 
 void TLunarForm::FormHide() {
-    if (astroBtn_) astroBtn_->setChecked(false);
+    emit hidden();
 }
 
 void TLunarForm::hideEvent(QHideEvent* Event) {

@@ -3,13 +3,17 @@
 // phase picture, illuminated percentage, age, lunation number, apparent diameter and distance,
 // the next full moon with its eclipse kind, the next blue moon, and the starts of the four
 // seasons of the panel's year. It fills its fields when created and at every "Update".
+//
+// The converter announces its day (TConverterDay) and the window keeps the last one; it reads
+// no control of the converter. Tests reach the controls by their object names ("TimeEdit",
+// "SetBtn", "PhaseEdit"...).
 #pragma once
 
 #include <QWidget>
 
 #include "rtl/types.h"
+#include "ui/converter_day.h"
 
-class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,38 +21,22 @@ class QPushButton;
 
 namespace almanix {
 
-class SpinEdit;
 class TMoon;
+struct TMoonView;
 
 class TLunarForm : public QWidget {
     Q_OBJECT
 
 public:
-    // Converter: the window to sit beside (null: no placement). GDay, GMonth, GYear: the
-    // converter's Gregorian spin fields, read at every update. AstroBtn: the converter's
-    // toolbar button, released whenever this window is hidden (may be null). Runs FormCreate.
-    TLunarForm(const QWidget* Converter, const SpinEdit* GDay, const SpinEdit* GMonth,
-               const SpinEdit* GYear, QAbstractButton* AstroBtn, QWidget* Parent = nullptr);
+    // Converter: the window to sit beside (null: no placement). Day: the day the converter
+    // shows now, read by the first update. Runs FormCreate.
+    TLunarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent = nullptr);
 
-    // Controls, named as the converter and the tests address them.
-    QGroupBox* GroupBox2;      // "Current time : "
-    QLineEdit* TimeEdit;       // hh:mm, masked
-    QPushButton* NowBtn;       // "Now"
-    QPushButton* SetBtn;       // "Update"
-    QGroupBox* GroupBox1;      // "Moon : "
-    QLineEdit* PhaseEdit;
-    QLineEdit* AgeMoonEdit;
-    QLineEdit* LunationEdit;
-    QLineEdit* DiameterEdit;
-    QLineEdit* DistanceEdit;
-    QLineEdit* EclipseEdit;
-    QLineEdit* BlueMoonEdit;
-    TMoon* MoonPhaser;
-    QGroupBox* GroupBox3;      // "Seasons : "
-    QLineEdit* WinterEdit;
-    QLineEdit* SpringEdit;
-    QLineEdit* SummerEdit;
-    QLineEdit* AutomnEdit;
+    // The day the converter announces; the next update reads it.
+    void ShowConverterDay(const TConverterDay& Day);
+    // ToolMoonExecute's part: a click of "Update" (its errors are reported there), then the
+    // window is shown.
+    void Open();
 
     // Puts the current local time into TimeEdit as two-digit hours and minutes; any failure
     // is ignored.
@@ -64,6 +52,10 @@ public:
     // The label shown beside a labelled edit.
     static QLabel* EditLabel(const QLineEdit* Edit);
 
+signals:
+    // Raised whenever the window is hidden, so that the converter can release its AstroBtn.
+    void hidden();
+
 protected:
     void hideEvent(QHideEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -76,13 +68,32 @@ private:
     void FormCreate();
     // Left edge at the converter's left edge plus its width, top at the converter's top.
     void PlaceBesideConverter();
-    // FormHide: releases the converter's AstroBtn.
+    // FormHide: the converter's AstroBtn is released (through hidden()).
     void FormHide();
+    // Writes the Moon fields, the picture and the seasons from View, in the window's order;
+    // a field whose value failed raises its error, leaving the fields after it as they were.
+    void ShowMoonView(const TMoonView& View);
 
-    const SpinEdit* converterDay_;
-    const SpinEdit* converterMonth_;
-    const SpinEdit* converterYear_;
-    QAbstractButton* astroBtn_;
+    QGroupBox* GroupBox2;  // "Current time : "
+    QLineEdit* TimeEdit;   // hh:mm, masked
+    QPushButton* NowBtn;   // "Now"
+    QPushButton* SetBtn;   // "Update"
+    QGroupBox* GroupBox1;  // "Moon : "
+    QLineEdit* PhaseEdit;
+    QLineEdit* AgeMoonEdit;
+    QLineEdit* LunationEdit;
+    QLineEdit* DiameterEdit;
+    QLineEdit* DistanceEdit;
+    QLineEdit* EclipseEdit;
+    QLineEdit* BlueMoonEdit;
+    TMoon* MoonPhaser;
+    QGroupBox* GroupBox3;  // "Seasons : "
+    QLineEdit* WinterEdit;
+    QLineEdit* SpringEdit;
+    QLineEdit* SummerEdit;
+    QLineEdit* AutomnEdit;
+
+    TConverterDay day_;
     const QWidget* converter_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "ui/help_window.h"
 #include "ui/image_list.h"
+#include "ui/info_form.h"
 #include "ui/intro_form.h"
 #include "ui/main_form.h"
 #include "ui/screenshots.h"
@@ -86,6 +87,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("almanix"));
     // Closing the converter ends the program (TMainForm::closeEvent), whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Hidden option for the documentation's pictures: --clock YYYY-MM-DDTHH:MM:SS fixes the
+    // local date and time the windows start from and show.
+    const QStringList options = QApplication::arguments();
+    if (const qsizetype i = options.indexOf(QStringLiteral("--clock"));
+        i > 0 && (i + 1 == options.size() || !FixClock(options[i + 1]))) {
+        std::fprintf(stderr,
+                     "almanix: --clock needs a date and time such as 2002-01-05T10:00:00\n");
+        return 2;
+    }
 
     try {
         // The windows in their order of creation; the converter stays hidden until the

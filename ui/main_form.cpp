@@ -16,20 +16,22 @@
 #include <exception>
 
 #include "almanac/almanac.h"
+#include "almanac/day_view.h"
 #include "rtl/datetime.h"
+#include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
 #include "ui/calendar_form.h"
 #include "ui/chinese_panel.h"
-#include "ui/help_window.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/locale_settings.h"
 #include "ui/controls/message_box.h"
-#include "ui/controls/rich_edit.h"
 #include "ui/gregorian_panel.h"
+#include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
 #include "ui/jewish_panel.h"
 #include "ui/julian_panel.h"
-#include "ui/controls/fonts.h"
+#include "ui/lunar_form.h"
 
 namespace almanix {
 
@@ -75,7 +77,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolBars();
     CreatePanels();
-    CreatePrintingEdit();
     CreateTimers();
     SetTabOrder();
 
@@ -98,6 +99,37 @@ void TMainForm::AttachIntroForm(QDialog* introForm) {
 
 void TMainForm::AttachToolWindows(const ToolWindowSet& windows) {
     toolWindows_ = windows;
+    if (TLunarForm* lunar = toolWindows_.LunarForm) {
+        connect(this, &TMainForm::dayChanged, lunar, &TLunarForm::ShowConverterDay);
+        connect(lunar, &TLunarForm::hidden, AstroBtn, [this] { AstroBtn->setChecked(false); });
+        lunar->ShowConverterDay(ShownDay());
+    }
+    if (TCalendarForm* calendar = toolWindows_.CalendarForm) {
+        connect(this, &TMainForm::dayChanged, calendar, &TCalendarForm::ShowConverterDay);
+        connect(calendar, &TCalendarForm::hidden, CalBtn, [this] { CalBtn->setChecked(false); });
+        calendar->ShowConverterDay(ShownDay());
+    }
+}
+
+TConverterDay TMainForm::ShownDay() const {
+    TConverterDay day;
+    day.GDay = gregorian_->Day();
+    day.GMonth = gregorian_->Month();
+    day.GYear = gregorian_->Year();
+    day.ShownDate = shownDate_;
+    return day;
+}
+
+void TMainForm::SetShownDate(TDateTime date) {
+    shownDate_ = date;
+    AnnounceDay();
+}
+
+void TMainForm::AnnounceDay() {
+    const TConverterDay day = ShownDay();
+    if (day == announced_) return;
+    announced_ = day;
+    emit dayChanged(day);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,16 +340,10 @@ void TMainForm::CreatePanels() {
             [this] { RunReportingErrors([this] { CConvertClick(); }); });
     connect(jewish_, &ConverterPanel::convertClicked, this,
             [this] { RunReportingErrors([this] { JeConvertClick(); }); });
+    connect(gregorian_, &GregorianPanel::fieldsChanged, this, &TMainForm::AnnounceDay);
     connect(gregorian_, &GroupBox::mouseMoved, this, &TMainForm::GregorianPanelMouseMove);
     connect(chinese_, &GroupBox::mouseMoved, this, &TMainForm::ChinesePanelMouseMove);
     connect(jewish_, &GroupBox::mouseMoved, this, &TMainForm::JewishPanelMouseMove);
-}
-
-void TMainForm::CreatePrintingEdit() {
-    PrintingEdit = new RichEdit(client_);
-    PrintingEdit->setObjectName(QStringLiteral("PrintingEdit"));
-    PrintingEdit->setGeometry(65, 295, 236, 56);
-    PrintingEdit->hide();
 }
 
 void TMainForm::CreateTimers() {
@@ -345,7 +371,7 @@ void TMainForm::SetTabOrder() {
 
 void TMainForm::FormCreate() {
     ShowIntroFormTimer->start();
-    shownDate_ = Now();
+    SetShownDate(Now());
     FillPanelsWithToday();
 }
 
@@ -374,33 +400,60 @@ void TMainForm::ExitAppExecute() {
 
 void TMainForm::FillPanelsWithToday() {
     gregorian_->Show(Date());
-    shownDate_ = Now();
-    jewish_->Show(shownDate_);
-    julian_->Show(shownDate_);
-    chinese_->Show(shownDate_);
+    SetShownDate(Now());
+    const TDayView day = DayViewOf(shownDate_);
+    ShowInJewishPanel(day);
+    ShowInJulianPanel(day);
+    ShowInChinesePanel(day);
+}
+
+// The show steps, each writing one panel from the day's view; a reckoning that failed raises
+// its error here, before its panel is touched.
+void TMainForm::ShowInGregorianPanel(const TDayView& day) {
+    const TCivilDate& g = day.Gregorian.Get();
+    gregorian_->Show(g.Year, g.Month, g.Day);
+}
+
+void TMainForm::ShowInJewishPanel(const TDayView& day) {
+    const TCivilDate& j = day.Jewish.Get();
+    jewish_->Show(j.Year, j.Month, j.Day);
+}
+
+void TMainForm::ShowInJulianPanel(const TDayView& day) {
+    julian_->Show(day.JulianDay.Get());
+}
+
+void TMainForm::ShowInChinesePanel(const TDayView& day) {
+    chinese_->Show(day.Chinese.Get());
 }
 
 // The panel converted from keeps what the user entered.
 void TMainForm::GConvertClick() {
-    shownDate_ = DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid);
-    jewish_->Show(shownDate_);
-    julian_->Show(shownDate_);
-    chinese_->Show(shownDate_);
+    // The Gregorian text is parsed month/day/year by the process-wide short date pattern.
+    FormatSettings.DateSeparator = "/";
+    FormatSettings.ShortDateFormat = "mm/dd/yyyy";
+    SetShownDate(DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid));
+    const TDayView day = DayViewOf(shownDate_);
+    ShowInJewishPanel(day);
+    ShowInJulianPanel(day);
+    ShowInChinesePanel(day);
 }
 
 void TMainForm::JeConvertClick() {
-    shownDate_ = DateOrNow([this] { return jewish_->Date(); }, JewishInvalid);
-    gregorian_->Show(shownDate_);
-    julian_->Show(shownDate_);
-    chinese_->Show(shownDate_);
+    SetShownDate(DateOrNow([this] { return jewish_->Date(); }, JewishInvalid));
+    const TDayView day = DayViewOf(shownDate_);
+    ShowInGregorianPanel(day);
+    ShowInJulianPanel(day);
+    ShowInChinesePanel(day);
 }
 
 void TMainForm::CConvertClick() {
-    shownDate_ = DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid);
-    chinese_->ShowYearOf(shownDate_);
-    gregorian_->Show(shownDate_);
-    julian_->Show(shownDate_);
-    jewish_->Show(shownDate_);
+    SetShownDate(DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid));
+    const TDayView day = DayViewOf(shownDate_);
+    chinese_->ShowYearOf(day.Chinese.Get());
+    ShowInGregorianPanel(day);
+    ShowInJulianPanel(day);
+    ShowInJewishPanel(day);
 }
 
 void TMainForm::EnableConvertButton(const QWidget* panel) {
@@ -495,13 +548,11 @@ void TMainForm::WhitsunExecute() {
 // Tool windows
 
 void TMainForm::ToolCalendarExecute() {
-    if (toolWindows_.LeapYinfo) toolWindows_.LeapYinfo->setText(LeapYearText(gregorian_->Year()));
-    if (toolWindows_.CalendarForm) toolWindows_.CalendarForm->show();
+    if (toolWindows_.CalendarForm) toolWindows_.CalendarForm->Open();
 }
 
 void TMainForm::ToolMoonExecute() {
-    if (toolWindows_.LunarSetBtn) toolWindows_.LunarSetBtn->click();
-    if (toolWindows_.LunarForm) toolWindows_.LunarForm->show();
+    if (toolWindows_.LunarForm) toolWindows_.LunarForm->Open();
 }
 
 void TMainForm::CalBtnClick() {
@@ -521,7 +572,7 @@ void TMainForm::AstroBtnClick() {
 // ---------------------------------------------------------------------------------------------
 // Copy and print of all calendars
 
-void TMainForm::BuildAllCalendarsText() {
+QStringList TMainForm::BuildAllCalendarsText() const {
     AllCalendarsEntries e;
     e.GMonth = gregorian_->Month();
     e.GDay = gregorian_->Day();
@@ -536,17 +587,16 @@ void TMainForm::BuildAllCalendarsText() {
     e.JeMonthName = jewish_->MonthName();
     e.JeYear = jewish_->Year();
     e.JuDay = julian_->Text();
-    WriteAllCalendarsText(*PrintingEdit, e);
+    return AllCalendarsText(e);
 }
 
+// The text is in the window's own font, MS Sans Serif 8 points.
 void TMainForm::CopyAllExecute() {
-    BuildAllCalendarsText();
-    CopyAllText(*PrintingEdit);
+    CopyAllText(BuildAllCalendarsText(), font());
 }
 
 void TMainForm::Print1Click() {
-    BuildAllCalendarsText();
-    PrintAllText(*PrintingEdit);
+    PrintAllText(BuildAllCalendarsText(), font());
 }
 
 void TMainForm::PrintSetup1Click() {
@@ -559,7 +609,7 @@ void TMainForm::PrintSetup1Click() {
 void TMainForm::HelpContentExecute() { ShowHelp(this); }
 
 void TMainForm::About1Click() {
-    if (auto* info = qobject_cast<TInfoForm*>(toolWindows_.InfoForm)) info->ShowAbout();
+    if (toolWindows_.InfoForm) toolWindows_.InfoForm->ShowAbout();
 }
 
 void TMainForm::Almanixhomepage1Click() {

@@ -5,19 +5,21 @@
 // Each panel is a widget of its own that shows a TDateTime and reads its fields; this window
 // holds the actions, menus and toolbar and wires them to the panels and the tool windows.
 // Every handler runs on the user-interface thread; an error that no handler catches is shown
-// by ShowException. Tests and the tool windows reach the controls by their object names
-// ("GDay", "CConvert", "CalBtn", "CopyAll"...).
+// by ShowException. The window announces the day it shows (dayChanged) to the tool windows,
+// which read none of its controls; tests reach the controls by their object names ("GDay",
+// "CConvert", "CalBtn", "CopyAll"...).
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "rtl/types.h"
+#include "ui/converter_day.h"
 #include "ui/tool_windows.h"
 
 class QAction;
 class QDialog;
 class QLineEdit;
-class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
@@ -25,6 +27,7 @@ class QToolButton;
 namespace almanix {
 
 class ChinesePanel;
+struct TDayView;
 class GregorianPanel;
 class JewishPanel;
 class JulianPanel;
@@ -39,12 +42,15 @@ public:
 
     // The splash shown modally by the first tick of ShowIntroFormTimer.
     void AttachIntroForm(QDialog* introForm);
-    // The tool windows and the About box; the converter owns them from now on.
+    // The tool windows and the About box; the converter owns them from now on, announces its
+    // day to the Moon and calendar windows and releases its toolbar buttons when they hide.
     void AttachToolWindows(const ToolWindowSet& windows);
     const ToolWindowSet& ToolWindows() const { return toolWindows_; }
 
     // The instant the panels show after the last conversion (never read back from them).
     TDateTime ShownDate() const { return shownDate_; }
+    // The day the window shows now: its Gregorian fields as they read, and ShownDate.
+    TConverterDay ShownDay() const;
 
     // Fills every panel from the current local date and time.
     void FillPanelsWithToday();
@@ -59,6 +65,11 @@ public:
     void ChinesePanelMouseMove();
     void JewishPanelMouseMove();
 
+signals:
+    // Raised whenever ShownDate or what a Gregorian field reads changes (a conversion, a
+    // fill-in, every edit of GDay, GMonth or GYear).
+    void dayChanged(const TConverterDay& day);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -68,13 +79,20 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreatePanels();
-    void CreatePrintingEdit();
     void CreateTimers();
     void SetTabOrder();
 
     void FormCreate();
+    // Sets ShownDate and announces the day.
+    void SetShownDate(TDateTime date);
+    // Raises dayChanged when the day differs from the one announced last.
+    void AnnounceDay();
     void ShowIntroFormTimerTimer();
     void EnableConvertButton(const QWidget* panel);
+    void ShowInGregorianPanel(const TDayView& day);
+    void ShowInJewishPanel(const TDayView& day);
+    void ShowInJulianPanel(const TDayView& day);
+    void ShowInChinesePanel(const TDayView& day);
 
     // Fill-in actions: put a date in the Gregorian or Jewish panel and convert it.
     void CurrentDateExecute();
@@ -95,10 +113,10 @@ private:
     void CalBtnClick();
     void AstroBtnClick();
 
-    // Copy and print of all calendars. BuildAllCalendarsText writes the seven lines of what the
-    // panels show now into PrintingEdit; the copy puts them on the clipboard, the print sends
-    // them to the current printer as the job "Almanix"; the set-up chooses that printer.
-    void BuildAllCalendarsText();
+    // Copy and print of all calendars. BuildAllCalendarsText gives the seven lines of what the
+    // panels show now; the copy puts them on the clipboard, the print sends them to the
+    // current printer as the job "Almanix"; the set-up chooses that printer.
+    QStringList BuildAllCalendarsText() const;
     void CopyAllExecute();
     void Print1Click();
     void PrintSetup1Click();
@@ -146,10 +164,10 @@ private:
     ChinesePanel* chinese_ = nullptr;
     JewishPanel* jewish_ = nullptr;
     JulianPanel* julian_ = nullptr;
-    QTextEdit* PrintingEdit = nullptr;  // never shown: the text of copy and print
     QTimer* ShowIntroFormTimer = nullptr;
 
     TDateTime shownDate_ = 0;
+    TConverterDay announced_;
     QDialog* introForm_ = nullptr;
     ToolWindowSet toolWindows_;
 };

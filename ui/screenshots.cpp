@@ -1,18 +1,23 @@
 #include "ui/screenshots.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
-#include <QPushButton>
+#include <QStringList>
+#include <QTime>
 #include <QTimer>
-#include <QToolButton>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "rtl/datetime.h"
+#include "ui/calendar_form.h"
 #include "ui/info_form.h"
+#include "ui/lunar_form.h"
 #include "ui/main_form.h"
 
 namespace almanix {
@@ -37,12 +42,6 @@ struct Session {
     }
 };
 
-// A control or action of Window, by its object name.
-template <class T>
-T* Control(QWidget* Window, const char* Name) {
-    return Window->findChild<T*>(QLatin1String(Name));
-}
-
 void RunNext(const std::shared_ptr<Session>& S) {
     if (S->next == S->steps.size()) {
         QCoreApplication::exit(S->ok ? 0 : 1);
@@ -56,24 +55,47 @@ void RunNext(const std::shared_ptr<Session>& S) {
 
 }  // namespace
 
+bool FixClock(const QString& Text) {
+    // Date and time apart: a time that the local zone skips is still the time asked for.
+    const QStringList parts = Text.split(QLatin1Char('T'));
+    if (parts.size() != 2) return false;
+    const QDate date = QDate::fromString(parts[0], QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(parts[1], QStringLiteral("HH:mm:ss"));
+    TDateTime fixed = 0;
+    TDateTime timeOfDay = 0;
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999 ||
+        !TryEncodeDate(static_cast<std::uint16_t>(date.year()),
+                       static_cast<std::uint16_t>(date.month()),
+                       static_cast<std::uint16_t>(date.day()), fixed) ||
+        !TryEncodeTime(static_cast<std::uint16_t>(time.hour()),
+                       static_cast<std::uint16_t>(time.minute()),
+                       static_cast<std::uint16_t>(time.second()), 0, timeOfDay))
+        return false;
+    fixed += timeOfDay;
+    SetLocalClock([fixed] { return fixed; });
+    return true;
+}
+
 void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
     auto s = std::make_shared<Session>();
     s->dir = Dir;
     s->ok = QDir().mkpath(Dir);
+    // A steady text cursor: a blinking one would be drawn or not by chance.
+    QApplication::setCursorFlashTime(0);
     TMainForm* form = &MainForm;
     Session* raw = s.get();
     s->steps = {
         [raw, form] {
             raw->Save(form, ScreenshotFiles[0]);
-            Control<QToolButton>(form, "CalBtn")->click();
+            if (TCalendarForm* calendar = form->ToolWindows().CalendarForm) calendar->Open();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().CalendarForm, ScreenshotFiles[1]);
-            Control<QToolButton>(form, "AstroBtn")->click();
+            if (TLunarForm* lunar = form->ToolWindows().LunarForm) lunar->Open();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
-            auto* info = qobject_cast<TInfoForm*>(form->ToolWindows().InfoForm);
+            TInfoForm* info = form->ToolWindows().InfoForm;
             if (!info) {
                 raw->Save(nullptr, ScreenshotFiles[3]);
                 return;
@@ -81,9 +103,9 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(SettleMs, info, [raw, info] {
                 raw->Save(info, ScreenshotFiles[3]);
-                info->BitBtn3->click();
+                info->BitBtn3Click();
             });
-            Control<QAction>(form, "About1")->trigger();
+            info->ShowAbout();
         },
     };
     MainForm.show();

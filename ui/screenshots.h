@@ -12,6 +12,12 @@ class TMainForm;
 // File names written into the folder, in the order the windows are opened.
 inline const char* const ScreenshotFiles[] = {"converter.png", "calendar.png", "moon.png", "about.png"};
 
+// The hidden option --clock YYYY-MM-DDTHH:MM:SS, read before the windows are made: installs a
+// local clock that stands at that date and time, so that pictures of the windows do not
+// depend on the day they are taken. Returns false, installing nothing, when Text is not such a
+// date and time in the years 1 to 9999.
+bool FixClock(const QString& Text);
+
 // Shows MainForm, opens the calendar window and the Moon and seasons window through their
 // toolbar buttons and the About box through its menu entry, letting each settle before it is
 // drawn into Dir (created when missing), closes the About box, then ends the event loop with

@@ -1,27 +1,24 @@
 // The windows the converter opens besides the splash: the About box, the Moon and seasons
-// window and the calendar window, as the converter sees them.
+// window and the calendar window, as the converter sees them: whole windows, never their
+// controls.
 #pragma once
-
-class QAbstractButton;
-class QDialog;
-class QLabel;
-class QWidget;
 
 namespace almanix {
 
+class TCalendarForm;
+class TInfoForm;
+class TLunarForm;
 class TMainForm;
 
 struct ToolWindowSet {
-    QDialog* InfoForm = nullptr;             // the About box, shown modally
-    QWidget* LunarForm = nullptr;            // the Moon and seasons window
-    QAbstractButton* LunarSetBtn = nullptr;  // its "Update" button
-    QWidget* CalendarForm = nullptr;         // the calendar window
-    QLabel* LeapYinfo = nullptr;             // its leap-year line
+    TInfoForm* InfoForm = nullptr;          // the About box, shown modally
+    TLunarForm* LunarForm = nullptr;        // the Moon and seasons window
+    TCalendarForm* CalendarForm = nullptr;  // the calendar window
 };
 
 // Creates the About box, the Moon and seasons window and the calendar window, in that order,
-// hidden, once the converter exists. Each releases the converter's matching toolbar button
-// whenever it is hidden. The caller owns the windows.
+// hidden, once the converter exists, each given the day the converter shows now. The caller
+// owns the windows; TMainForm::AttachToolWindows connects them to the converter.
 ToolWindowSet CreateToolWindows(TMainForm& mainForm);
 
 }  // namespace almanix

@@ -10,6 +10,12 @@ if(TARGET almanix)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:almanix>)
   set_tests_properties(no_display PROPERTIES LABELS "install")
 
+  # The documentation's pictures drawn as of a fixed moment (./dev screenshot --refresh).
+  add_test(NAME screenshot_clock
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/screenshot_test.sh $<TARGET_FILE:almanix>
+            ${CMAKE_CURRENT_BINARY_DIR}/screenshots)
+  set_tests_properties(screenshot_clock PROPERTIES LABELS "install")
+
   # The Debian package's control fields and contents (built into a scratch folder, never
   # installed). cmake/package.cmake writes the CPack configuration on a Debian system.
   find_program(ALMANIX_DPKG dpkg)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, built by CPack from BUILD into the scratch folder WORK and inspected with
 # dpkg-deb only (never installed): control fields, the file list, and the unpacked menu entry,
-# AppStream entry, manual page and almanix-cli.
+# AppStream entry, manual pages, copyright, changelog and almanix-cli; then lintian, when it is
+# installed (./dev package installs it), without errors or warnings.
 #   package_test.sh BUILD WORK
 set -euo pipefail
 build=$1
@@ -27,6 +28,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
+# The extended description fits an 80-column terminal (dpkg indents each line by one).
+long=$(field Description | awk 'NR > 1 && length($0) > 79')
+[ -z "$long" ] || fail "description lines over 80 columns: $long"
+# A software centre or apt shows the home page; no address that leads nowhere.
+! grep -q '\.example\b' <<<"$(field Homepage)" || fail "placeholder Homepage: $(field Homepage)"
 depends=$(field Depends)
 for dep in fonts-liberation libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
@@ -40,8 +46,11 @@ expected=(
   ./usr/lib/almanix/almanix
   ./usr/share/applications/almanix.desktop
   ./usr/share/metainfo/example.almanix.Almanix.metainfo.xml
+  ./usr/share/man/man1/almanix.1.gz
   ./usr/share/man/man1/almanix-cli.1.gz
   ./usr/share/doc/almanix/html/index.html
+  ./usr/share/doc/almanix/copyright
+  ./usr/share/doc/almanix/changelog.gz
 )
 [ -f "$build/help.chm" ] && expected+=(./usr/lib/almanix/help.chm)
 for size in 16 32 48 64 128 256; do
@@ -49,6 +58,11 @@ for size in 16 32 48 64 128 256; do
 done
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$listing" || fail "package lacks $path"
+done
+# Each program on the PATH has its manual page.
+for program in $(grep -oE '^\./usr/bin/[^ /]+' <<<"$listing"); do
+  grep -qxF "./usr/share/man/man1/$(basename "$program").1.gz" <<<"$listing" ||
+    fail "no manual page for $program"
 done
 outside=$(grep -v '^\./usr/' <<<"$listing" | grep -vx '\./' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
@@ -67,7 +81,9 @@ if command -v appstreamcli >/dev/null; then
 fi
 grep -q '<launchable type="desktop-id">almanix.desktop</launchable>' "$metainfo" ||
   fail "the AppStream entry does not launch almanix.desktop"
-grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream entry has no screenshot"
+# Addresses a software centre would fetch (home page, screenshots) must lead somewhere.
+placeholders=$(grep -Eo '(https?://|mailto:)[^<"]*' "$metainfo" | grep -E '\.example([/:]|$)' || true)
+[ -z "$placeholders" ] || fail "the AppStream entry names placeholder addresses: $placeholders"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream entry lacks release $version"
 
 page=$(gzip -dc "$root/usr/share/man/man1/almanix-cli.1.gz")
@@ -75,14 +91,38 @@ grep -q '^\.TH ALMANIX\\-CLI 1' <<<"$page" || fail "manual page has no .TH line"
 for command in day from-jewish from-chinese feasts moon phases terms eclipses month picture ics; do
   grep -q "^\.SS ${command//-/\\\\-}" <<<"$page" || fail "manual page lacks the command $command"
 done
+gzip -dc "$root/usr/share/man/man1/almanix.1.gz" | grep -q "^\.TH ALMANIX 1 .*Almanix $version" ||
+  fail "almanix.1 has no .TH line with version $version"
 if command -v man >/dev/null; then
-  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/almanix-cli.1.gz" 2>&1 >/dev/null) ||
-    fail "man: $out"
-  [ -z "$out" ] || fail "man warns: $out"
+  for name in almanix almanix-cli; do
+    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$name.1.gz" 2>&1 >/dev/null) ||
+      fail "man $name: $out"
+    [ -z "$out" ] || fail "man $name warns: $out"
+  done
 fi
+
+# The changelog's latest entry is this version (a version raised without an entry is caught
+# here), and the copyright file is machine-readable with the same licence text as LICENSE.
+doc="$root/usr/share/doc/almanix"
+top=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version 2>&1) ||
+  fail "changelog does not parse: $top"
+[ "$top" = "$version" ] || fail "changelog's latest entry is $top, the package is $version"
+head -n 1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not in the machine-readable format: $(head -n 1 "$doc/copyright")"
+licence_words() { tr -s ' \n' '\n\n' | grep -v '^\.\?$'; }
+expat=$(awk '/^License: Expat$/ { on = 1; next } on && !/^ / { on = 0 } on' "$doc/copyright" | licence_words)
+source=$(sed -n '/^Permission is hereby granted/,$p' "$(dirname "$0")/../../LICENSE" | licence_words)
+[ -n "$expat" ] && [ "$expat" = "$source" ] ||
+  fail "copyright's Expat licence text differs from LICENSE's"
 
 "$root/usr/bin/almanix-cli" day 2002-02-12 --format csv | grep -q '^2002-02-12,' ||
   fail "the packaged almanix-cli does not run"
+
+if command -v lintian >/dev/null; then
+  # --fail-on: status 2 for an error or a warning tag; the tags themselves go to the log.
+  out=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $out"
+fi
 
 [ $failures -eq 0 ] && echo "package $(basename "$deb") OK"
 exit $((failures > 0))

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "calendar_controls.h"
 #include "ui/calendar_form.h"
 
 using namespace almanix;
@@ -42,34 +43,36 @@ void TstCalendarForm::leapLineFollowsClickedYear_data() {
 void TstCalendarForm::leapLineFollowsClickedYear() {
     QFETCH(int, year);
     QFETCH(QString, line);
-    TCalendarForm form(nullptr, [] { return 0.0; });
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("0000 is not a leap year"));
+    TCalendarForm form(nullptr, ShowingDate(0.0));
+    const CalendarControls c(form);
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("0000 is not a leap year"));
     const QDate picked(year, 6, 15);
-    form.Calendar->setSelectedDate(picked);
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("0000 is not a leap year"));  // not a click
-    emit form.Calendar->clicked(picked);
-    QCOMPARE(form.LeapYinfo->text(), line);
+    c.Calendar->setSelectedDate(picked);
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("0000 is not a leap year"));  // not a click
+    emit c.Calendar->clicked(picked);
+    QCOMPARE(c.LeapYinfo->text(), line);
     QCOMPARE(LeapYearText(year), line);  // the converter's own writing of the line
 }
 
 void TstCalendarForm::turningThePageIsAClick() {
-    TCalendarForm form(nullptr, [] { return 36891.0; });  // 31 December 2000
+    TCalendarForm form(nullptr, ShowingDate(36891.0));  // 31 December 2000
+    const CalendarControls c(form);
     form.show();
-    emit form.Calendar->clicked(QDate(2000, 12, 31));
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("2000 is a leap year"));
+    emit c.Calendar->clicked(QDate(2000, 12, 31));
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("2000 is a leap year"));
 
-    auto* next = form.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    auto* next = c.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
     QVERIFY(next);
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(form.Calendar->selectedDate(), QDate(2001, 1, 31));
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("2001 is not a leap year"));
+    QCOMPARE(c.Calendar->selectedDate(), QDate(2001, 1, 31));
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("2001 is not a leap year"));
 
-    auto* previous = form.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    auto* previous = c.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
     QVERIFY(previous);
     QTest::mouseClick(previous, Qt::LeftButton);
     QTest::mouseClick(previous, Qt::LeftButton);
-    QCOMPARE(form.Calendar->selectedDate(), QDate(2000, 11, 30));  // the day kept within the month
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("2000 is a leap year"));
+    QCOMPARE(c.Calendar->selectedDate(), QDate(2000, 11, 30));  // the day kept within the month
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("2000 is a leap year"));
 }
 
 void TstCalendarForm::opensAtShownDateEachTime_data() {
@@ -85,31 +88,34 @@ void TstCalendarForm::opensAtShownDateEachTime() {
     QFETCH(double, shownDate);
     QFETCH(QDate, selected);
     double converterDate = shownDate;
-    TCalendarForm form(nullptr, [&] { return converterDate; });
+    TCalendarForm form(nullptr, ShowingDate(converterDate));
+    const CalendarControls c(form);
     form.ShowLeapYear(1999);
     form.show();
-    QCOMPARE(form.Calendar->selectedDate(), selected);
-    QCOMPARE(form.Calendar->monthShown(), selected.month());
-    QCOMPARE(form.Calendar->yearShown(), selected.year());
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("1999 is not a leap year"));  // kept
+    QCOMPARE(c.Calendar->selectedDate(), selected);
+    QCOMPARE(c.Calendar->monthShown(), selected.month());
+    QCOMPARE(c.Calendar->yearShown(), selected.year());
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("1999 is not a leap year"));  // kept
 
     // A date picked in the calendar is not kept to the next showing.
-    form.Calendar->setSelectedDate(selected.addDays(40));
+    c.Calendar->setSelectedDate(selected.addDays(40));
     form.hide();
     form.show();
-    QCOMPARE(form.Calendar->selectedDate(), selected);
+    QCOMPARE(c.Calendar->selectedDate(), selected);
 
-    // The converter's date is read again at each showing.
+    // The date the converter announces last is selected at the next showing.
     form.hide();
     converterDate += 1.0;
+    form.ShowConverterDay(ShowingDate(converterDate));
     form.show();
-    QCOMPARE(form.Calendar->selectedDate(), selected.addDays(1));
+    QCOMPARE(c.Calendar->selectedDate(), selected.addDays(1));
 }
 
 void TstCalendarForm::sitsBesideConverterAndKeepsMinimum() {
     QWidget converter;
     converter.setGeometry(197, 92, 304, 354);
-    TCalendarForm form(&converter, [] { return 0.0; });
+    TCalendarForm form(&converter, ShowingDate(0.0));
+    const CalendarControls c(form);
     QCOMPARE(form.pos(), QPoint(converter.frameGeometry().right() + 1, converter.y()));
     QCOMPARE(form.windowTitle(), QStringLiteral("Calendar"));
 
@@ -117,8 +123,8 @@ void TstCalendarForm::sitsBesideConverterAndKeepsMinimum() {
     form.resize(100, 100);
     QCOMPARE(form.size(), QSize(197, 193));
     form.resize(400, 300);
-    QCOMPARE(form.Calendar->geometry(), QRect(0, 39, 400, 260));
-    QCOMPARE(form.LeapYinfo->width(), 125 + 400 - 197);
+    QCOMPARE(c.Calendar->geometry(), QRect(0, 39, 400, 260));
+    QCOMPARE(c.LeapYinfo->width(), 125 + 400 - 197);
 }
 
 void TstCalendarForm::everyHideReleasesButton_data() {
@@ -130,7 +136,8 @@ void TstCalendarForm::everyHideReleasesButton_data() {
 
 void TstCalendarForm::everyHideReleasesButton() {
     QFETCH(int, way);
-    TCalendarForm form(nullptr, [] { return 0.0; });
+    TCalendarForm form(nullptr, ShowingDate(0.0));
+    const CalendarControls c(form);
     QSignalSpy hidden(&form, &TCalendarForm::hidden);
     form.show();
     QCOMPARE(hidden.count(), 0);
@@ -138,7 +145,9 @@ void TstCalendarForm::everyHideReleasesButton() {
     QVERIFY(form.isVisible());
     switch (way) {
         case 0: QVERIFY(form.close()); break;
-        case 1: QTest::mouseClick(form.BitBtn1, Qt::LeftButton); break;
+        case 1:
+            QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
+            break;
         default: form.hide(); break;
     }
     QVERIFY(!form.isVisible());
@@ -148,14 +157,16 @@ void TstCalendarForm::everyHideReleasesButton() {
 // Enter in the year editor commits the typed year and keeps the window; Enter on the day grid
 // presses the default button "&Close".
 void TstCalendarForm::enterKeys() {
-    TCalendarForm form(nullptr, [] { return 36891.0; });  // 31 December 2000
+    TCalendarForm form(nullptr, ShowingDate(36891.0));  // 31 December 2000
+    const CalendarControls c(form);
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy hidden(&form, &TCalendarForm::hidden);
 
-    auto* yearButton = form.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
-    auto* yearEdit = form.Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    auto* yearButton =
+        c.Calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* yearEdit = c.Calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
     QVERIFY(yearButton && yearEdit);
     QTest::mouseClick(yearButton, Qt::LeftButton);
     QVERIFY(yearEdit->isVisible());
@@ -165,10 +176,10 @@ void TstCalendarForm::enterKeys() {
     QTest::keyClick(yearEdit, Qt::Key_Return);
     QVERIFY(form.isVisible());
     QCOMPARE(hidden.count(), 0);
-    QCOMPARE(form.Calendar->yearShown(), 1900);
-    QCOMPARE(form.LeapYinfo->text(), QStringLiteral("1900 is not a leap year"));
+    QCOMPARE(c.Calendar->yearShown(), 1900);
+    QCOMPARE(c.LeapYinfo->text(), QStringLiteral("1900 is not a leap year"));
 
-    auto* grid = form.Calendar->findChild<QAbstractItemView*>();
+    auto* grid = c.Calendar->findChild<QAbstractItemView*>();
     QVERIFY(grid);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "almanac/almanac.h"
+#include "almanac/lunar_fields.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
 #include "rtl/datetime.h"
@@ -18,7 +19,6 @@
 #include "time/reformed.h"
 #include "ui/all_calendars.h"
 #include "ui/help_window.h"
-#include "ui/lunar_fields.h"
 
 using namespace almanix;
 
@@ -72,17 +72,18 @@ private slots:
         const QString moment = QStringLiteral("10 January 2000 at 7:05");
         const TDateTime instant = EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0);
         const TFormatSettings settings{};
+        const TMoonView view = MoonViewAt(instant, 2000);
         QVERIFY2(PageText(page).contains(QStringLiteral("for %1").arg(moment)),
                  "the page no longer names the moment of its examples");
 
         const std::map<QString, std::function<std::string()>> fields = {
-            {QStringLiteral("Phase"), [&] { return PhaseText(instant, settings); }},
-            {QStringLiteral("Moon's age"), [&] { return AgeText(instant, settings); }},
-            {QStringLiteral("Lunation n°"), [&] { return LunationText(instant); }},
-            {QStringLiteral("Diameter"), [&] { return DiameterText(instant, settings); }},
-            {QStringLiteral("Distance"), [&] { return DistanceText(instant, settings); }},
-            {QStringLiteral("Next eclipse"), [&] { return EclipseText(instant, settings); }},
-            {QStringLiteral("Blue moon"), [&] { return BlueMoonText(instant, settings); }},
+            {QStringLiteral("Phase"), [&] { return PhaseText(view, settings); }},
+            {QStringLiteral("Moon's age"), [&] { return AgeText(view, settings); }},
+            {QStringLiteral("Lunation n°"), [&] { return LunationText(view); }},
+            {QStringLiteral("Diameter"), [&] { return DiameterText(view, settings); }},
+            {QStringLiteral("Distance"), [&] { return DistanceText(view, settings); }},
+            {QStringLiteral("Next eclipse"), [&] { return EclipseText(view, settings); }},
+            {QStringLiteral("Blue moon"), [&] { return BlueMoonText(view, settings); }},
         };
         static const QRegularExpression row(
             QStringLiteral("<tr><td>([^<]*)</td><td>(?:(?!</td>).)*</td><td>([^<]*)</td></tr>"));
@@ -110,7 +111,8 @@ private slots:
         const TFormatSettings settings{};
         QTest::newRow("spring 2000")
             << "moon_seasons.html"
-            << "without leading zeros (%1;" << Q(SeasonText(2000, seSpring, settings));
+            << "without leading zeros (%1;"
+            << Q(SeasonText(MoonViewAt(EncodeDate(2000, 1, 10), 2000), seSpring, settings));
         QTest::newRow("Julian day at midnight")
             << "converter.html"
             << "1 January 2002 at 00:00 is %1."

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "help_controls.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
 #include "ui/help_window.h"
@@ -37,7 +38,7 @@ QString Topic(const THelpWindow* Window) {
 
 // An anchor of the page whose href is Href, clicked as the user would.
 void ClickLink(THelpWindow* Window, const QString& Href) {
-    emit Window->Page->anchorClicked(QUrl(Href));
+    emit HelpControls(*Window).Page->anchorClicked(QUrl(Href));
 }
 
 QTreeWidgetItem* ContentsEntry(QTreeWidget* Contents, const QString& Name) {
@@ -129,7 +130,7 @@ private slots:
             QVERIFY(window->isVisible());
             QCOMPARE(window->windowTitle(), QStringLiteral("Almanix Help"));
             QCOMPARE(Topic(window), topic);
-            QVERIFY(!window->Page->toPlainText().trimmed().isEmpty());
+            QVERIFY(!HelpControls(*window).Page->toPlainText().trimmed().isEmpty());
         }
         QVERIFY(boxes_.empty());
     }
@@ -140,30 +141,32 @@ private slots:
         Desktop(QString());
         THelpWindow* w = ShowHelp(nullptr);
         QVERIFY(w);
-        QTreeWidgetItem* using_ = ContentsEntry(w->Contents, QStringLiteral("Using the program"));
-        QTreeWidgetItem* about =
-            ContentsEntry(w->Contents, QStringLiteral("Help, home page and the About box"));
+        QTreeWidgetItem* using_ =
+            ContentsEntry(HelpControls(*w).Contents, QStringLiteral("Using the program"));
+        QTreeWidgetItem* about = ContentsEntry(HelpControls(*w).Contents,
+                                               QStringLiteral("Help, home page and the About box"));
         QVERIFY(using_ && about);
         QCOMPARE(about->parent(), using_);
-        QVERIFY(!w->BackAction->isEnabled());
+        QVERIFY(!HelpControls(*w).BackAction->isEnabled());
 
-        emit w->Contents->itemClicked(about, 0);
+        emit HelpControls(*w).Contents->itemClicked(about, 0);
         QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
-        QCOMPARE(w->Contents->currentItem(), about);
-        QVERIFY(w->Page->toPlainText().contains(QStringLiteral("About box")));
-        QVERIFY(w->BackAction->isEnabled());
+        QCOMPARE(HelpControls(*w).Contents->currentItem(), about);
+        QVERIFY(HelpControls(*w).Page->toPlainText().contains(QStringLiteral("About box")));
+        QVERIFY(HelpControls(*w).BackAction->isEnabled());
 
         ClickLink(w, QStringLiteral("converter.html"));
         QCOMPARE(Topic(w), QStringLiteral("html/converter.html"));
-        QCOMPARE(w->Contents->currentItem()->text(0), QStringLiteral("The converter window"));
+        QCOMPARE(HelpControls(*w).Contents->currentItem()->text(0),
+                 QStringLiteral("The converter window"));
 
-        w->BackAction->trigger();
+        HelpControls(*w).BackAction->trigger();
         QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
-        QCOMPARE(w->Contents->currentItem(), about);
-        QVERIFY(w->ForwardAction->isEnabled());
-        w->ForwardAction->trigger();
+        QCOMPARE(HelpControls(*w).Contents->currentItem(), about);
+        QVERIFY(HelpControls(*w).ForwardAction->isEnabled());
+        HelpControls(*w).ForwardAction->trigger();
         QCOMPARE(Topic(w), QStringLiteral("html/converter.html"));
-        w->HomeAction->trigger();
+        HelpControls(*w).HomeAction->trigger();
         QCOMPARE(Topic(w), QStringLiteral("html/index.html"));
         QVERIFY(opened_.isEmpty());
     }
@@ -174,7 +177,7 @@ private slots:
         Desktop(QString());
         THelpWindow* w = ShowHelp(nullptr);
         QVERIFY(w);
-        for (QTreeWidgetItemIterator it(w->Contents); *it; ++it) {
+        for (QTreeWidgetItemIterator it(HelpControls(*w).Contents); *it; ++it) {
             const QString local = (*it)->data(0, Qt::UserRole).toString();
             if (!local.isEmpty())
                 QVERIFY2(QFile::exists(QStringLiteral(":/help/") + local), qPrintable(local));

@@ -11,13 +11,14 @@
 #include <memory>
 
 #include "converter_controls.h"
+#include "lunar_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
+#include "ui/controls/message_box.h"
+#include "ui/controls/spin_edit.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
 #include "ui/tool_windows.h"
-#include "ui/controls/message_box.h"
-#include "ui/controls/spin_edit.h"
 
 using namespace almanix;
 
@@ -141,13 +142,12 @@ private slots:
         QFETCH(QString, time);
         QFETCH(bool, wrong);
         Converter c;
-        QVERIFY(c.tools.LunarForm && c.tools.LunarSetBtn);
-        auto* lunar = qobject_cast<TLunarForm*>(c.tools.LunarForm);
-        QVERIFY(lunar);
+        QVERIFY(c.tools.LunarForm);
+        const LunarControls lunar(*c.tools.LunarForm);
         c.ui.GDay->SetText(day);
-        lunar->TimeEdit->selectAll();
-        lunar->TimeEdit->insert(time);  // a paste
-        c.tools.LunarSetBtn->click();
+        lunar.TimeEdit->selectAll();
+        lunar.TimeEdit->insert(time);  // a paste
+        lunar.SetBtn->click();
         for (const QString& caption : c.captions) QCOMPARE(caption, WrongDate);
         if (wrong) QCOMPARE(c.captions.size(), 1);
     }

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "ui/info_form.h"
+#include "info_controls.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
+#include "ui/info_form.h"
 
 using namespace almanix;
 
@@ -18,24 +19,25 @@ class TstInfoForm : public QObject {
 
 private slots:
     void onlyCloseButtonCloses();
-    void helpMenuOpenings();
+    void homePageOpening();
 };
 
 void TstInfoForm::onlyCloseButtonCloses() {
     TInfoForm box;
+    const InfoControls c(box);
     QCOMPARE(box.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(box.URLLabel1->URLType(), utHTTP);
-    QCOMPARE(box.URLLabel2->URLType(), utMailTo);
-    QCOMPARE(box.URLLabel2->Address(), QStringLiteral("mailto:info@almanix.example"));
-    box.PageControl1->addTab(new QWidget, QStringLiteral("other"));
-    box.PageControl1->setCurrentIndex(1);
+    QCOMPARE(c.URLLabel1->URLType(), utHTTP);
+    QCOMPARE(c.URLLabel2->URLType(), utMailTo);
+    QCOMPARE(c.URLLabel2->Address(), QStringLiteral("mailto:info@almanix.example"));
+    c.PageControl1->addTab(new QWidget, QStringLiteral("other"));
+    c.PageControl1->setCurrentIndex(1);
 
     bool stayedOpen = false;
     QTimer::singleShot(0, &box, [&] {
         QTest::keyClick(&box, Qt::Key_Escape);
         box.close();
-        stayedOpen = box.isVisible() && box.PageControl1->currentIndex() == 0;
-        QTest::mouseClick(box.BitBtn3, Qt::LeftButton);
+        stayedOpen = box.isVisible() && c.PageControl1->currentIndex() == 0;
+        QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
     });
     QTimer watchdog;  // ends the modal loop should the Close button fail
     watchdog.setSingleShot(true);
@@ -47,15 +49,13 @@ void TstInfoForm::onlyCloseButtonCloses() {
     QVERIFY(!box.isVisible());
 }
 
-void TstInfoForm::helpMenuOpenings() {
+// The help file's opening by F1 is tested through the converter's Help menu (tst_main_form).
+void TstInfoForm::homePageOpening() {
     QStringList opened;
     SetShellOpenFunction([&](const QUrl& url) { opened << url.toString(); });
-    OpenHelpContents();
     OpenHomePage();
     SetShellOpenFunction({});
-    const QString help = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                             QStringLiteral("/help.chm")).toString();
-    QCOMPARE(opened, (QStringList{help, QStringLiteral("http://www.almanix.example/")}));
+    QCOMPARE(opened, (QStringList{QStringLiteral("http://www.almanix.example/")}));
 }
 
 QTEST_MAIN(TstInfoForm)

@@ -4,19 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
 
+#include "lunar_controls.h"
 #include "mooncomp/moon_control.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
-#include "ui/lunar_form.h"
 #include "ui/controls/message_box.h"
-#include "ui/controls/spin_edit.h"
+#include "ui/lunar_form.h"
 
 using namespace almanix;
 
@@ -27,46 +25,49 @@ struct Box {
     MsgIcon Icon;
 };
 
-// The converter's Gregorian spin fields and its toolbar button, and the window reading them.
+// The day a converter announces, its toolbar button, and the window taking them.
 struct Converter {
-    SpinEdit GDay{1, 31, 2};
-    SpinEdit GMonth{1, 12, 2};
-    SpinEdit GYear{999, 2399, 4};
     QToolButton AstroBtn;
     std::unique_ptr<TLunarForm> Form;
+    std::unique_ptr<LunarControls> Controls;
 
-    // The converter shows 10 January 2000 when the window is made.
+    // The converter shows 10 January 2000 when the window is made, and releases its button
+    // when the window says it was hidden.
     Converter() {
-        GYear.SetValue(2000);
-        GMonth.SetValue(1);
-        GDay.SetValue(10);
         AstroBtn.setCheckable(true);
-        Form = std::make_unique<TLunarForm>(nullptr, &GDay, &GMonth, &GYear, &AstroBtn);
+        Form = std::make_unique<TLunarForm>(nullptr, Day(2000, 1, 10));
+        Controls = std::make_unique<LunarControls>(*Form);
+        QObject::connect(Form.get(), &TLunarForm::hidden, &AstroBtn,
+                         [this] { AstroBtn.setChecked(false); });
     }
 
-    // Sets the day and the time field and presses "Update".
+    static TConverterDay Day(int Year, int Month, int Day) {
+        TConverterDay d;
+        d.GYear = Year;
+        d.GMonth = Month;
+        d.GDay = Day;
+        return d;
+    }
+
+    // Announces the day, sets the time field and presses "Update".
     void Update(int Year, int Month, int Day, const QString& Time) {
-        GYear.SetValue(Year);
-        GMonth.SetValue(Month);
-        GDay.SetValue(Day);
-        Form->TimeEdit->setText(Time);
-        QTest::mouseClick(Form->SetBtn, Qt::LeftButton);
+        Form->ShowConverterDay(Converter::Day(Year, Month, Day));
+        Controls->TimeEdit->setText(Time);
+        QTest::mouseClick(Controls->SetBtn, Qt::LeftButton);
     }
 };
 
-// Whether Edit shows the whole of its text: the text's width fits the room a line edit leaves
-// inside its frame and its 2-pixel side margins.
-bool ShowsWholeText(const QLineEdit* Edit) {
-    QStyleOptionFrame option;
-    option.initFrom(Edit);
-    option.rect = Edit->rect();
-    option.lineWidth = Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    const QRect contents = Edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit);
-    const QMargins margins = Edit->textMargins();
-    const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
-    return Edit->fontMetrics().horizontalAdvance(Edit->text()) <= room;
+// Whether Edit shows the whole of its text, as the eye sees it: the field looks the same
+// whether it shows its text from the start or scrolled to the end (a text wider than the field
+// scrolls, and the picture changes).
+bool ShowsWholeText(QLineEdit* Edit) {
+    const int kept = Edit->cursorPosition();
+    Edit->setCursorPosition(0);
+    const QImage fromStart = Edit->grab().toImage();
+    Edit->setCursorPosition(static_cast<int>(Edit->text().size()));
+    const QImage fromEnd = Edit->grab().toImage();
+    Edit->setCursorPosition(kept);
+    return fromStart == fromEnd;
 }
 
 }  // namespace
@@ -97,14 +98,15 @@ private slots:
     // Made at 07:05 on the clock: the time field holds it and every field is filled.
     void createFillsFromClock() {
         Converter c;
-        QCOMPARE(c.Form->TimeEdit->text(), QStringLiteral("07:05"));
+        QCOMPARE(c.Controls->TimeEdit->text(), QStringLiteral("07:05"));
         QVERIFY(boxes_.empty());
-        for (QLineEdit* edit : {c.Form->PhaseEdit, c.Form->AgeMoonEdit, c.Form->LunationEdit,
-                                c.Form->DiameterEdit, c.Form->DistanceEdit, c.Form->EclipseEdit,
-                                c.Form->BlueMoonEdit, c.Form->WinterEdit, c.Form->SpringEdit,
-                                c.Form->SummerEdit, c.Form->AutomnEdit})
+        for (QLineEdit* edit :
+             {c.Controls->PhaseEdit, c.Controls->AgeMoonEdit, c.Controls->LunationEdit,
+              c.Controls->DiameterEdit, c.Controls->DistanceEdit, c.Controls->EclipseEdit,
+              c.Controls->BlueMoonEdit, c.Controls->WinterEdit, c.Controls->SpringEdit,
+              c.Controls->SummerEdit, c.Controls->AutomnEdit})
             QVERIFY2(!edit->text().isEmpty(), qPrintable(TLunarForm::EditLabel(edit)->text()));
-        QCOMPARE(c.Form->LunationEdit->text(), QStringLiteral("953"));
+        QCOMPARE(c.Controls->LunationEdit->text(), QStringLiteral("953"));
         QCOMPARE(c.Form->windowTitle(), QStringLiteral("Moon/Seasons..."));
         QCOMPARE(c.Form->size(), QSize(191, 373));
     }
@@ -189,16 +191,39 @@ private slots:
         QCOMPARE(boxes_[0].Text, "Please, note that " + quoted + " is an invalid date.");
         QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
         QVERIFY(boxes_[0].Icon == MsgIcon::Information);
-        QCOMPARE(c.Form->LunationEdit->text(), QStringLiteral("953"));
-        QVERIFY(c.Form->EclipseEdit->text().startsWith(QStringLiteral("Jan 21 2000 ")));
-        QVERIFY(c.Form->SpringEdit->text().startsWith(QStringLiteral("Mar 20 1992 ")));
-        QVERIFY(c.Form->MoonPhaser->Date() == EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0));
+        QCOMPARE(c.Controls->LunationEdit->text(), QStringLiteral("953"));
+        QVERIFY(c.Controls->EclipseEdit->text().startsWith(QStringLiteral("Jan 21 2000 ")));
+        QVERIFY(c.Controls->SpringEdit->text().startsWith(QStringLiteral("Mar 20 1992 ")));
+        QVERIFY(c.Controls->MoonPhaser->Date() == EncodeDate(2000, 1, 10) + EncodeTime(7, 5, 0, 0));
+    }
+
+    // A year the seasons cannot have (pasted into the converter, not yet clamped): the date is
+    // invalid and the Moon fields show the clock's instant; the seasons raise their error,
+    // reported in the program's error box, and keep what the update before wrote.
+    void failingSeasonsKeepTheirFields() {
+        Converter c;
+        c.Update(1992, 4, 12, QStringLiteral("12:00"));
+        const QString spring = c.Controls->SpringEdit->text();
+        QVERIFY(spring.startsWith(QStringLiteral("Mar 20 1992 ")));
+        c.Update(-1, 4, 12, QStringLiteral("12:00"));
+        QCOMPARE(boxes_.size(), std::size_t{2});
+        QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
+        QCOMPARE(boxes_[1].Caption, QStringLiteral("Almanix"));
+        QVERIFY(boxes_[1].Icon == MsgIcon::Error);
+        QCOMPARE(c.Controls->LunationEdit->text(), QStringLiteral("953"));
+        QVERIFY(c.Controls->BlueMoonEdit->text().startsWith(QStringLiteral("Nov 30 2001")));
+        for (QLineEdit* season : {c.Controls->WinterEdit, c.Controls->SpringEdit,
+                                  c.Controls->SummerEdit, c.Controls->AutomnEdit})
+            QVERIFY2(season->text().endsWith(QStringLiteral(" 1992")) ||
+                         season->text().contains(QStringLiteral(" 1992 ")),
+                     qPrintable(season->text()));
+        QCOMPARE(c.Controls->SpringEdit->text(), spring);
     }
 
     // Four clicks turn the picture once round and leave the northern-hemisphere hint.
     void clicksTurnThePicture() {
         Converter c;
-        TMoon* moon = c.Form->MoonPhaser;
+        TMoon* moon = c.Controls->MoonPhaser;
         QCOMPARE(moon->toolTip(), QStringLiteral("Moon phase viewer: click to change location"));
         const struct {
             TRotate Rotation;
@@ -228,16 +253,17 @@ private slots:
         QFETCH(QString, eclipse);
         Converter c;
         c.Update(day.year(), day.month(), day.day(), QStringLiteral("23:59"));
-        QCOMPARE(c.Form->EclipseEdit->text(), eclipse);
+        QCOMPARE(c.Controls->EclipseEdit->text(), eclipse);
         QCOMPARE(c.Form->size(), QSize(191, 373));
-        for (const QLineEdit* edit : c.Form->findChildren<QLineEdit*>()) {
-            if (!edit->isReadOnly() || edit == c.Form->EclipseEdit) continue;
+        for (QLineEdit* edit : c.Form->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() || edit == c.Controls->EclipseEdit) continue;
             QVERIFY2(ShowsWholeText(edit), qPrintable(edit->text()));
         }
         // A penumbral eclipse needs about 150 pixels of the narrow face at 11 pixels: more than
         // the window's width leaves beside the label, so the field draws it smaller.
-        QVERIFY2(ShowsWholeText(c.Form->EclipseEdit), qPrintable(c.Form->EclipseEdit->text()));
-        QVERIFY(c.Form->EclipseEdit->font().pixelSize() >= 8);
+        QVERIFY2(ShowsWholeText(c.Controls->EclipseEdit),
+                 qPrintable(c.Controls->EclipseEdit->text()));
+        QVERIFY(c.Controls->EclipseEdit->font().pixelSize() >= 8);
     }
 
     void hidingReleasesAstroBtn() {

@@ -15,18 +15,23 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "calendar_controls.h"
 #include "converter_controls.h"
+#include "info_controls.h"
+#include "lunar_controls.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
-#include "ui/info_form.h"
-#include "ui/intro_form.h"
-#include "ui/main_form.h"
-#include "ui/tool_windows.h"
+#include "ui/calendar_form.h"
 #include "ui/controls/drop_down_list.h"
 #include "ui/controls/group_box.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/info_form.h"
+#include "ui/intro_form.h"
+#include "ui/lunar_form.h"
+#include "ui/main_form.h"
+#include "ui/tool_windows.h"
 
 using namespace almanix;
 
@@ -440,8 +445,8 @@ private slots:
         QFETCH(QString, action);
         Converter c;
         c.Show();
-        QWidget* tool = window == "calendar" ? c->ToolWindows().CalendarForm
-                                             : c->ToolWindows().LunarForm;
+        QWidget* tool = window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                                             : static_cast<QWidget*>(c->ToolWindows().LunarForm);
         tool->show();
         tool->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(tool));
@@ -478,7 +483,8 @@ private slots:
         QVERIFY(c.ui.CalBtn->isCheckable());
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
-        QCOMPARE(c->ToolWindows().LeapYinfo->text(), QStringLiteral("2002 is not a leap year"));
+        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(),
+                 QStringLiteral("2002 is not a leap year"));
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(!calendar->isVisible());
         QVERIFY(!c.ui.CalBtn->isChecked());
@@ -487,7 +493,8 @@ private slots:
         c.ui.GYear->SetValue(1500);
         c.ui.ToolCalendar->trigger();
         QVERIFY(calendar->isVisible());
-        QCOMPARE(c->ToolWindows().LeapYinfo->text(), QStringLiteral("1500 is a leap year"));
+        QCOMPARE(CalendarControls(*c->ToolWindows().CalendarForm).LeapYinfo->text(),
+                 QStringLiteral("1500 is a leap year"));
         QVERIFY(!c.ui.CalBtn->isChecked());
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QVERIFY(calendar->isVisible());
@@ -515,7 +522,8 @@ private slots:
     void moonButtonUpdatesShowsAndHides() {
         Converter c;
         c.Show();
-        QSignalSpy updated(c->ToolWindows().LunarSetBtn, &QAbstractButton::clicked);
+        QSignalSpy updated(LunarControls(*c->ToolWindows().LunarForm).SetBtn,
+                           &QAbstractButton::clicked);
         QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
         QCOMPARE(updated.count(), 1);
         QVERIFY(c->ToolWindows().LunarForm->isVisible());
@@ -577,15 +585,16 @@ private slots:
                                       QString::fromLatin1(HomePageAddress)}));
 
         // The About box opens modally on its About page and closes by its button.
-        auto* info = qobject_cast<TInfoForm*>(c->ToolWindows().InfoForm);
+        TInfoForm* info = c->ToolWindows().InfoForm;
         QVERIFY(info);
-        info->PageControl1->addTab(new QWidget, QStringLiteral("other"));
-        info->PageControl1->setCurrentIndex(1);
+        const InfoControls box(*info);
+        box.PageControl1->addTab(new QWidget, QStringLiteral("other"));
+        box.PageControl1->setCurrentIndex(1);
         bool shownModally = false;
         QTimer::singleShot(0, info, [&] {
-            shownModally = QApplication::activeModalWidget() == info &&
-                           info->PageControl1->currentIndex() == 0;
-            QTest::mouseClick(info->BitBtn3, Qt::LeftButton);
+            shownModally =
+                QApplication::activeModalWidget() == info && box.PageControl1->currentIndex() == 0;
+            QTest::mouseClick(box.BitBtn3, Qt::LeftButton);
         });
         QTimer watchdog;  // ends the modal loop should the box not close
         watchdog.setSingleShot(true);
