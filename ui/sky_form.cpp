@@ -2,6 +2,7 @@
 #include "ui/sky_form.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
@@ -13,15 +14,19 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <set>
 
+#include "almanac/parsha.h"
 #include "almanac/sky.h"
+#include "almanac/zmanim.h"
 #include "rtl/datetime.h"
 #include "ui/calendar_form.h"
 #include "ui/controls/fonts.h"
@@ -175,6 +180,11 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
             place = kept;
     }
     PlaceBesideConverter();
+    if (settings_ && settings_->value(Group + QStringLiteral("Jewish")).toBool()) {
+        const QSignalBlocker quiet(JewishCheck);
+        JewishCheck->setChecked(true);
+        JewishGroup->setVisible(true);
+    }
     SetPlace(place);
     if (places_.empty())
         ShowError(
@@ -319,11 +329,58 @@ void TSkyForm::CreateMoonGroup() {
 }
 
 void TSkyForm::CreateJewishGroup() {
+    JewishCheck = new QCheckBox(QStringLiteral("Jewish times"));
+    JewishCheck->setObjectName(QStringLiteral("JewishCheck"));
+    JewishCheck->setToolTip(QStringLiteral(
+        "The times of the day by the Sun's depression and the seasonal hours, candle-lighting "
+        "and the Sabbath's portion (Israel's schedule in the zone Asia/Jerusalem)"));
     JewishGroup = new QGroupBox(QStringLiteral("Jewish times"));
     JewishGroup->setObjectName(QStringLiteral("JewishGroup"));
-    new QFormLayout(JewishGroup);
-    JewishGroup->hide();
+    JewishForm = new QFormLayout(JewishGroup);
+    const QString depression = QStringLiteral("The Sun's centre %1° below the horizon");
+    const QString gra = QStringLiteral("Seasonal hours from sunrise to sunset (GRA)");
+    const QString mga =
+        QStringLiteral("Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)");
+    AlotText =
+        ValueLabel(JewishForm, QStringLiteral("Alot hashachar"), "AlotText", depression.arg(16.1));
+    MisheyakirText = ValueLabel(JewishForm, QStringLiteral("Misheyakir"), "MisheyakirText",
+                                depression.arg(11.5));
+    ShmaMgaText = ValueLabel(JewishForm, QStringLiteral("Latest Shema (MGA)"), "ShmaMgaText", mga);
+    ShmaGraText = ValueLabel(JewishForm, QStringLiteral("Latest Shema (GRA)"), "ShmaGraText", gra);
+    TfillaMgaText =
+        ValueLabel(JewishForm, QStringLiteral("Latest Tefilla (MGA)"), "TfillaMgaText", mga);
+    TfillaGraText =
+        ValueLabel(JewishForm, QStringLiteral("Latest Tefilla (GRA)"), "TfillaGraText", gra);
+    ChatzotText = ValueLabel(JewishForm, QStringLiteral("Chatzot"), "ChatzotText",
+                             QStringLiteral("Midway from sunrise to sunset"));
+    MinchaGedolaText =
+        ValueLabel(JewishForm, QStringLiteral("Mincha gedola"), "MinchaGedolaText", gra);
+    MinchaKetanaText =
+        ValueLabel(JewishForm, QStringLiteral("Mincha ketana"), "MinchaKetanaText", gra);
+    PlagText = ValueLabel(JewishForm, QStringLiteral("Plag hamincha"), "PlagText", gra);
+    TzeitText = ValueLabel(JewishForm, QStringLiteral("Tzeit hakochavim"), "TzeitText",
+                           depression.arg(8.5));
+    CandlesText = ValueLabel(JewishForm, QStringLiteral("Candle-lighting"), "CandlesText",
+                             QStringLiteral("18 minutes before sunset, or at nightfall after a "
+                                            "holy day"));
+    HavdalahText =
+        ValueLabel(JewishForm, QStringLiteral("Havdalah"), "HavdalahText", depression.arg(8.5));
+    FastBeginsText = ValueLabel(JewishForm, QStringLiteral("Fast begins"), "FastBeginsText");
+    FastEndsText =
+        ValueLabel(JewishForm, QStringLiteral("Fast ends"), "FastEndsText", depression.arg(7.083));
+    ParshaText = ValueLabel(JewishForm, QStringLiteral("Portion"), "ParshaText",
+                            QStringLiteral("The weekly portion read on the Sabbath"));
+    layout()->addWidget(JewishCheck);
     layout()->addWidget(JewishGroup);
+    JewishGroup->setVisible(false);
+    connect(JewishCheck, &QCheckBox::toggled, this, [this](bool On) {
+        JewishGroup->setVisible(On);
+        if (settings_) {
+            settings_->setValue(Group + QStringLiteral("Jewish"), On);
+            settings_->sync();
+        }
+        Recompute();
+    });
 }
 
 void TSkyForm::PlaceBesideConverter() {
@@ -437,20 +494,70 @@ void TSkyForm::Recompute() {
     date_ = DateTimeToQDate(day_.ShownDate);
     DayText->setText(date_.toString(QStringLiteral("dddd d MMMM yyyy")) +
                      QStringLiteral(", times in ") + place_.Zone);
+    TCivilDay day;
     try {
-        const TSkyDay sky = SkyOfDay(place_.Observer, CivilDayIn(zone_, date_));
+        day = CivilDayIn(zone_, date_);
+        const TSkyDay sky = SkyOfDay(place_.Observer, day);
         ShowError(QString());
         ShowSkyDay(sky);
     } catch (const std::exception& e) {
-        for (QLabel* label : SunGroup->findChildren<QLabel*>(QRegularExpression("Text$")))
-            label->setText(Dash);
-        for (QLabel* label : MoonGroup->findChildren<QLabel*>(QRegularExpression("Text$")))
-            label->setText(Dash);
+        for (QGroupBox* group : {SunGroup, MoonGroup, JewishGroup})
+            for (QLabel* label : group->findChildren<QLabel*>(QRegularExpression("Text$")))
+                label->setText(Dash);
         ShowError(QString::fromUtf8(e.what()));
         MinuteTimer->stop();
         return;
     }
+    ShowJewishDay(day);
     RefreshMoonNow();
+}
+
+void TSkyForm::ShowJewishDay(const TCivilDay& Day) {
+    if (!JewishCheck->isChecked()) return;
+    const auto text = [this](const TSkyEvent& Event) {
+        return Event.Happens ? ZoneTime(Event.Instant) : QString::fromStdString(Event.Reason);
+    };
+    const auto optional = [&](QLabel* Label, const std::optional<TSkyEvent>& Event) {
+        JewishForm->setRowVisible(Label, Event.has_value());
+        if (Event) Label->setText(text(*Event));
+    };
+    try {
+        TZmanimOptions options;
+        options.Israel = place_.Zone == QLatin1String("Asia/Jerusalem");
+        const TDateTime date = EncodeDate(static_cast<std::uint16_t>(date_.year()),
+                                          static_cast<std::uint16_t>(date_.month()),
+                                          static_cast<std::uint16_t>(date_.day()));
+        const TZmanimDay z = ZmanimOfDay(place_.Observer, Day, date, options);
+        const std::pair<QLabel*, const TSkyEvent*> rows[] = {{AlotText, &z.AlotHashachar},
+                                                             {MisheyakirText, &z.Misheyakir},
+                                                             {ShmaMgaText, &z.SofZmanShmaMga},
+                                                             {ShmaGraText, &z.SofZmanShmaGra},
+                                                             {TfillaMgaText, &z.SofZmanTfillaMga},
+                                                             {TfillaGraText, &z.SofZmanTfillaGra},
+                                                             {ChatzotText, &z.Chatzot},
+                                                             {MinchaGedolaText, &z.MinchaGedola},
+                                                             {MinchaKetanaText, &z.MinchaKetana},
+                                                             {PlagText, &z.PlagHamincha},
+                                                             {TzeitText, &z.Tzeit}};
+        for (const auto& [label, event] : rows) label->setText(text(*event));
+        optional(CandlesText, z.CandleLighting);
+        optional(HavdalahText, z.Havdalah);
+        optional(FastBeginsText, z.FastBegins);
+        optional(FastEndsText, z.FastEnds);
+        // Friday names the coming Sabbath's portion, the Sabbath its own.
+        const int weekday = date_.dayOfWeek();  // 5 Friday, 6 Saturday
+        std::optional<TParsha> parsha;
+        if (weekday == 5 || weekday == 6)
+            parsha = ParshaOn(date + (weekday == 5 ? 1 : 0), options.Israel);
+        JewishForm->setRowVisible(ParshaText, parsha.has_value());
+        if (parsha)
+            ParshaText->setText(QString::fromStdString(parsha->Name) + QStringLiteral(" (") +
+                                QString::fromStdString(parsha->Native) + QLatin1Char(')'));
+    } catch (const std::exception& e) {
+        for (QLabel* label : JewishGroup->findChildren<QLabel*>(QRegularExpression("Text$")))
+            label->setText(Dash);
+        ShowError(QString::fromUtf8(e.what()));
+    }
 }
 
 void TSkyForm::ShowSkyDay(const TSkyDay& Sky) {

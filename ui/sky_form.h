@@ -25,7 +25,9 @@
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 
+class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -35,6 +37,8 @@ class QTimer;
 namespace almanix {
 
 struct TSkyDay;
+struct TZmanimDay;
+struct TCivilDay;
 
 // The place the window shows the sky of.
 struct TSkyPlace {
@@ -93,6 +97,8 @@ private:
     // The sky of the shown day at the place, into the fields; an error goes to ErrorText.
     void Recompute();
     void ShowSkyDay(const TSkyDay& Sky);
+    // The Jewish times of the shown day, when JewishCheck is on.
+    void ShowJewishDay(const TCivilDay& Day);
     // The Moon's altitude and azimuth now when the shown day is today in the place's zone,
     // else a dash; runs MinuteTimer while it is today.
     void RefreshMoonNow();
@@ -125,9 +131,29 @@ private:
     QLabel* IlluminationText;
     QLabel* MoonAltitudeText;
     QLabel* MoonAzimuthText;
-    // The Jewish times of the day (candle-lighting, the weekly portion), switched on by the
-    // user once the almanac computes them; hidden until then.
+    // The Jewish times of the day, shown while JewishCheck is on (kept in the settings): the
+    // zmanim, and on the days they occur candle-lighting, havdalah, a fast's start and end, and
+    // on Friday and the Sabbath the Sabbath's portion. Israel's schedule where the zone is
+    // Asia/Jerusalem, the diaspora's elsewhere; candles 18 minutes before sunset.
+    QCheckBox* JewishCheck;
     QGroupBox* JewishGroup;
+    QFormLayout* JewishForm;
+    QLabel* AlotText;
+    QLabel* MisheyakirText;
+    QLabel* ShmaMgaText;
+    QLabel* ShmaGraText;
+    QLabel* TfillaMgaText;
+    QLabel* TfillaGraText;
+    QLabel* ChatzotText;
+    QLabel* MinchaGedolaText;
+    QLabel* MinchaKetanaText;
+    QLabel* PlagText;
+    QLabel* TzeitText;
+    QLabel* CandlesText;
+    QLabel* HavdalahText;
+    QLabel* FastBeginsText;
+    QLabel* FastEndsText;
+    QLabel* ParshaText;
     QTimer* MinuteTimer;
 
     std::vector<TPlace> places_;

@@ -1,6 +1,7 @@
 // The Sun and Moon window: a place by name or by coordinates, the day's times in the place's
 // zone, polar days in words, the place kept between runs, the converter's day and buttons.
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -249,6 +250,49 @@ private slots:
         // No settings: the default, and nothing kept.
         Window none(nullptr, DayOf(2024, 6, 21));
         QCOMPARE(none.Form->Place().City, DefaultSkyPlace(SystemPlaces()).City);
+    }
+
+    // The Jewish section, switched on and kept: Berlin in the week of 21 June 2024 (the times
+    // as almanix-cli zmanim gives them), where the Sun does not sink 16.1 degrees.
+    void jewishTimes_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("candles");   // empty: no such row that day
+        QTest::addColumn<QString>("havdalah");  // empty: no such row
+        QTest::addColumn<QString>("parsha");    // empty: no such row
+        QTest::newRow("Thursday") << 20 << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("Friday") << 21 << "21:15 CEST"
+                                << ""
+                                << "Beha'alotcha";
+        QTest::newRow("Sabbath") << 22 << ""
+                                 << "22:53 CEST"
+                                 << "Beha'alotcha";
+    }
+    void jewishTimes() {
+        QFETCH(int, day);
+        QFETCH(QString, candles);
+        QFETCH(QString, havdalah);
+        QFETCH(QString, parsha);
+        {
+            Window first(settings_.get(), DayOf(2024, 6, day));
+            QVERIFY(first.Ui->JewishGroup->isHidden());
+            Window::Type(first.Ui->PlaceBox, QStringLiteral("Berlin"));
+            Child<QCheckBox>(*first.Form, "JewishCheck")->setChecked(true);
+        }
+        Window w(settings_.get(), DayOf(2024, 6, day));
+        QVERIFY(!w.Ui->JewishGroup->isHidden());
+        const auto row = [&](const char* Name) { return Child<QLabel>(*w.Form, Name); };
+        QCOMPARE(row("MisheyakirText")->text(), day == 20 ? "02:39 CEST" : "02:40 CEST");
+        QCOMPARE(row("ShmaGraText")->text(), QStringLiteral("08:56 CEST"));
+        QVERIFY2(row("AlotText")->text().startsWith(QStringLiteral("The Sun does not reach 16.1°")),
+                 qPrintable(row("AlotText")->text()));
+        for (const auto& [name, expected] : {std::pair{"CandlesText", candles},
+                                             {"HavdalahText", havdalah},
+                                             {"ParshaText", parsha}}) {
+            QCOMPARE(row(name)->isHidden(), expected.isEmpty());
+            if (!expected.isEmpty()) QVERIFY2(row(name)->text().startsWith(expected), name);
+        }
     }
 
     // With the day today, the Moon's place now, refreshed by the minute timer while shown; on
