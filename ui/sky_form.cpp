@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,8 +141,13 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
         // Without the table the place is typed; ErrorText says so below.
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The place, the Sun and the Moon in one column; the Jewish times, when shown, beside them,
+    // so that the window stays within a small screen's height.
+    auto* columns = new QHBoxLayout(this);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    column_ = new QVBoxLayout;
+    columns->addLayout(column_);
+    QVBoxLayout* layout = column_;
     CreatePlaceGroup();
     DayText = new QLabel;
     DayText->setObjectName(QStringLiteral("DayText"));
@@ -254,7 +260,7 @@ void TSkyForm::CreatePlaceGroup() {
     form->addRow(QStringLiteral("Longitude"), LongitudeEdit);
     form->addRow(QStringLiteral("Elevation"), ElevationEdit);
     form->addRow(QStringLiteral("Zone"), ZoneBox);
-    this->layout()->addWidget(group);
+    column_->addWidget(group);
 }
 
 namespace {
@@ -302,7 +308,7 @@ void TSkyForm::CreateSunGroup() {
                                       "AstronomicalDuskText", twilight.arg(18));
     DayLengthText = ValueLabel(form, QStringLiteral("Day length"), "DayLengthText",
                                QStringLiteral("From sunrise to sunset"));
-    layout()->addWidget(SunGroup);
+    column_->addWidget(SunGroup);
 }
 
 void TSkyForm::CreateMoonGroup() {
@@ -325,7 +331,7 @@ void TSkyForm::CreateMoonGroup() {
     MoonAzimuthText = ValueLabel(form, QStringLiteral("Azimuth now"), "MoonAzimuthText",
                                  QStringLiteral("From north through east; shown when the day is "
                                                 "today"));
-    layout()->addWidget(MoonGroup);
+    column_->addWidget(MoonGroup);
 }
 
 void TSkyForm::CreateJewishGroup() {
@@ -370,8 +376,9 @@ void TSkyForm::CreateJewishGroup() {
         ValueLabel(JewishForm, QStringLiteral("Fast ends"), "FastEndsText", depression.arg(7.083));
     ParshaText = ValueLabel(JewishForm, QStringLiteral("Portion"), "ParshaText",
                             QStringLiteral("The weekly portion read on the Sabbath"));
-    layout()->addWidget(JewishCheck);
-    layout()->addWidget(JewishGroup);
+    column_->addWidget(JewishCheck);
+    column_->addStretch();
+    static_cast<QBoxLayout*>(layout())->addWidget(JewishGroup, 0, Qt::AlignTop);
     JewishGroup->setVisible(false);
     connect(JewishCheck, &QCheckBox::toggled, this, [this](bool On) {
         JewishGroup->setVisible(On);

@@ -33,6 +33,7 @@ class QGroupBox;
 class QLabel;
 class QSettings;
 class QTimer;
+class QVBoxLayout;
 
 namespace almanix {
 
@@ -155,6 +156,7 @@ private:
     QLabel* FastEndsText;
     QLabel* ParshaText;
     QTimer* MinuteTimer;
+    QVBoxLayout* column_;  // the place, the day, the Sun and the Moon
 
     std::vector<TPlace> places_;
     TSkyPlace place_;
