@@ -2,6 +2,7 @@
 // private).
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -37,6 +38,7 @@ struct SkyControls {
           IlluminationText(Child<QLabel>(f, "IlluminationText")),
           MoonAltitudeText(Child<QLabel>(f, "MoonAltitudeText")),
           MoonAzimuthText(Child<QLabel>(f, "MoonAzimuthText")),
+          JewishCheck(Child<QCheckBox>(f, "JewishCheck")),
           JewishGroup(Child<QGroupBox>(f, "JewishGroup")),
           MinuteTimer(Child<QTimer>(f, "MinuteTimer")) {}
 
@@ -63,6 +65,7 @@ struct SkyControls {
     QLabel* IlluminationText;
     QLabel* MoonAltitudeText;
     QLabel* MoonAzimuthText;
+    QCheckBox* JewishCheck;
     QGroupBox* JewishGroup;
     QTimer* MinuteTimer;
 };

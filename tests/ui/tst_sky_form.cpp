@@ -278,7 +278,7 @@ private slots:
             Window first(settings_.get(), DayOf(2024, 6, day));
             QVERIFY(first.Ui->JewishGroup->isHidden());
             Window::Type(first.Ui->PlaceBox, QStringLiteral("Berlin"));
-            Child<QCheckBox>(*first.Form, "JewishCheck")->setChecked(true);
+            first.Ui->JewishCheck->setChecked(true);
         }
         Window w(settings_.get(), DayOf(2024, 6, day));
         QVERIFY(!w.Ui->JewishGroup->isHidden());
