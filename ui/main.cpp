@@ -1,6 +1,7 @@
 // Almanix: calendar converter and astronomical almanac.
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -98,22 +99,27 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    // Hidden option for the documentation: --screenshot DIR draws the windows into DIR and
+    // ends, without the splash and without the user's settings (the pictures show the default
+    // place).
+    const qsizetype screenshot = options.indexOf(QStringLiteral("--screenshot"));
+    const bool takeScreenshots = screenshot > 0 && screenshot + 1 < options.size();
+
     try {
+        // The Sun and Moon window's place between runs (~/.config/Almanix/Almanix.conf).
+        QSettings settings(QStringLiteral("Almanix"), QStringLiteral("Almanix"));
         // The windows in their order of creation; the converter stays hidden until the
         // splash, started by its timer, shows it.
         TMainForm mainForm;
         TIntroForm introForm(mainForm);
-        const ToolWindowSet toolWindows = CreateToolWindows(mainForm);
+        const ToolWindowSet toolWindows =
+            CreateToolWindows(mainForm, takeScreenshots ? nullptr : &settings);
         // F1 in the About box opens the help on the About box's page.
         InstallContextHelp(toolWindows.InfoForm, AboutHelpContext);
         mainForm.AttachToolWindows(toolWindows);
 
-        // Hidden option for the documentation: --screenshot DIR draws the windows into DIR
-        // and ends, without the splash.
-        const QStringList args = QApplication::arguments();
-        if (const qsizetype i = args.indexOf(QStringLiteral("--screenshot"));
-            i > 0 && i + 1 < args.size())
-            TakeScreenshots(mainForm, args[i + 1]);
+        if (takeScreenshots)
+            TakeScreenshots(mainForm, options[screenshot + 1]);
         else
             mainForm.AttachIntroForm(&introForm);
 

@@ -32,6 +32,7 @@
 #include "ui/jewish_panel.h"
 #include "ui/julian_panel.h"
 #include "ui/lunar_form.h"
+#include "ui/sky_form.h"
 
 namespace almanix {
 
@@ -91,6 +92,7 @@ TMainForm::~TMainForm() {
     delete toolWindows_.InfoForm;
     delete toolWindows_.LunarForm;
     delete toolWindows_.CalendarForm;
+    delete toolWindows_.SkyForm;
 }
 
 void TMainForm::AttachIntroForm(QDialog* introForm) {
@@ -108,6 +110,11 @@ void TMainForm::AttachToolWindows(const ToolWindowSet& windows) {
         connect(this, &TMainForm::dayChanged, calendar, &TCalendarForm::ShowConverterDay);
         connect(calendar, &TCalendarForm::hidden, CalBtn, [this] { CalBtn->setChecked(false); });
         calendar->ShowConverterDay(ShownDay());
+    }
+    if (TSkyForm* sky = toolWindows_.SkyForm) {
+        connect(this, &TMainForm::dayChanged, sky, &TSkyForm::ShowConverterDay);
+        connect(sky, &TSkyForm::hidden, SkyBtn, [this] { SkyBtn->setChecked(false); });
+        sky->ShowConverterDay(ShownDay());
     }
 }
 
@@ -185,6 +192,13 @@ void TMainForm::CreateActions() {
          QKeySequence(Qt::CTRL | Qt::Key_N), 5, &TMainForm::ToolCalendarExecute},
         {ToolMoon, "ToolMoon", "Moon/Seasons...", "Moon/Seasons info",
          QKeySequence(Qt::CTRL | Qt::Key_O), 11, &TMainForm::ToolMoonExecute},
+        {ToolSky,
+         "ToolSky",
+         "&Sun and Moon...",
+         "Sunrise, sunset, twilight and the Moon at a place",
+         {},
+         12,
+         &TMainForm::ToolSkyExecute},
         {HelpContent, "HelpContent", "Con&tents...", "", QKeySequence(Qt::Key_F1), 10,
          &TMainForm::HelpContentExecute},
         {ExitApp, "ExitApp", "E&xit", "Exit Almanix", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X),
@@ -273,7 +287,7 @@ void TMainForm::CreateMenus() {
     jewish->addActions({FillJeNuYear, FillPesach});
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    tools->addActions({ToolCalendar, ToolMoon});
+    tools->addActions({ToolCalendar, ToolMoon, ToolSky});
 
     // The menu bar would show the Help icon instead of the caption, so the caption goes alone.
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -320,12 +334,15 @@ void TMainForm::CreateToolBars() {
     };
     CalBtn = addTwoState("CalBtn", 5, "View/Hide the calendar", "Cale&ndar...");
     AstroBtn = addTwoState("AstroBtn", 11, "Moon/Seasons info", "Moon/Seasons...");
+    SkyBtn = addTwoState("SkyBtn", 12, "View/Hide the Sun and Moon at a place", "&Sun and Moon...");
     // Buttons of 22 x 22 pixels, so that all of them fit the width of the window.
     for (QToolButton* button : ToolBar1->findChildren<QToolButton*>()) button->setFixedSize(22, 22);
     connect(CalBtn, &QToolButton::clicked, this,
             [this] { RunReportingErrors([this] { CalBtnClick(); }); });
     connect(AstroBtn, &QToolButton::clicked, this,
             [this] { RunReportingErrors([this] { AstroBtnClick(); }); });
+    connect(SkyBtn, &QToolButton::clicked, this,
+            [this] { RunReportingErrors([this] { SkyBtnClick(); }); });
 }
 
 void TMainForm::CreatePanels() {
@@ -555,6 +572,10 @@ void TMainForm::ToolMoonExecute() {
     if (toolWindows_.LunarForm) toolWindows_.LunarForm->Open();
 }
 
+void TMainForm::ToolSkyExecute() {
+    if (toolWindows_.SkyForm) toolWindows_.SkyForm->Open();
+}
+
 void TMainForm::CalBtnClick() {
     if (CalBtn->isChecked())
         ToolCalendar->trigger();
@@ -567,6 +588,13 @@ void TMainForm::AstroBtnClick() {
         ToolMoon->trigger();
     else if (toolWindows_.LunarForm)
         toolWindows_.LunarForm->hide();
+}
+
+void TMainForm::SkyBtnClick() {
+    if (SkyBtn->isChecked())
+        ToolSky->trigger();
+    else if (toolWindows_.SkyForm)
+        toolWindows_.SkyForm->hide();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -110,8 +110,10 @@ private:
     // Tool windows.
     void ToolCalendarExecute();
     void ToolMoonExecute();
+    void ToolSkyExecute();
     void CalBtnClick();
     void AstroBtnClick();
+    void SkyBtnClick();
 
     // Copy and print of all calendars. BuildAllCalendarsText gives the seven lines of what the
     // panels show now; the copy puts them on the clipboard, the print sends them to the
@@ -146,6 +148,7 @@ private:
     QAction* FillJeNuYear = nullptr;
     QAction* ToolCalendar = nullptr;
     QAction* ToolMoon = nullptr;
+    QAction* ToolSky = nullptr;
     QAction* HelpContent = nullptr;
     QAction* ExitApp = nullptr;
     QAction* Print1 = nullptr;
@@ -160,6 +163,7 @@ private:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* CalBtn = nullptr;
     QToolButton* AstroBtn = nullptr;
+    QToolButton* SkyBtn = nullptr;
     GregorianPanel* gregorian_ = nullptr;
     ChinesePanel* chinese_ = nullptr;
     JewishPanel* jewish_ = nullptr;

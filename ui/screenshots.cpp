@@ -19,6 +19,7 @@
 #include "ui/info_form.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
+#include "ui/sky_form.h"
 
 namespace almanix {
 
@@ -95,14 +96,18 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
         },
         [raw, form] {
             raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
+            if (TSkyForm* sky = form->ToolWindows().SkyForm) sky->Open();
+        },
+        [raw, form] {
+            raw->Save(form->ToolWindows().SkyForm, ScreenshotFiles[3]);
             TInfoForm* info = form->ToolWindows().InfoForm;
             if (!info) {
-                raw->Save(nullptr, ScreenshotFiles[3]);
+                raw->Save(nullptr, ScreenshotFiles[4]);
                 return;
             }
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(SettleMs, info, [raw, info] {
-                raw->Save(info, ScreenshotFiles[3]);
+                raw->Save(info, ScreenshotFiles[4]);
                 info->BitBtn3Click();
             });
             info->ShowAbout();

@@ -1,7 +1,9 @@
 // The windows the converter opens besides the splash: the About box, the Moon and seasons
-// window and the calendar window, as the converter sees them: whole windows, never their
-// controls.
+// window, the calendar window and the Sun and Moon window, as the converter sees them: whole
+// windows, never their controls.
 #pragma once
+
+class QSettings;
 
 namespace almanix {
 
@@ -9,16 +11,20 @@ class TCalendarForm;
 class TInfoForm;
 class TLunarForm;
 class TMainForm;
+class TSkyForm;
 
 struct ToolWindowSet {
     TInfoForm* InfoForm = nullptr;          // the About box, shown modally
     TLunarForm* LunarForm = nullptr;        // the Moon and seasons window
     TCalendarForm* CalendarForm = nullptr;  // the calendar window
+    TSkyForm* SkyForm = nullptr;            // the Sun and Moon window
 };
 
-// Creates the About box, the Moon and seasons window and the calendar window, in that order,
-// hidden, once the converter exists, each given the day the converter shows now. The caller
-// owns the windows; TMainForm::AttachToolWindows connects them to the converter.
-ToolWindowSet CreateToolWindows(TMainForm& mainForm);
+// Creates the About box, the Moon and seasons window, the calendar window and the Sun and Moon
+// window, in that order, hidden, once the converter exists, each given the day the converter
+// shows now. The caller owns the windows; TMainForm::AttachToolWindows connects them to the
+// converter. PlaceSettings: where the Sun and Moon window keeps its place between runs (null:
+// nowhere, it starts at the default place).
+ToolWindowSet CreateToolWindows(TMainForm& mainForm, QSettings* PlaceSettings = nullptr);
 
 }  // namespace almanix
