@@ -149,8 +149,6 @@ private slots:
                                      << QList<int>{23, 12, 5760};
         QTest::newRow("7 Sep 2002") << QList<int>{7, 9, 2002} << "2452524.5"
                                     << QList<int>{1, 7, 5763};
-        QTest::newRow("year 999 before the Jewish New Year clamps to 4760")
-            << QList<int>{1, 1, 999} << "2085937.5" << QList<int>{5, 10, 4760};
     }
     void gregorianConversion() {
         QFETCH(QList<int>, entry);
@@ -182,8 +180,6 @@ private slots:
         QTest::newRow("15 Nisan 5763") << QList<int>{15, 1, 5763} << QList<int>{17, 4, 2003};
         QTest::newRow("Adar 2 in a common year") << QList<int>{1, 13, 5762} << QList<int>{};
         QTest::newRow("30 Heshvan in a short year") << QList<int>{30, 8, 5762} << QList<int>{};
-        QTest::newRow("6160 in the year 2400 shows 2399")
-            << QList<int>{15, 1, 6160} << QList<int>{11, 4, 2399};
     }
     void jewishConversion() {
         QFETCH(QList<int>, entry);
@@ -221,8 +217,6 @@ private slots:
         QTest::newRow("month 13") << QList<int>{1, 13, 19, 78} << false << QList<int>{} << "";
         QTest::newRow("leap flag on an ordinary month")
             << QList<int>{1, 1, 19, 78} << true << QList<int>{} << "";
-        QTest::newRow("year 1 of cycle 61 lies before 999")
-            << QList<int>{1, 1, 1, 61} << false << QList<int>{0, 0, 999} << "Rat";
     }
     void chineseConversion() {
         QFETCH(QList<int>, entry);
@@ -256,9 +250,70 @@ private slots:
             QCOMPARE(c.ui.CCycles->Value(), entry[3]);
             QCOMPARE(c.ui.CZodiac->Text(), zodiac);
             QCOMPARE(c.ui.GYear->Value(), gregorian[2]);
-            if (gregorian[0] != 0) QCOMPARE(c.Gregorian(), gregorian);
-            if (gregorian[2] == 999) QCOMPARE(c.ui.JeYear->Value(), 4760);
+            QCOMPARE(c.Gregorian(), gregorian);
         }
+    }
+
+    // A day that another panel could show only with its year clamped (a wrong date) is
+    // refused with the box "Wrong date !": no panel and not ShownDate changes. The fill-in
+    // puts back the day and month it wrote.
+    void daysBeyondAPanelAreRefused_data() {
+        QTest::addColumn<QString>("from");      // G, J, C, or a fill-in action
+        QTest::addColumn<QList<int>>("entry");  // day, month, year (of cycle), cycle
+        QTest::newRow("1 Jan 999 is Jewish 4759") << "G" << QList<int>{1, 1, 999};
+        QTest::newRow("15 Nisan 6160 falls in 2400") << "J" << QList<int>{15, 1, 6160};
+        QTest::newRow("29 Adar 6160 falls in 2400") << "J" << QList<int>{29, 12, 6160};
+        QTest::newRow("84/60/1/1 falls in 2403") << "C" << QList<int>{1, 1, 60, 84};
+        QTest::newRow("year 1 of cycle 61 falls in 964") << "C" << QList<int>{1, 1, 1, 61};
+        QTest::newRow("Christmas of a typed 9999") << "FillXmas" << QList<int>{5, 6, 9999};
+        QTest::newRow("New Year of a typed 9999") << "FillGnuYear" << QList<int>{5, 6, 9999};
+    }
+    void daysBeyondAPanelAreRefused() {
+        QFETCH(QString, from);
+        QFETCH(QList<int>, entry);
+        Converter c;
+        c.Show();
+        if (from == "J") {
+            c.ui.JeDay->SetValue(entry[0]);
+            c.ui.JeMonth->SetValue(entry[1]);
+            c.ui.JeYear->SetValue(entry[2]);
+        } else if (from == "C") {
+            c.ui.CDay->SetValue(entry[0]);
+            c.ui.CMonth->SetValue(entry[1]);
+            c.ui.CYear->SetValue(entry[2]);
+            c.ui.CCycles->SetValue(entry[3]);
+        } else if (from == "G") {
+            c.SetGregorian(entry[0], entry[1], entry[2]);
+        } else {  // a year typed into the focused field is not clamped yet
+            c.SetGregorian(entry[0], entry[1], 2002);
+            c.ui.GYear->setFocus();
+            c.ui.GYear->Editor()->clear();
+            QTest::keyClicks(c.ui.GYear->Editor(), QString::number(entry[2]));
+        }
+        auto panels = [&c] {
+            return QStringList{c.ui.GDay->Text(),     c.ui.GMonth->Text(),  c.ui.GYear->Text(),
+                               c.ui.JeDay->Text(),    c.ui.JeMonth->Text(), c.ui.JeYear->Text(),
+                               c.ui.JeMonthName->Text(), c.ui.CDay->Text(), c.ui.CMonth->Text(),
+                               c.ui.CYear->Text(),    c.ui.CCycles->Text(), c.ui.CZodiac->Text(),
+                               c.ui.CStem->Text(),    c.ui.JuDay->text()};
+        };
+        const QStringList before = panels();
+        const TDateTime shown = c->ShownDate();
+        if (from == "G")
+            QCOMPARE(c->GConvertClick(), false);
+        else if (from == "J")
+            QCOMPARE(c->JeConvertClick(), false);
+        else if (from == "C")
+            QCOMPARE(c->CConvertClick(), false);
+        else
+            c.Trigger(from.toLatin1().constData());
+        QCOMPARE(c.messages.size(), 1);
+        QCOMPARE(c.messages[0].caption, WrongDate);
+        QCOMPARE(c.messages[0].text,
+                 QStringLiteral("Please, note that this date lies outside the years the "
+                                "converter shows.\n\rPlease, check this out."));
+        QCOMPARE(panels(), before);
+        QCOMPARE(c->ShownDate(), shown);
     }
 
     void jewishMonthNumberAndNameKeepInStep() {
@@ -505,6 +560,24 @@ private slots:
         // Hidden by its own means, the window releases the button.
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         calendar->close();
+        QVERIFY(!c.ui.CalBtn->isChecked());
+    }
+
+    // A year typed below 1 (not yet clamped) is no year to judge: a box, and the window and
+    // its button stay as they were (its low 16 bits once read "65534 is not a leap year").
+    void calendarRefusesYearsBelowOne() {
+        Converter c;
+        c.Show();
+        c.ui.GYear->setFocus();
+        c.ui.GYear->Editor()->clear();
+        QTest::keyClicks(c.ui.GYear->Editor(), QStringLiteral("-1"));
+        QCOMPARE(c.ui.GYear->Value(), -1);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
+        QCOMPARE(c.messages.size(), 1);
+        QCOMPARE(c.messages[0].caption, WrongDate);
+        QCOMPARE(c.messages[0].text,
+                 QStringLiteral("Please, note that the year -1 is invalid.\n\rPlease, check this out."));
+        QVERIFY(!c->ToolWindows().CalendarForm->isVisible());
         QVERIFY(!c.ui.CalBtn->isChecked());
     }
 
