@@ -14,8 +14,8 @@
 
 #include "almanac/almanac.h"
 #include "ui/controls/message_box.h"
-#include "ui/help_window.h"
 #include "ui/controls/url_label.h"
+#include "ui/help_window.h"
 
 namespace almanix {
 

@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QScreen>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -69,10 +69,14 @@ QString Attribute(const QString& Attributes, const QString& Name) {
 
 QString HelpTopic(int Context) {
     switch (Context) {
-        case AboutHelpContext: return QStringLiteral("html/about.html");
-        case LunarHelpContext: return QStringLiteral("html/moon_seasons.html");
-        case CalendarHelpContext: return QStringLiteral("html/calendar_window.html");
-        default: return WelcomeTopic;
+        case AboutHelpContext:
+            return QStringLiteral("html/about.html");
+        case LunarHelpContext:
+            return QStringLiteral("html/moon_seasons.html");
+        case CalendarHelpContext:
+            return QStringLiteral("html/calendar_window.html");
+        default:
+            return WelcomeTopic;
     }
 }
 
@@ -142,7 +146,8 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     connect(Contents, &QTreeWidget::itemActivated, this, &THelpWindow::ContentsClicked);
     connect(Contents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsClicked);
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindOnPage(FindEdit->text()); });
-    connect(SearchAllAction, &QAction::triggered, this, [this] { SearchAllPages(FindEdit->text()); });
+    connect(SearchAllAction, &QAction::triggered, this,
+            [this] { SearchAllPages(FindEdit->text()); });
     connect(SearchResults, &QListWidget::itemActivated, this, &THelpWindow::ResultChosen);
     connect(SearchResults, &QListWidget::itemClicked, this, &THelpWindow::ResultChosen);
 
@@ -163,8 +168,8 @@ void THelpWindow::FitContents() {
 
 bool THelpWindow::FindOnPage(const QString& Text, bool Backward) {
     if (Text.isEmpty()) return false;
-    const QTextDocument::FindFlags flags = Backward ? QTextDocument::FindBackward
-                                                    : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+        Backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (Page->find(Text, flags)) return true;
     // From the other end of the page.
     QTextCursor cursor = Page->textCursor();
@@ -321,8 +326,8 @@ QString THelpWindow::CurrentTopic() const {
 void THelpWindow::LinkClicked(const QUrl& Link) {
     const QUrl target = Page->source().resolved(Link);
     if (target.scheme() == QLatin1String("qrc"))
-        ShowTopic(TopicOf(target) + (target.hasFragment() ? QLatin1Char('#') + target.fragment()
-                                                          : QString()));
+        ShowTopic(TopicOf(target) +
+                  (target.hasFragment() ? QLatin1Char('#') + target.fragment() : QString()));
     else
         ShellOpen(target);
 }
@@ -379,8 +384,7 @@ void SetHelpContext(QWidget* Window, int Context) {
 }
 
 int HelpContextOf(const QWidget* Window) {
-    const QVariant context =
-        Window ? Window->window()->property(HelpContextProperty) : QVariant();
+    const QVariant context = Window ? Window->window()->property(HelpContextProperty) : QVariant();
     return context.isValid() ? context.toInt() : ContentsHelpContext;
 }
 

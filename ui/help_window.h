@@ -72,9 +72,9 @@ private:
     QAction* HomeAction;     // the welcome page
     QTreeWidget* Contents;   // the table of contents of the help project
     QTextBrowser* Page;
-    QLineEdit* FindEdit;          // Ctrl+F; Enter finds on the page
-    QAction* SearchAllAction;     // "Search all pages"
-    QListWidget* SearchResults;   // the pages holding the searched text
+    QLineEdit* FindEdit;         // Ctrl+F; Enter finds on the page
+    QAction* SearchAllAction;    // "Search all pages"
+    QListWidget* SearchResults;  // the pages holding the searched text
     QSplitter* Splitter;
 
     void FillContents();

@@ -298,14 +298,13 @@ void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
     // last update wrote it rather than mixing two instants. The Moon group fails first: then
     // nothing changes; the seasons (their own year) fail alone: the Moon group is written.
     const TFormatSettings& settings = FormatSettings;
-    std::array<std::pair<QLineEdit*, std::string>, 7> moon = {
-        {{PhaseEdit, {}},
-         {AgeMoonEdit, {}},
-         {LunationEdit, {}},
-         {DiameterEdit, {}},
-         {DistanceEdit, {}},
-         {EclipseEdit, {}},
-         {BlueMoonEdit, {}}}};
+    std::array<std::pair<QLineEdit*, std::string>, 7> moon = {{{PhaseEdit, {}},
+                                                               {AgeMoonEdit, {}},
+                                                               {LunationEdit, {}},
+                                                               {DiameterEdit, {}},
+                                                               {DistanceEdit, {}},
+                                                               {EclipseEdit, {}},
+                                                               {BlueMoonEdit, {}}}};
     Extended phaseAngle = 0;
     try {
         moon[0].second = PhaseText(View, settings);

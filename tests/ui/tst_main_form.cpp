@@ -147,8 +147,8 @@ private slots:
         QTest::newRow("31 Apr 2002 invalid") << QList<int>{31, 4, 2002} << "" << QList<int>{};
         QTest::newRow("29 Feb 2000") << QList<int>{29, 2, 2000} << "2451603.5"
                                      << QList<int>{23, 12, 5760};
-        QTest::newRow("7 Sep 2002") << QList<int>{7, 9, 2002} << "2452524.5"
-                                    << QList<int>{1, 7, 5763};
+        QTest::newRow("7 Sep 2002")
+            << QList<int>{7, 9, 2002} << "2452524.5" << QList<int>{1, 7, 5763};
     }
     void gregorianConversion() {
         QFETCH(QList<int>, entry);
@@ -291,11 +291,11 @@ private slots:
             QTest::keyClicks(c.ui.GYear->Editor(), QString::number(entry[2]));
         }
         auto panels = [&c] {
-            return QStringList{c.ui.GDay->Text(),     c.ui.GMonth->Text(),  c.ui.GYear->Text(),
-                               c.ui.JeDay->Text(),    c.ui.JeMonth->Text(), c.ui.JeYear->Text(),
-                               c.ui.JeMonthName->Text(), c.ui.CDay->Text(), c.ui.CMonth->Text(),
-                               c.ui.CYear->Text(),    c.ui.CCycles->Text(), c.ui.CZodiac->Text(),
-                               c.ui.CStem->Text(),    c.ui.JuDay->text()};
+            return QStringList{c.ui.GDay->Text(),        c.ui.GMonth->Text(),  c.ui.GYear->Text(),
+                               c.ui.JeDay->Text(),       c.ui.JeMonth->Text(), c.ui.JeYear->Text(),
+                               c.ui.JeMonthName->Text(), c.ui.CDay->Text(),    c.ui.CMonth->Text(),
+                               c.ui.CYear->Text(),       c.ui.CCycles->Text(), c.ui.CZodiac->Text(),
+                               c.ui.CStem->Text(),       c.ui.JuDay->text()};
         };
         const QStringList before = panels();
         const TDateTime shown = c->ShownDate();
@@ -575,8 +575,9 @@ private slots:
         QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
         QCOMPARE(c.messages.size(), 1);
         QCOMPARE(c.messages[0].caption, WrongDate);
-        QCOMPARE(c.messages[0].text,
-                 QStringLiteral("Please, note that the year -1 is invalid.\n\rPlease, check this out."));
+        QCOMPARE(
+            c.messages[0].text,
+            QStringLiteral("Please, note that the year -1 is invalid.\n\rPlease, check this out."));
         QVERIFY(!c->ToolWindows().CalendarForm->isVisible());
         QVERIFY(!c.ui.CalBtn->isChecked());
     }
