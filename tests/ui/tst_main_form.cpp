@@ -27,6 +27,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/help_window.h"
 #include "ui/info_form.h"
 #include "ui/intro_form.h"
 #include "ui/lunar_form.h"
@@ -508,6 +509,44 @@ private slots:
         QSignalSpy triggered(c->findChild<QAction*>(action), &QAction::triggered);
         QTest::keySequence(tool, key);
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // F1 opens the help on the page of the window it is pressed in; in the help window the
+    // converter's keys do nothing (Ctrl+W once put 1 Tishri into the converter) and Ctrl+W
+    // closes the help instead.
+    void helpKeysPerWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("converter") << "converter" << "html/index.html";
+        QTest::newRow("Moon window") << "moon" << "html/moon_seasons.html";
+        QTest::newRow("calendar window") << "calendar" << "html/calendar_window.html";
+    }
+    void helpKeysPerWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, topic);
+        Converter c;
+        c.Show();
+        QWidget* from = window == "moon"       ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
+                        : window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                                               : static_cast<QWidget*>(c.form.get());
+        from->show();
+        from->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(from));
+        QTest::keyClick(from, Qt::Key_F1);
+        THelpWindow* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<THelpWindow*>(w); h && h->isVisible()) help = h;
+        QVERIFY(help);
+        QCOMPARE(help->CurrentTopic(), topic);
+
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        const QList<int> jewish = c.Jewish();
+        QSignalSpy pesach(c->findChild<QAction*>(QStringLiteral("FillPesach")), &QAction::triggered);
+        QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(help, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(pesach.count(), 0);
+        QCOMPARE(c.Jewish(), jewish);
+        QVERIFY(!help->isVisible());
     }
 
     // While a modal box is up, no key of the converter's reaches it.
