@@ -570,15 +570,30 @@ void TMainForm::WhitsunExecute() {
 // ---------------------------------------------------------------------------------------------
 // Tool windows
 
+void TMainForm::PlaceToolWindow(QWidget* tool) const {
+    if (tool->isVisible()) return;
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+            shown.push_back(static_cast<const QWidget*>(child));
+    for (const QWidget* w : {static_cast<const QWidget*>(toolWindows_.LunarForm),
+                             static_cast<const QWidget*>(toolWindows_.CalendarForm)})
+        if (w) shown.push_back(w);
+    PlaceBesideConverter(*tool, *this, shown);
+}
+
 void TMainForm::ToolCalendarExecute() {
     if (!toolWindows_.CalendarForm) return;
+    PlaceToolWindow(toolWindows_.CalendarForm);
     toolWindows_.CalendarForm->Open();
     // A refused year leaves a hidden window hidden, and its button up.
     if (!toolWindows_.CalendarForm->isVisible()) CalBtn->setChecked(false);
 }
 
 void TMainForm::ToolMoonExecute() {
-    if (toolWindows_.LunarForm) toolWindows_.LunarForm->Open();
+    if (!toolWindows_.LunarForm) return;
+    PlaceToolWindow(toolWindows_.LunarForm);
+    toolWindows_.LunarForm->Open();
 }
 
 void TMainForm::CalBtnClick() {

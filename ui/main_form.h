@@ -117,7 +117,9 @@ private:
     void FillGregorian(int day, int month);
     void FillJewish(int day, int month);
 
-    // Tool windows.
+    // Tool windows. PlaceToolWindow moves a hidden one beside the converter as it is now,
+    // clear of the other windows shown (the tool windows, and any window the converter owns).
+    void PlaceToolWindow(QWidget* tool) const;
     void ToolCalendarExecute();
     void ToolMoonExecute();
     void CalBtnClick();

@@ -3,6 +3,10 @@
 // controls.
 #pragma once
 
+#include <vector>
+
+class QWidget;
+
 namespace almanix {
 
 class TCalendarForm;
@@ -20,5 +24,13 @@ struct ToolWindowSet {
 // hidden, once the converter exists, each given the day the converter shows now. The caller
 // owns the windows; TMainForm::AttachToolWindows connects them to the converter.
 ToolWindowSet CreateToolWindows(TMainForm& mainForm);
+
+// Moves Tool, about to be shown, beside Converter where it is now: at its right edge, top
+// aligned, else at its left edge, each column going down past the windows of Shown in its
+// way, so that Tool covers none of them nor the converter; where no such place is free, at the
+// right edge. In every case the whole of Tool's frame lies on Converter's available screen (as far
+// as it is not larger than the screen). Tool's frame is taken to be as thick as Converter's.
+void PlaceBesideConverter(QWidget& Tool, const QWidget& Converter,
+                          const std::vector<const QWidget*>& Shown);
 
 }  // namespace almanix

@@ -632,6 +632,40 @@ private slots:
         QCOMPARE(c->ToolWindows().CalendarForm->y(), c->y());
     }
 
+    // Opened, each tool window sits beside the converter where it is now (its left or right
+    // edge), covers neither the converter nor the other tool window, and lies on the screen.
+    void toolWindowsOpenWhereTheConverterIs_data() {
+        QTest::addColumn<bool>("atRightEdge");  // of the screen, or at its left edge
+        QTest::newRow("converter at the left") << false;
+        QTest::newRow("converter at the right") << true;
+    }
+    void toolWindowsOpenWhereTheConverterIs() {
+        QFETCH(bool, atRightEdge);
+        Converter c;
+        c.Show();
+        const QRect screen = c->screen()->availableGeometry();
+        const int width = c->frameGeometry().width();
+        c->move(atRightEdge ? screen.right() + 1 - width : screen.left(), screen.top() + 10);
+        QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
+        const QRect converter = c->frameGeometry();
+        const QRect moon = c->ToolWindows().LunarForm->frameGeometry();
+        const QRect calendar = c->ToolWindows().CalendarForm->frameGeometry();
+        QVERIFY(!moon.intersects(calendar));
+        for (const QRect& tool : {moon, calendar}) {
+            QVERIFY(screen.contains(tool));
+            QVERIFY(!tool.intersects(converter));
+            QVERIFY2(tool.left() == converter.right() + 1 || tool.right() == converter.left() - 1,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 beside %5..%6")
+                                    .arg(tool.x())
+                                    .arg(tool.y())
+                                    .arg(tool.width())
+                                    .arg(tool.height())
+                                    .arg(converter.left())
+                                    .arg(converter.right())));
+        }
+    }
+
     void moonButtonUpdatesShowsAndHides() {
         Converter c;
         c.Show();
