@@ -114,7 +114,13 @@ QStringList AllCalendarsText(const AllCalendarsEntries& Entries) {
 void CopyAllText(const QStringList& Lines, const QFont& Font) {
     auto* data = new QMimeData;
     data->setHtml(QTextDocumentFragment(LinesDocument(Lines, Font).get()).toHtml());
-    data->setText(Lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    // Each line ended as text files end lines on this system: LF here, CR LF on Windows.
+#ifdef Q_OS_WIN
+    const QString end = QStringLiteral("\r\n");
+#else
+    const QString end = QStringLiteral("\n");
+#endif
+    data->setText(Lines.join(end) + end);
     QApplication::clipboard()->setMimeData(data);
 }
 

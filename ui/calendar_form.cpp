@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "almanac/almanac.h"
+#include "ui/controls/message_box.h"
 #include "ui/controls/url_label.h"
+#include "ui/help_window.h"
 
 namespace almanix {
 
@@ -46,6 +48,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day,
                           Qt::WindowCloseButtonHint),
       day_(Day) {
     setWindowTitle(QStringLiteral("Calendar"));
+    SetHelpContext(this, CalendarHelpContext);
     setFont(DefaultControlFont());
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
@@ -92,6 +95,15 @@ void TCalendarForm::ShowConverterDay(const TConverterDay& Day) {
 }
 
 void TCalendarForm::Open() {
+    // A year typed into the converter and not yet clamped may be 0 or negative: no year of
+    // the calendars, and never to be judged as its low 16 bits (-1 would read 65534).
+    if (day_.GYear < 1) {
+        MessageBox(QStringLiteral("Please, note that the year %1 is invalid.\n\r"
+                                  "Please, check this out.")
+                       .arg(day_.GYear),
+                   QStringLiteral("Wrong date !"), MsgIcon::Information);
+        return;
+    }
     ShowLeapYear(day_.GYear);
     show();
 }

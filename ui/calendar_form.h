@@ -40,7 +40,8 @@ public:
     // The day the converter announces; the next showing selects its ShownDate.
     void ShowConverterDay(const TConverterDay& Day);
     // ToolCalendarExecute's part: writes the leap-year line for the converter's Gregorian year
-    // (GYear as its field reads it), then shows the window.
+    // (GYear as its field reads it), then shows the window. A year below 1 is refused with a
+    // box "Wrong date !"; the window then stays as it was.
     void Open();
 
     // Writes LeapYearText(Year) into LeapYinfo.

@@ -106,4 +106,8 @@ TDateTime ChinesePanel::Date() const {
     return ChineseToDate(r);
 }
 
+bool ChinesePanel::CanShow(const TChineseDate& C) const {
+    return C.Cycle >= CCycles->MinValue() && C.Cycle <= CCycles->MaxValue();
+}
+
 }  // namespace almanix

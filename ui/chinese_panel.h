@@ -40,6 +40,8 @@ public:
     int Cycle() const;
     QString StemText() const;
     QString ZodiacText() const;
+    // Whether CCycles can show the cycle of C without clamping it.
+    bool CanShow(const TChineseDate& C) const;
 
     // The date the fields describe: ChineseToDate of day, month, year of cycle, leap mark and
     // cycle. Raises its error when no day has them.

@@ -71,6 +71,10 @@ int GregorianPanel::Year() const {
     return GYear->Value();
 }
 
+bool GregorianPanel::CanShowYear(int Year) const {
+    return Year >= GYear->MinValue() && Year <= GYear->MaxValue();
+}
+
 TDateTime GregorianPanel::Date() const {
     const std::string text =
         std::to_string(Month()) + "/" + std::to_string(Day()) + "/" + std::to_string(Year());

@@ -28,6 +28,8 @@ public:
     int Day() const;
     int Month() const;
     int Year() const;
+    // Whether GYear can show Year without clamping it.
+    bool CanShowYear(int Year) const;
 
     // The date the fields describe, parsed as month/day/year with the process-wide short date
     // pattern and separator (GConvertClick sets them to "mm/dd/yyyy" and "/" just before):

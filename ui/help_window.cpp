@@ -1,16 +1,23 @@
 #include "ui/help_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -35,6 +42,7 @@ const QString WelcomeTopic = QStringLiteral("html/index.html");
 constexpr char ChmMimeType[] = "application/vnd.ms-htmlhelp";
 constexpr QSize InitialSize{840, 580};
 constexpr int ContentsWidth = 280;
+constexpr char HelpContextProperty[] = "almanixHelpContext";
 
 // The page of the help project at Url ("html/about.html"), without its anchor.
 QString TopicOf(const QUrl& Url) {
@@ -60,8 +68,16 @@ QString Attribute(const QString& Attributes, const QString& Name) {
 }  // namespace
 
 QString HelpTopic(int Context) {
-    if (Context == AboutHelpContext) return QStringLiteral("html/about.html");
-    return WelcomeTopic;
+    switch (Context) {
+        case AboutHelpContext:
+            return QStringLiteral("html/about.html");
+        case LunarHelpContext:
+            return QStringLiteral("html/moon_seasons.html");
+        case CalendarHelpContext:
+            return QStringLiteral("html/calendar_window.html");
+        default:
+            return WelcomeTopic;
+    }
 }
 
 QUrl THelpWindow::TopicUrl(const QString& Topic) {
@@ -86,12 +102,26 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ForwardAction->setEnabled(false);
     HomeAction = ToolBar->addAction(QStringLiteral("Contents"));
     HomeAction->setObjectName(QStringLiteral("HomeAction"));
+    ToolBar->addSeparator();
+    FindEdit = new QLineEdit(ToolBar);
+    FindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
+    FindEdit->setClearButtonEnabled(true);
+    FindEdit->setMaximumWidth(220);
+    ToolBar->addWidget(FindEdit);
+    SearchAllAction = ToolBar->addAction(QStringLiteral("Search all pages"));
+    SearchAllAction->setObjectName(QStringLiteral("SearchAllAction"));
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    Contents = new QTreeWidget(splitter);
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    auto* splitter = Splitter;
+    auto* side = new QSplitter(Qt::Vertical, splitter);
+    Contents = new QTreeWidget(side);
     Contents->setObjectName(QStringLiteral("Contents"));
     Contents->setHeaderHidden(true);
     Contents->setRootIsDecorated(true);
+    SearchResults = new QListWidget(side);
+    SearchResults->setObjectName(QStringLiteral("SearchResults"));
+    SearchResults->hide();
     Page = new QTextBrowser(splitter);
     Page->setObjectName(QStringLiteral("Page"));
     // Links go through LinkClicked: pages of the help stay here, the rest goes to the desktop.
@@ -115,9 +145,122 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     connect(Page, &QTextBrowser::sourceChanged, this, &THelpWindow::PageChanged);
     connect(Contents, &QTreeWidget::itemActivated, this, &THelpWindow::ContentsClicked);
     connect(Contents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsClicked);
+    connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindOnPage(FindEdit->text()); });
+    connect(SearchAllAction, &QAction::triggered, this,
+            [this] { SearchAllPages(FindEdit->text()); });
+    connect(SearchResults, &QListWidget::itemActivated, this, &THelpWindow::ResultChosen);
+    connect(SearchResults, &QListWidget::itemClicked, this, &THelpWindow::ResultChosen);
 
     FillContents();
+    FitContents();
     ShowTopic(WelcomeTopic);
+}
+
+void THelpWindow::FitContents() {
+    Contents->resizeColumnToContents(0);
+    const int frame = 2 * Contents->frameWidth();
+    const int scrollBar = Contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int needed = static_cast<const QAbstractItemView*>(Contents)->sizeHintForColumn(0) +
+                       frame + scrollBar + 4;
+    const int contents = std::max(ContentsWidth, needed);
+    Splitter->setSizes({contents, std::max(width() - contents, 200)});
+}
+
+bool THelpWindow::FindOnPage(const QString& Text, bool Backward) {
+    if (Text.isEmpty()) return false;
+    const QTextDocument::FindFlags flags =
+        Backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (Page->find(Text, flags)) return true;
+    // From the other end of the page.
+    QTextCursor cursor = Page->textCursor();
+    cursor.movePosition(Backward ? QTextCursor::End : QTextCursor::Start);
+    Page->setTextCursor(cursor);
+    return Page->find(Text, flags);
+}
+
+QStringList THelpWindow::SearchAllPages(const QString& Text) {
+    SearchResults->clear();
+    QStringList topics;
+    if (Text.trimmed().isEmpty()) {
+        SearchResults->hide();
+        return topics;
+    }
+    for (QTreeWidgetItemIterator it(Contents); *it; ++it) {
+        const QString topic = (*it)->data(0, Qt::UserRole).toString();
+        if (topic.isEmpty() || topics.contains(topic)) continue;
+        QFile file(QStringLiteral(":/help/") + topic);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text =
+            QTextDocumentFragment::fromHtml(QString::fromUtf8(file.readAll())).toPlainText();
+        if (!text.contains(Text, Qt::CaseInsensitive)) continue;
+        topics << topic;
+        auto* item = new QListWidgetItem((*it)->text(0), SearchResults);
+        item->setData(Qt::UserRole, topic);
+    }
+    if (topics.isEmpty())
+        new QListWidgetItem(QStringLiteral("No page holds \"%1\"").arg(Text), SearchResults);
+    SearchResults->show();
+    return topics;
+}
+
+void THelpWindow::ResultChosen(QListWidgetItem* Item) {
+    const QString topic = Item ? Item->data(Qt::UserRole).toString() : QString();
+    if (topic.isEmpty()) return;
+    if (topic != CurrentTopic()) ShowTopic(topic);
+    Page->moveCursor(QTextCursor::Start);
+    FindOnPage(FindEdit->text());
+}
+
+void THelpWindow::OpenFresh(const QWidget* Near) {
+    QScreen* screen = Near ? Near->screen() : nullptr;
+    if (!screen) screen = this->screen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        // The frame once shown; before the first showing, that of a usual window manager.
+        const QRect inner = geometry(), outer = frameGeometry();
+        QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (frame.isNull() && !testAttribute(Qt::WA_WState_Created)) frame = QMargins(4, 30, 4, 4);
+        resize(InitialSize.boundedTo(available.size().shrunkBy(frame)));
+        QRect whole(QPoint(), size().grownBy(frame));
+        whole.moveCenter(available.center());
+        move(whole.topLeft());  // a window's position is that of its frame
+        FitContents();
+    }
+    Page->clearHistory();
+    BackAction->setEnabled(false);
+    ForwardAction->setEnabled(false);
+}
+
+bool THelpWindow::event(QEvent* Event) {
+    // Reached only when no field of the window took the key for itself: taken here, the key
+    // comes as a key press instead of running another window's shortcut.
+    if (Event->type() == QEvent::ShortcutOverride) {
+        Event->accept();
+        return true;
+    }
+    return QWidget::event(Event);
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent* Event) {
+    const QKeyCombination key = Event->keyCombination();
+    const Qt::KeyboardModifiers mods = key.keyboardModifiers() & ~Qt::KeypadModifier;
+    const Qt::Key k = key.key();
+    if ((k == Qt::Key_Escape && mods == Qt::NoModifier) ||
+        (k == Qt::Key_W && mods == Qt::ControlModifier)) {
+        close();
+    } else if (k == Qt::Key_F && mods == Qt::ControlModifier) {
+        FindEdit->setFocus(Qt::ShortcutFocusReason);
+        FindEdit->selectAll();
+    } else if (k == Qt::Key_F3 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        FindOnPage(FindEdit->text(), mods == Qt::ShiftModifier);
+    } else if (k == Qt::Key_Left && mods == Qt::AltModifier) {
+        Page->backward();
+    } else if (k == Qt::Key_Right && mods == Qt::AltModifier) {
+        Page->forward();
+    } else {
+        QWidget::keyPressEvent(Event);
+    }
 }
 
 // The table of contents of the help project (toc.hhc, a sitemap): nested <UL> lists of
@@ -166,7 +309,14 @@ void THelpWindow::FillContents() {
 }
 
 void THelpWindow::ShowTopic(const QString& Topic) {
-    Page->setSource(TopicUrl(Topic));
+    const QUrl url = TopicUrl(Topic);
+    if (url.toString(QUrl::RemoveFragment) != Page->source().toString(QUrl::RemoveFragment))
+        Page->setSource(url);
+    // A section: scrolled to once the page is laid out (a fresh page would land at its top).
+    if (url.hasFragment()) {
+        Page->document()->adjustSize();
+        Page->scrollToAnchor(url.fragment());
+    }
 }
 
 QString THelpWindow::CurrentTopic() const {
@@ -176,7 +326,8 @@ QString THelpWindow::CurrentTopic() const {
 void THelpWindow::LinkClicked(const QUrl& Link) {
     const QUrl target = Page->source().resolved(Link);
     if (target.scheme() == QLatin1String("qrc"))
-        Page->setSource(target);
+        ShowTopic(TopicOf(target) +
+                  (target.hasFragment() ? QLatin1Char('#') + target.fragment() : QString()));
     else
         ShellOpen(target);
 }
@@ -219,14 +370,26 @@ THelpWindow* ShowHelp(QWidget* Parent, int Context) {
         window = new THelpWindow(owner);
     else if (window->parentWidget() != owner)
         window->setParent(owner, Qt::Window);
+    const bool fresh = !window->isVisible();
     window->ShowTopic(HelpTopic(Context));
+    if (fresh) window->OpenFresh(owner);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
 }
 
+void SetHelpContext(QWidget* Window, int Context) {
+    Window->setProperty(HelpContextProperty, Context);
+}
+
+int HelpContextOf(const QWidget* Window) {
+    const QVariant context = Window ? Window->window()->property(HelpContextProperty) : QVariant();
+    return context.isValid() ? context.toInt() : ContentsHelpContext;
+}
+
 void InstallContextHelp(QWidget* Window, int Context) {
+    SetHelpContext(Window, Context);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), Window);
     QObject::connect(key, &QShortcut::activated, Window,
                      [Window, Context] { ShowHelp(Window, Context); });

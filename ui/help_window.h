@@ -8,6 +8,10 @@
 #include <QWidget>
 
 class QAction;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QSplitter;
 class QTextBrowser;
 class QToolBar;
 class QTreeWidget;
@@ -17,6 +21,8 @@ namespace almanix {
 
 // Help context numbers of the windows (the About box carries 7); 0 is the contents.
 inline constexpr int ContentsHelpContext = 0;
+inline constexpr int LunarHelpContext = 2;
+inline constexpr int CalendarHelpContext = 3;
 inline constexpr int AboutHelpContext = 7;
 
 // The page of the help for a context number, relative to the help project ("html/about.html"
@@ -39,6 +45,25 @@ public:
     // The resource address of Topic ("qrc:/help/html/index.html").
     static QUrl TopicUrl(const QString& Topic);
 
+    // Finds Text on the page after the selection (Backward: before it), from the other end
+    // once the end is reached; false when the page does not hold it.
+    bool FindOnPage(const QString& Text, bool Backward = false);
+    // Lists in SearchResults the pages of the contents that hold Text (any case), in
+    // contents order; returns their topics.
+    QStringList SearchAllPages(const QString& Text);
+
+    // Opening afresh: the window fitted to the available screen of Near (its size at most
+    // the screen's, the whole frame on it) and the history cleared, so that Back waits for a
+    // move.
+    void OpenFresh(const QWidget* Near);
+
+protected:
+    // The window's keys are its own: no shortcut of another window acts while it is active.
+    // Escape and Ctrl+W close it, Ctrl+F goes to the find field, F3 and Shift+F3 find again,
+    // Alt+Left and Alt+Right go back and forward.
+    bool event(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
 private:
     // Tests reach them by their object names ("BackAction", "Contents", "Page"...).
     QToolBar* ToolBar;
@@ -47,11 +72,18 @@ private:
     QAction* HomeAction;     // the welcome page
     QTreeWidget* Contents;   // the table of contents of the help project
     QTextBrowser* Page;
+    QLineEdit* FindEdit;         // Ctrl+F; Enter finds on the page
+    QAction* SearchAllAction;    // "Search all pages"
+    QListWidget* SearchResults;  // the pages holding the searched text
+    QSplitter* Splitter;
 
     void FillContents();
     void LinkClicked(const QUrl& Link);
     void ContentsClicked(QTreeWidgetItem* Item);
     void PageChanged(const QUrl& Source);
+    void ResultChosen(QListWidgetItem* Item);
+    // Widens the contents so that every title shows whole.
+    void FitContents();
 };
 
 // Help > Contents (F1) and the windows' context help. With Context 0, help.chm beside the
@@ -61,7 +93,13 @@ private:
 // front, owned by Parent's window so that it stays usable over a modal box, and returns it.
 THelpWindow* ShowHelp(QWidget* Parent, int Context = ContentsHelpContext);
 
-// F1 inside Window shows the help on Context's page.
+// The help context of Window (for the converter's F1 when Window is active): Context's page.
+void SetHelpContext(QWidget* Window, int Context);
+// The context SetHelpContext gave Window's window; ContentsHelpContext when none.
+int HelpContextOf(const QWidget* Window);
+
+// F1 inside Window shows the help on Context's page: for a modal box, which the converter's
+// keys do not reach. Also sets Window's help context.
 void InstallContextHelp(QWidget* Window, int Context);
 
 }  // namespace almanix

@@ -55,7 +55,8 @@ QString HelpFilePath() {
 void OpenHomePage() { ShellOpen(QUrl(QString::fromLatin1(HomePageAddress))); }
 
 TInfoForm::TInfoForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Info"));
     setFont(ArialPixels(12, false));
     setFixedSize(ClientSize);
@@ -112,7 +113,8 @@ int TInfoForm::ShowAbout() {
 
 void TInfoForm::BitBtn3Click() { accept(); }
 
-void TInfoForm::reject() {}
+// Escape and the title bar's close box close the box as its Close button does.
+void TInfoForm::reject() { accept(); }
 
 void TInfoForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);

@@ -33,10 +33,10 @@ public:
     // is closed, with its result (Accepted).
     int ShowAbout();
 
-    // Closes the box with the result OK (Accepted); the box's only way out.
+    // Closes the box with the result OK (Accepted).
     void BitBtn3Click();
 
-    // Escape and the window system's close request do nothing here.
+    // Escape and the window system's close request close the box as BitBtn3Click does.
     void reject() override;
 
 protected:

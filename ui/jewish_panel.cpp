@@ -51,6 +51,14 @@ void JewishPanel::SelectMonthName(int index) {
 int JewishPanel::Day() const {
     return JeDay->Value();
 }
+int JewishPanel::Month() const {
+    return JeMonth->Value();
+}
+
+bool JewishPanel::CanShowYear(int Year) const {
+    return Year >= JeYear->MinValue() && Year <= JeYear->MaxValue();
+}
+
 int JewishPanel::Year() const {
     return JeYear->Value();
 }

@@ -28,7 +28,10 @@ public:
 
     // The values the fields read, and the selected month name ("" when none).
     int Day() const;
+    int Month() const;
     int Year() const;
+    // Whether JeYear can show Year without clamping it.
+    bool CanShowYear(int Year) const;
     QString MonthName() const;
 
     // The date the fields describe: selects the month name of JeMonth, then JewishToDate of

@@ -14,16 +14,19 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include "almanac/lunar_fields.h"
 #include "almanac/moon_view.h"
 #include "astro/solar_terms.h"
 #include "mooncomp/moon_control.h"
 #include "rtl/datetime.h"
+#include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/message_box.h"
+#include "ui/help_window.h"
 #include "ui/image_list.h"
 
 namespace almanix {
@@ -140,6 +143,7 @@ TLunarForm::TLunarForm(const QWidget* Converter, const TConverterDay& Day, QWidg
     // MS Sans Serif 8 point (11 pixels at 96 dpi).
     setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(191, 373);
+    SetHelpContext(this, LunarHelpContext);
     CreateTimeGroup();
     CreateMoonGroup();
     CreateSeasonsGroup();
@@ -286,24 +290,52 @@ void TLunarForm::SetBtnClick() {
                    WrongDateCaption, MsgIcon::Information);
         x = Now();
     }
-    ShowMoonView(MoonViewAt(x, year));
+    ShowMoonView(MoonViewAt(x, year), Q(text));
 }
 
-void TLunarForm::ShowMoonView(const TMoonView& View) {
+void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
+    // Every text of a group first, so that a field that fails leaves its whole group as the
+    // last update wrote it rather than mixing two instants. The Moon group fails first: then
+    // nothing changes; the seasons (their own year) fail alone: the Moon group is written.
     const TFormatSettings& settings = FormatSettings;
-    SetField(PhaseEdit, PhaseText(View, settings));
-    SetField(AgeMoonEdit, AgeText(View, settings));
-    SetField(LunationEdit, LunationText(View));
-    SetField(DiameterEdit, DiameterText(View, settings));
-    SetField(DistanceEdit, DistanceText(View, settings));
-    MoonPhaser->SetDate(View.Instant, View.PhaseAngle.Get());
-    SetField(EclipseEdit, EclipseText(View, settings));
-    SetField(BlueMoonEdit, BlueMoonText(View, settings));
-    const std::array<std::pair<QLineEdit*, TSeason>, 4> seasons = {{{WinterEdit, seWinter},
-                                                                    {SpringEdit, seSpring},
-                                                                    {SummerEdit, seSummer},
-                                                                    {AutomnEdit, seAutumn}}};
-    for (const auto& [edit, season] : seasons) SetField(edit, SeasonText(View, season, settings));
+    std::array<std::pair<QLineEdit*, std::string>, 7> moon = {{{PhaseEdit, {}},
+                                                               {AgeMoonEdit, {}},
+                                                               {LunationEdit, {}},
+                                                               {DiameterEdit, {}},
+                                                               {DistanceEdit, {}},
+                                                               {EclipseEdit, {}},
+                                                               {BlueMoonEdit, {}}}};
+    Extended phaseAngle = 0;
+    try {
+        moon[0].second = PhaseText(View, settings);
+        moon[1].second = AgeText(View, settings);
+        moon[2].second = LunationText(View);
+        moon[3].second = DiameterText(View, settings);
+        moon[4].second = DistanceText(View, settings);
+        moon[5].second = EclipseText(View, settings);
+        moon[6].second = BlueMoonText(View, settings);
+        phaseAngle = View.PhaseAngle.Get();
+    } catch (const EConvertError&) {
+        // The next full moon or blue moon after 31 December 9999 has no date to show.
+        MessageBox(QStringLiteral("Please, note that the Moon and seasons of ") + Text +
+                       QStringLiteral(" reach past the year 9999 and cannot be shown."),
+                   WrongDateCaption, MsgIcon::Information);
+        return;
+    }
+    std::array<std::pair<QLineEdit*, std::string>, 4> seasons = {
+        {{WinterEdit, {}}, {SpringEdit, {}}, {SummerEdit, {}}, {AutomnEdit, {}}}};
+    std::exception_ptr seasonsError;
+    try {
+        const TSeason order[] = {seWinter, seSpring, seSummer, seAutumn};
+        for (std::size_t i = 0; i < seasons.size(); ++i)
+            seasons[i].second = SeasonText(View, order[i], settings);
+    } catch (...) {
+        seasonsError = std::current_exception();
+    }
+    for (const auto& [edit, text] : moon) SetField(edit, text);
+    MoonPhaser->SetDate(View.Instant, phaseAngle);
+    if (seasonsError) std::rethrow_exception(seasonsError);
+    for (const auto& [edit, text] : seasons) SetField(edit, text);
 }
 
 void TLunarForm::MoonPhaserClick() {

@@ -44,7 +44,9 @@ public:
     // The update: parses the converter's day with TimeEdit into an instant (on failure a box
     // "Wrong date !" and the current date and time instead) and rewrites every field; the
     // seasons always follow the converter's year. Errors of the astronomical routines pass to
-    // the caller, leaving the fields not yet written as they were.
+    // the caller, leaving every field as it was. A day whose next full moon, blue moon or
+    // seasons fall after the year 9999 brings a box "Wrong date !" saying so, and no field
+    // changes.
     void SetBtnClick();
     // Turns the picture to the next viewing location and says which in its hint.
     void MoonPhaserClick();
@@ -70,9 +72,11 @@ private:
     void PlaceBesideConverter();
     // FormHide: the converter's AstroBtn is released (through hidden()).
     void FormHide();
-    // Writes the Moon fields, the picture and the seasons from View, in the window's order;
-    // a field whose value failed raises its error, leaving the fields after it as they were.
-    void ShowMoonView(const TMoonView& View);
+    // Writes the Moon fields with the picture, then the seasons, from View; a field whose
+    // value failed raises its error, leaving its whole group (and, for a Moon field, the
+    // seasons too) as it was.
+    // Text: the date and time of the update, for the message of a Moon field past 9999.
+    void ShowMoonView(const TMoonView& View, const QString& Text);
 
     QGroupBox* GroupBox2;  // "Current time : "
     QLineEdit* TimeEdit;   // hh:mm, masked

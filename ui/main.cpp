@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/fonts.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
 
     // The application name only: a display name would be appended to every window title.
     QApplication::setApplicationName(QStringLiteral("Almanix"));
+    UseTableFontForApplication();
     QApplication::setWindowIcon(ApplicationIcon());
     // Ties the windows to the installed menu entry (almanix.desktop) and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("almanix"));

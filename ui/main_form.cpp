@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -47,6 +48,11 @@ const QString JewishInvalid =
     QStringLiteral("Please, note this Jewish date is invalid.\n\rPlease, check this out.");
 const QString ChineseInvalid =
     QStringLiteral("Please, note this Chinese date is invalid.\n\rPlease, check this out.");
+// A day outside the years of another panel's field: showing it would clamp that year and
+// show a wrong date.
+const QString Unshowable = QStringLiteral(
+    "Please, note that this date lies outside the years the converter shows.\n\r"
+    "Please, check this out.");
 
 // The date a panel describes; when it cannot be read, the box "Wrong date !" with
 // InvalidText and, once it is dismissed, the current local date and time.
@@ -86,6 +92,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                    // themselves beside the converter before it is shown
     move(197, 92);
     RunReportingErrors([this] { FormCreate(); });
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() {
@@ -444,33 +451,52 @@ void TMainForm::ShowInChinesePanel(const TDayView& day) {
     chinese_->Show(day.Chinese.Get());
 }
 
+bool TMainForm::RefuseUnshowable(const TDayView& day) const {
+    const bool showable =
+        (!day.Gregorian.Ok() || gregorian_->CanShowYear(day.Gregorian.Get().Year)) &&
+        (!day.Jewish.Ok() || jewish_->CanShowYear(day.Jewish.Get().Year)) &&
+        (!day.Chinese.Ok() || chinese_->CanShow(day.Chinese.Get()));
+    if (showable) return false;
+    MessageBox(Unshowable, WrongDateCaption, MsgIcon::Information);
+    return true;
+}
+
 // The panel converted from keeps what the user entered.
-void TMainForm::GConvertClick() {
+bool TMainForm::GConvertClick() {
     // The Gregorian text is parsed month/day/year by the process-wide short date pattern.
     FormatSettings.DateSeparator = "/";
     FormatSettings.ShortDateFormat = "mm/dd/yyyy";
-    SetShownDate(DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid));
-    const TDayView day = DayViewOf(shownDate_);
+    const TDateTime date = DateOrNow([this] { return gregorian_->Date(); }, GregorianInvalid);
+    const TDayView day = DayViewOf(date);
+    if (RefuseUnshowable(day)) return false;
+    SetShownDate(date);
     ShowInJewishPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
+    return true;
 }
 
-void TMainForm::JeConvertClick() {
-    SetShownDate(DateOrNow([this] { return jewish_->Date(); }, JewishInvalid));
-    const TDayView day = DayViewOf(shownDate_);
+bool TMainForm::JeConvertClick() {
+    const TDateTime date = DateOrNow([this] { return jewish_->Date(); }, JewishInvalid);
+    const TDayView day = DayViewOf(date);
+    if (RefuseUnshowable(day)) return false;
+    SetShownDate(date);
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
+    return true;
 }
 
-void TMainForm::CConvertClick() {
-    SetShownDate(DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid));
-    const TDayView day = DayViewOf(shownDate_);
+bool TMainForm::CConvertClick() {
+    const TDateTime date = DateOrNow([this] { return chinese_->Date(); }, ChineseInvalid);
+    const TDayView day = DayViewOf(date);
+    if (RefuseUnshowable(day)) return false;
+    SetShownDate(date);
     chinese_->ShowYearOf(day.Chinese.Get());
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);
     ShowInJewishPanel(day);
+    return true;
 }
 
 void TMainForm::EnableConvertButton(const QWidget* panel) {
@@ -495,10 +521,23 @@ void TMainForm::JewishPanelMouseMove() {
 // whichever Convert button is enabled, and each drops its errors silently, those of the
 // conversion included; the conversion still reports an invalid date itself.
 
+void TMainForm::FillGregorian(int day, int month) {
+    const int oldDay = gregorian_->Day(), oldMonth = gregorian_->Month();
+    gregorian_->SetDayAndMonth(day, month);
+    if (!GConvertClick()) gregorian_->SetDayAndMonth(oldDay, oldMonth);
+}
+
+void TMainForm::FillJewish(int day, int month) {
+    const int oldDay = jewish_->Day(), oldMonth = jewish_->Month();
+    jewish_->SetDayAndMonth(day, month);  // the month's change event selects its name
+    if (!JeConvertClick()) jewish_->SetDayAndMonth(oldDay, oldMonth);
+}
+
 void TMainForm::FillGregorianDay(TDateTime day) {
     IgnoringErrors([this, day] {
-        gregorian_->ShowDayAndMonth(day);
-        GConvertClick();
+        std::uint16_t year = 0, month = 0, dayOfMonth = 0;
+        DecodeDate(day, year, month, dayOfMonth);
+        FillGregorian(dayOfMonth, month);
     });
 }
 
@@ -512,39 +551,23 @@ void TMainForm::CurrentDateExecute() {
 // New Year, All Saints' Day and Christmas write their fixed day and month: the year field is
 // left to the conversion, which reads it as typed.
 void TMainForm::FillGnuYearExecute() {
-    IgnoringErrors([this] {
-        gregorian_->SetDayAndMonth(1, 1);
-        GConvertClick();
-    });
+    IgnoringErrors([this] { FillGregorian(1, 1); });
 }
 
 void TMainForm::AllSaintsDayExecute() {
-    IgnoringErrors([this] {
-        gregorian_->SetDayAndMonth(1, 11);
-        GConvertClick();
-    });
+    IgnoringErrors([this] { FillGregorian(1, 11); });
 }
 
 void TMainForm::FillXmasExecute() {
-    IgnoringErrors([this] {
-        gregorian_->SetDayAndMonth(25, 12);
-        GConvertClick();
-    });
+    IgnoringErrors([this] { FillGregorian(25, 12); });
 }
 
 void TMainForm::FillJeNuYearExecute() {
-    IgnoringErrors([this] {
-        jewish_->SetDayAndMonth(1, 7);  // the month's change event selects "Tishri"
-        JeConvertClick();
-    });
+    IgnoringErrors([this] { FillJewish(1, 7); });  // the month's name becomes "Tishri"
 }
 
 void TMainForm::FillPesachExecute() {
-    IgnoringErrors([this] {
-        jewish_->SetDayAndMonth(15, 1);
-        jewish_->SelectMonthName(0);
-        JeConvertClick();
-    });
+    IgnoringErrors([this] { FillJewish(15, 1); });  // "Nisan", item 0 of the month names
 }
 
 void TMainForm::FillEasterExecute() {
@@ -564,16 +587,37 @@ void TMainForm::WhitsunExecute() {
 // ---------------------------------------------------------------------------------------------
 // Tool windows
 
+void TMainForm::PlaceToolWindow(QWidget* tool) const {
+    if (tool->isVisible()) return;
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+            shown.push_back(static_cast<const QWidget*>(child));
+    for (const QWidget* w : {static_cast<const QWidget*>(toolWindows_.LunarForm),
+                             static_cast<const QWidget*>(toolWindows_.CalendarForm),
+                             static_cast<const QWidget*>(toolWindows_.SkyForm)})
+        if (w) shown.push_back(w);
+    PlaceBesideConverter(*tool, *this, shown);
+}
+
 void TMainForm::ToolCalendarExecute() {
-    if (toolWindows_.CalendarForm) toolWindows_.CalendarForm->Open();
+    if (!toolWindows_.CalendarForm) return;
+    PlaceToolWindow(toolWindows_.CalendarForm);
+    toolWindows_.CalendarForm->Open();
+    // A refused year leaves a hidden window hidden, and its button up.
+    if (!toolWindows_.CalendarForm->isVisible()) CalBtn->setChecked(false);
 }
 
 void TMainForm::ToolMoonExecute() {
-    if (toolWindows_.LunarForm) toolWindows_.LunarForm->Open();
+    if (!toolWindows_.LunarForm) return;
+    PlaceToolWindow(toolWindows_.LunarForm);
+    toolWindows_.LunarForm->Open();
 }
 
 void TMainForm::ToolSkyExecute() {
-    if (toolWindows_.SkyForm) toolWindows_.SkyForm->Open();
+    if (!toolWindows_.SkyForm) return;
+    PlaceToolWindow(toolWindows_.SkyForm);
+    toolWindows_.SkyForm->Open();
 }
 
 void TMainForm::CalBtnClick() {
@@ -634,7 +678,32 @@ void TMainForm::PrintSetup1Click() {
 // ---------------------------------------------------------------------------------------------
 // Help menu
 
-void TMainForm::HelpContentExecute() { ShowHelp(this); }
+// F1 anywhere but a modal box: the help on the page of the window it was pressed in.
+void TMainForm::HelpContentExecute() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active || qobject_cast<THelpWindow*>(active)) active = this;
+    ShowHelp(active, HelpContextOf(active));
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A field asks first whether it wants a key before the key runs a shortcut; under the X11
+    // key scheme a line edit wants Ctrl+E (end of line), Ctrl+D, Ctrl+Y... The converter's
+    // own keys win in every window of the program but the help window, which keeps its keys.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!qobject_cast<const THelpWindow*>(window)) {
+            const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+            for (const QAction* action : actions()) {
+                if (action->shortcutContext() == Qt::ApplicationShortcut && action->isEnabled() &&
+                    action->shortcut() == key) {
+                    event->ignore();
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void TMainForm::About1Click() {
     if (toolWindows_.InfoForm) toolWindows_.InfoForm->ShowAbout();

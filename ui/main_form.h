@@ -56,9 +56,11 @@ public:
     void FillPanelsWithToday();
 
     // The three conversions, as a click from code runs them: whatever the state of the button.
-    void GConvertClick();
-    void JeConvertClick();
-    void CConvertClick();
+    // A day that another panel cannot show (a year beyond its field's range) is refused with
+    // the box "Wrong date !": no panel changes and the result is false.
+    bool GConvertClick();
+    bool JeConvertClick();
+    bool CConvertClick();
 
     // Pointer over a panel's own surface: enable that panel's Convert button only.
     void GregorianPanelMouseMove();
@@ -73,6 +75,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -93,6 +96,9 @@ private:
     void ShowInJewishPanel(const TDayView& day);
     void ShowInJulianPanel(const TDayView& day);
     void ShowInChinesePanel(const TDayView& day);
+    // Whether every panel can show the day without clamping a year; if not, shows the box
+    // "Wrong date !" and returns true. A reckoning that failed is left to its show step.
+    bool RefuseUnshowable(const TDayView& day) const;
 
     // Fill-in actions: put a date in the Gregorian or Jewish panel and convert it.
     void CurrentDateExecute();
@@ -106,8 +112,14 @@ private:
     void FillPesachExecute();
     // Day and month of day into the Gregorian panel, then its conversion; errors are dropped.
     void FillGregorianDay(TDateTime day);
+    // Day and month into a panel, then its conversion; when the conversion refuses the day,
+    // the panel's day and month are put back.
+    void FillGregorian(int day, int month);
+    void FillJewish(int day, int month);
 
-    // Tool windows.
+    // Tool windows. PlaceToolWindow moves a hidden one beside the converter as it is now,
+    // clear of the other windows shown (the tool windows, and any window the converter owns).
+    void PlaceToolWindow(QWidget* tool) const;
     void ToolCalendarExecute();
     void ToolMoonExecute();
     void ToolSkyExecute();

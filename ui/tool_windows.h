@@ -3,7 +3,10 @@
 // windows, never their controls.
 #pragma once
 
+#include <vector>
+
 class QSettings;
+class QWidget;
 
 namespace almanix {
 
@@ -26,5 +29,13 @@ struct ToolWindowSet {
 // converter. PlaceSettings: where the Sun and Moon window keeps its place between runs (null:
 // nowhere, it starts at the default place).
 ToolWindowSet CreateToolWindows(TMainForm& mainForm, QSettings* PlaceSettings = nullptr);
+
+// Moves Tool, about to be shown, beside Converter where it is now: at its right edge, top
+// aligned, else at its left edge, each column going down past the windows of Shown in its
+// way, so that Tool covers none of them nor the converter; where no such place is free, at the
+// right edge. In every case the whole of Tool's frame lies on Converter's available screen (as far
+// as it is not larger than the screen). Tool's frame is taken to be as thick as Converter's.
+void PlaceBesideConverter(QWidget& Tool, const QWidget& Converter,
+                          const std::vector<const QWidget*>& Shown);
 
 }  // namespace almanix

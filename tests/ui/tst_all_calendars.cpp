@@ -54,7 +54,9 @@ struct Converter {
     TMainForm* operator->() { return form.get(); }
 };
 
-QString Text(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+// The clipboard's plain text: each line ended by LF (CR LF would show as stray ^M in Linux
+// programs).
+QString Text(const QStringList& lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
 
 }  // namespace
 

@@ -15,6 +15,11 @@
 #include <memory>
 #include <optional>
 
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QTextBlock>
+
 #include "help_controls.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
@@ -169,6 +174,67 @@ private slots:
         HelpControls(*w).HomeAction->trigger();
         QCOMPARE(Topic(w), QStringLiteral("html/index.html"));
         QVERIFY(opened_.isEmpty());
+    }
+
+    // Opened on a context page, the window has not moved yet: Back waits. It fits the
+    // available screen (the offscreen screen is narrower than the window's usual size), its
+    // contents show every title whole, and the pages take their style sheet (headings in the
+    // sheet's blue, not black).
+    void opensFittedStyledAndWithoutHistory() {
+        Desktop(QString());
+        THelpWindow* w = ShowHelp(nullptr, AboutHelpContext);
+        QVERIFY(w);
+        const HelpControls c(*w);
+        QVERIFY(!c.BackAction->isEnabled());
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+        QTreeWidget* contents = c.Contents;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+            const QRect row = contents->visualItemRect(*it);
+            const int text = contents->fontMetrics().horizontalAdvance((*it)->text(0));
+            QVERIFY2(row.left() + text <= contents->viewport()->width(),
+                     qPrintable((*it)->text(0)));
+        }
+        bool headingFound = false;
+        for (QTextBlock b = c.Page->document()->firstBlock(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().headingLevel() != 1) continue;
+            headingFound = true;
+            QCOMPARE(b.charFormat().foreground().color(), QColor(0x1a, 0x3a, 0x6b));
+        }
+        QVERIFY(headingFound);
+    }
+
+    // Ctrl+F goes to the find field; Enter finds on the page; "Search all pages" lists the
+    // pages holding the text and a chosen one opens at the text; Escape and Ctrl+W close.
+    void findSearchAndKeys() {
+        Desktop(QString());
+        THelpWindow* w = ShowHelp(nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* find = w->findChild<QLineEdit*>(QStringLiteral("FindEdit"));
+        auto* results = w->findChild<QListWidget*>(QStringLiteral("SearchResults"));
+        QVERIFY(find && results);
+        QTest::keyClick(HelpControls(*w).Page, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), find);
+        QTest::keyClicks(find, QStringLiteral("lunation"));
+        QVERIFY(!w->FindOnPage(QStringLiteral("no such words anywhere")));
+
+        const QStringList pages = w->SearchAllPages(QStringLiteral("lunation"));
+        QVERIFY(pages.contains(QStringLiteral("html/moon_seasons.html")));
+        QVERIFY(!pages.contains(QStringLiteral("html/cal_easter.html")));
+        QCOMPARE(results->count(), pages.size());
+        const int moon = static_cast<int>(pages.indexOf(QStringLiteral("html/moon_seasons.html")));
+        emit results->itemClicked(results->item(moon));
+        QCOMPARE(Topic(w), QStringLiteral("html/moon_seasons.html"));
+        QCOMPARE(HelpControls(*w).Page->textCursor().selectedText().toLower(),
+                 QStringLiteral("lunation"));
+
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape),
+                                          QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+            w = ShowHelp(nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(HelpControls(*w).Page, key.key(), key.keyboardModifiers());
+            QVERIFY(!w->isVisible());
+        }
     }
 
     // Every page of the contents exists, and every link of every page leads to a page of the

@@ -18,11 +18,22 @@ class TstInfoForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void onlyCloseButtonCloses();
+    void closeButtonEscapeAndCloseBox_data();
+    void closeButtonEscapeAndCloseBox();
     void homePageOpening();
 };
 
-void TstInfoForm::onlyCloseButtonCloses() {
+// The box opens on its About page and closes, with the result OK, by its Close button, by
+// Escape and by the title bar's close box (which it once ignored).
+void TstInfoForm::closeButtonEscapeAndCloseBox_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("Close button") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+void TstInfoForm::closeButtonEscapeAndCloseBox() {
+    QFETCH(int, way);
     TInfoForm box;
     const InfoControls c(box);
     QCOMPARE(box.windowTitle(), QStringLiteral("Info"));
@@ -32,20 +43,20 @@ void TstInfoForm::onlyCloseButtonCloses() {
     c.PageControl1->addTab(new QWidget, QStringLiteral("other"));
     c.PageControl1->setCurrentIndex(1);
 
-    bool stayedOpen = false;
+    bool onAboutPage = false;
     QTimer::singleShot(0, &box, [&] {
-        QTest::keyClick(&box, Qt::Key_Escape);
-        box.close();
-        stayedOpen = box.isVisible() && c.PageControl1->currentIndex() == 0;
-        QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+        onAboutPage = box.isVisible() && c.PageControl1->currentIndex() == 0;
+        if (way == 0) QTest::mouseClick(c.BitBtn3, Qt::LeftButton);
+        if (way == 1) QTest::keyClick(&box, Qt::Key_Escape);
+        if (way == 2) box.close();
     });
-    QTimer watchdog;  // ends the modal loop should the Close button fail
+    QTimer watchdog;  // ends the modal loop should the box not close
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, &box, [&] { box.done(-1); });
     watchdog.start(5000);
 
     QCOMPARE(box.ShowAbout(), int(QDialog::Accepted));
-    QVERIFY(stayedOpen);
+    QVERIFY(onAboutPage);
     QVERIFY(!box.isVisible());
 }
 

@@ -220,6 +220,30 @@ private slots:
         QCOMPARE(c.Controls->SpringEdit->text(), spring);
     }
 
+    // Late in 9999 the next full moon and blue moon have no date: a box says so and every
+    // field, the picture too, keeps the last update's instant.
+    void pastTheYear9999KeepsTheFieldsTogether() {
+        Converter c;
+        c.Update(1992, 4, 12, QStringLiteral("12:00"));
+        auto fields = [&c] {
+            QStringList texts;
+            for (QLineEdit* e : c.Form->findChildren<QLineEdit*>()) texts << e->text();
+            return texts;
+        };
+        const QStringList before = fields();
+        const TDateTime picture = c.Controls->MoonPhaser->Date();
+        boxes_.clear();
+        c.Update(9999, 12, 28, QStringLiteral("12:00"));
+        QCOMPARE(boxes_.size(), std::size_t{1});
+        QCOMPARE(boxes_[0].Caption, QStringLiteral("Wrong date !"));
+        QCOMPARE(boxes_[0].Text, QStringLiteral("Please, note that the Moon and seasons of "
+                                                "12/28/9999 12:00 reach past the year 9999 and "
+                                                "cannot be shown."));
+        c.Controls->TimeEdit->setText(QStringLiteral("12:00"));
+        QCOMPARE(fields(), before);
+        QVERIFY(c.Controls->MoonPhaser->Date() == picture);
+    }
+
     // Four clicks turn the picture once round and leave the northern-hemisphere hint.
     void clicksTurnThePicture() {
         Converter c;

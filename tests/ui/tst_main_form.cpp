@@ -27,6 +27,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/help_window.h"
 #include "ui/info_form.h"
 #include "ui/intro_form.h"
 #include "ui/lunar_form.h"
@@ -147,10 +148,8 @@ private slots:
         QTest::newRow("31 Apr 2002 invalid") << QList<int>{31, 4, 2002} << "" << QList<int>{};
         QTest::newRow("29 Feb 2000") << QList<int>{29, 2, 2000} << "2451603.5"
                                      << QList<int>{23, 12, 5760};
-        QTest::newRow("7 Sep 2002") << QList<int>{7, 9, 2002} << "2452524.5"
-                                    << QList<int>{1, 7, 5763};
-        QTest::newRow("year 999 before the Jewish New Year clamps to 4760")
-            << QList<int>{1, 1, 999} << "2085937.5" << QList<int>{5, 10, 4760};
+        QTest::newRow("7 Sep 2002")
+            << QList<int>{7, 9, 2002} << "2452524.5" << QList<int>{1, 7, 5763};
     }
     void gregorianConversion() {
         QFETCH(QList<int>, entry);
@@ -182,8 +181,6 @@ private slots:
         QTest::newRow("15 Nisan 5763") << QList<int>{15, 1, 5763} << QList<int>{17, 4, 2003};
         QTest::newRow("Adar 2 in a common year") << QList<int>{1, 13, 5762} << QList<int>{};
         QTest::newRow("30 Heshvan in a short year") << QList<int>{30, 8, 5762} << QList<int>{};
-        QTest::newRow("6160 in the year 2400 shows 2399")
-            << QList<int>{15, 1, 6160} << QList<int>{11, 4, 2399};
     }
     void jewishConversion() {
         QFETCH(QList<int>, entry);
@@ -221,8 +218,6 @@ private slots:
         QTest::newRow("month 13") << QList<int>{1, 13, 19, 78} << false << QList<int>{} << "";
         QTest::newRow("leap flag on an ordinary month")
             << QList<int>{1, 1, 19, 78} << true << QList<int>{} << "";
-        QTest::newRow("year 1 of cycle 61 lies before 999")
-            << QList<int>{1, 1, 1, 61} << false << QList<int>{0, 0, 999} << "Rat";
     }
     void chineseConversion() {
         QFETCH(QList<int>, entry);
@@ -256,9 +251,70 @@ private slots:
             QCOMPARE(c.ui.CCycles->Value(), entry[3]);
             QCOMPARE(c.ui.CZodiac->Text(), zodiac);
             QCOMPARE(c.ui.GYear->Value(), gregorian[2]);
-            if (gregorian[0] != 0) QCOMPARE(c.Gregorian(), gregorian);
-            if (gregorian[2] == 999) QCOMPARE(c.ui.JeYear->Value(), 4760);
+            QCOMPARE(c.Gregorian(), gregorian);
         }
+    }
+
+    // A day that another panel could show only with its year clamped (a wrong date) is
+    // refused with the box "Wrong date !": no panel and not ShownDate changes. The fill-in
+    // puts back the day and month it wrote.
+    void daysBeyondAPanelAreRefused_data() {
+        QTest::addColumn<QString>("from");      // G, J, C, or a fill-in action
+        QTest::addColumn<QList<int>>("entry");  // day, month, year (of cycle), cycle
+        QTest::newRow("1 Jan 999 is Jewish 4759") << "G" << QList<int>{1, 1, 999};
+        QTest::newRow("15 Nisan 6160 falls in 2400") << "J" << QList<int>{15, 1, 6160};
+        QTest::newRow("29 Adar 6160 falls in 2400") << "J" << QList<int>{29, 12, 6160};
+        QTest::newRow("84/60/1/1 falls in 2403") << "C" << QList<int>{1, 1, 60, 84};
+        QTest::newRow("year 1 of cycle 61 falls in 964") << "C" << QList<int>{1, 1, 1, 61};
+        QTest::newRow("Christmas of a typed 9999") << "FillXmas" << QList<int>{5, 6, 9999};
+        QTest::newRow("New Year of a typed 9999") << "FillGnuYear" << QList<int>{5, 6, 9999};
+    }
+    void daysBeyondAPanelAreRefused() {
+        QFETCH(QString, from);
+        QFETCH(QList<int>, entry);
+        Converter c;
+        c.Show();
+        if (from == "J") {
+            c.ui.JeDay->SetValue(entry[0]);
+            c.ui.JeMonth->SetValue(entry[1]);
+            c.ui.JeYear->SetValue(entry[2]);
+        } else if (from == "C") {
+            c.ui.CDay->SetValue(entry[0]);
+            c.ui.CMonth->SetValue(entry[1]);
+            c.ui.CYear->SetValue(entry[2]);
+            c.ui.CCycles->SetValue(entry[3]);
+        } else if (from == "G") {
+            c.SetGregorian(entry[0], entry[1], entry[2]);
+        } else {  // a year typed into the focused field is not clamped yet
+            c.SetGregorian(entry[0], entry[1], 2002);
+            c.ui.GYear->setFocus();
+            c.ui.GYear->Editor()->clear();
+            QTest::keyClicks(c.ui.GYear->Editor(), QString::number(entry[2]));
+        }
+        auto panels = [&c] {
+            return QStringList{c.ui.GDay->Text(),        c.ui.GMonth->Text(),  c.ui.GYear->Text(),
+                               c.ui.JeDay->Text(),       c.ui.JeMonth->Text(), c.ui.JeYear->Text(),
+                               c.ui.JeMonthName->Text(), c.ui.CDay->Text(),    c.ui.CMonth->Text(),
+                               c.ui.CYear->Text(),       c.ui.CCycles->Text(), c.ui.CZodiac->Text(),
+                               c.ui.CStem->Text(),       c.ui.JuDay->text()};
+        };
+        const QStringList before = panels();
+        const TDateTime shown = c->ShownDate();
+        if (from == "G")
+            QCOMPARE(c->GConvertClick(), false);
+        else if (from == "J")
+            QCOMPARE(c->JeConvertClick(), false);
+        else if (from == "C")
+            QCOMPARE(c->CConvertClick(), false);
+        else
+            c.Trigger(from.toLatin1().constData());
+        QCOMPARE(c.messages.size(), 1);
+        QCOMPARE(c.messages[0].caption, WrongDate);
+        QCOMPARE(c.messages[0].text,
+                 QStringLiteral("Please, note that this date lies outside the years the "
+                                "converter shows.\n\rPlease, check this out."));
+        QCOMPARE(panels(), before);
+        QCOMPARE(c->ShownDate(), shown);
     }
 
     void jewishMonthNumberAndNameKeepInStep() {
@@ -455,6 +511,44 @@ private slots:
         QCOMPARE(triggered.count(), 1);
     }
 
+    // F1 opens the help on the page of the window it is pressed in; in the help window the
+    // converter's keys do nothing (Ctrl+W once put 1 Tishri into the converter) and Ctrl+W
+    // closes the help instead.
+    void helpKeysPerWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("converter") << "converter" << "html/index.html";
+        QTest::newRow("Moon window") << "moon" << "html/moon_seasons.html";
+        QTest::newRow("calendar window") << "calendar" << "html/calendar_window.html";
+    }
+    void helpKeysPerWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, topic);
+        Converter c;
+        c.Show();
+        QWidget* from = window == "moon"       ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
+                        : window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                                               : static_cast<QWidget*>(c.form.get());
+        from->show();
+        from->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(from));
+        QTest::keyClick(from, Qt::Key_F1);
+        THelpWindow* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<THelpWindow*>(w); h && h->isVisible()) help = h;
+        QVERIFY(help);
+        QCOMPARE(help->CurrentTopic(), topic);
+
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        const QList<int> jewish = c.Jewish();
+        QSignalSpy pesach(c->findChild<QAction*>(QStringLiteral("FillPesach")), &QAction::triggered);
+        QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(help, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(pesach.count(), 0);
+        QCOMPARE(c.Jewish(), jewish);
+        QVERIFY(!help->isVisible());
+    }
+
     // While a modal box is up, no key of the converter's reaches it.
     void modalDialogBlocksShortcuts() {
         Converter c;
@@ -508,6 +602,25 @@ private slots:
         QVERIFY(!c.ui.CalBtn->isChecked());
     }
 
+    // A year typed below 1 (not yet clamped) is no year to judge: a box, and the window and
+    // its button stay as they were (its low 16 bits once read "65534 is not a leap year").
+    void calendarRefusesYearsBelowOne() {
+        Converter c;
+        c.Show();
+        c.ui.GYear->setFocus();
+        c.ui.GYear->Editor()->clear();
+        QTest::keyClicks(c.ui.GYear->Editor(), QStringLiteral("-1"));
+        QCOMPARE(c.ui.GYear->Value(), -1);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
+        QCOMPARE(c.messages.size(), 1);
+        QCOMPARE(c.messages[0].caption, WrongDate);
+        QCOMPARE(
+            c.messages[0].text,
+            QStringLiteral("Please, note that the year -1 is invalid.\n\rPlease, check this out."));
+        QVERIFY(!c->ToolWindows().CalendarForm->isVisible());
+        QVERIFY(!c.ui.CalBtn->isChecked());
+    }
+
     // The tool windows are made while the converter is still hidden, and placed at its right
     // edge: it must have its final size by then, not Qt's default width.
     void toolWindowsOpenBesideTheConverter() {
@@ -517,6 +630,40 @@ private slots:
         QCOMPARE(c->ToolWindows().CalendarForm->x(), rightEdge);
         QCOMPARE(c->ToolWindows().LunarForm->x(), rightEdge);
         QCOMPARE(c->ToolWindows().CalendarForm->y(), c->y());
+    }
+
+    // Opened, each tool window sits beside the converter where it is now (its left or right
+    // edge), covers neither the converter nor the other tool window, and lies on the screen.
+    void toolWindowsOpenWhereTheConverterIs_data() {
+        QTest::addColumn<bool>("atRightEdge");  // of the screen, or at its left edge
+        QTest::newRow("converter at the left") << false;
+        QTest::newRow("converter at the right") << true;
+    }
+    void toolWindowsOpenWhereTheConverterIs() {
+        QFETCH(bool, atRightEdge);
+        Converter c;
+        c.Show();
+        const QRect screen = c->screen()->availableGeometry();
+        const int width = c->frameGeometry().width();
+        c->move(atRightEdge ? screen.right() + 1 - width : screen.left(), screen.top() + 10);
+        QTest::mouseClick(c.ui.AstroBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ui.CalBtn, Qt::LeftButton);
+        const QRect converter = c->frameGeometry();
+        const QRect moon = c->ToolWindows().LunarForm->frameGeometry();
+        const QRect calendar = c->ToolWindows().CalendarForm->frameGeometry();
+        QVERIFY(!moon.intersects(calendar));
+        for (const QRect& tool : {moon, calendar}) {
+            QVERIFY(screen.contains(tool));
+            QVERIFY(!tool.intersects(converter));
+            QVERIFY2(tool.left() == converter.right() + 1 || tool.right() == converter.left() - 1,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 beside %5..%6")
+                                    .arg(tool.x())
+                                    .arg(tool.y())
+                                    .arg(tool.width())
+                                    .arg(tool.height())
+                                    .arg(converter.left())
+                                    .arg(converter.right())));
+        }
     }
 
     void moonButtonUpdatesShowsAndHides() {

@@ -1,5 +1,6 @@
 #include "ui/controls/fonts.h"
 
+#include <QApplication>
 #include <array>
 
 namespace almanix {
@@ -49,6 +50,15 @@ QFont PlatformFont(const QString& platformFamily, int pixelSize) {
     font.setStyleHint(s ? s->hint : QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
+}
+
+void UseTableFontForApplication() {
+    QFont font = QApplication::font();
+    font.setFamilies(FontFamilies(QStringLiteral("MS Sans Serif")));
+    font.setStyleHint(QFont::SansSerif);
+    // Without a class name the font replaces the platform's own fonts for menus, tool tips
+    // and message boxes too.
+    QApplication::setFont(font);
 }
 
 }  // namespace almanix

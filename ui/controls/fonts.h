@@ -20,4 +20,10 @@ QStringList FontFamilies(const QString& platformFamily);
 // resolved through FontFamilies.
 QFont PlatformFont(const QString& platformFamily, int pixelSize);
 
+// Makes the application's default font (menus, tool tips, dialogs, message boxes, the help
+// window) the table's face of "MS Sans Serif" at the platform's default size, so that no
+// window falls back on what fontconfig answers for "sans-serif" (a monospace face on some
+// minimal systems). Call once the QApplication exists, before the windows are made.
+void UseTableFontForApplication();
+
 }  // namespace almanix
