@@ -32,6 +32,7 @@
 #include "ui/intro_form.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
+#include "ui/sky_form.h"
 #include "ui/tool_windows.h"
 
 using namespace almanix;
@@ -520,6 +521,7 @@ private slots:
         QTest::newRow("converter") << "converter" << "html/index.html";
         QTest::newRow("Moon window") << "moon" << "html/moon_seasons.html";
         QTest::newRow("calendar window") << "calendar" << "html/calendar_window.html";
+        QTest::newRow("Sun and Moon window") << "sky" << "html/sun_moon.html";
     }
     void helpKeysPerWindow() {
         QFETCH(QString, window);
@@ -528,6 +530,7 @@ private slots:
         c.Show();
         QWidget* from = window == "moon"       ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
                         : window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                        : window == "sky"      ? static_cast<QWidget*>(c->ToolWindows().SkyForm)
                                                : static_cast<QWidget*>(c.form.get());
         from->show();
         from->activateWindow();
