@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "cli/zone.h"
 #include "rtl/datetime.h"
@@ -53,6 +54,15 @@ void Record::Set(const QString& Path, const QJsonValue& Value) {
         }
     if (fields_.empty()) fields_.reserve(24);  // a day record has 21 fields
     fields_.emplace_back(Path, Value);
+}
+
+void Record::Set(const char* Path, const QJsonValue& Value) {
+    // By the text's address, checked against the text itself: an address reused for other
+    // text makes the path anew.
+    thread_local std::unordered_map<const char*, QString> paths;
+    QString& path = paths[Path];
+    if (path.isNull() || path != QLatin1String(Path)) path = QString::fromUtf8(Path);
+    Set(path, Value);
 }
 
 void Record::SetInstant(const QString& Path, TDateTime Instant, const Zone& In) {

@@ -29,6 +29,9 @@ std::string UserMessage(const Exception& E);
 class Record {
 public:
     void Set(const QString& Path, const QJsonValue& Value);
+    // The same for a path given as text (a literal mostly): the path's QString is made once
+    // per text and shared by every record, not built for each field.
+    void Set(const char* Path, const QJsonValue& Value);
 
     // Path.iso (Zone::Iso: proleptic Gregorian, rounded to the second, in the zone) and
     // Path.tdatetime (the raw TT value); plain iso and tdatetime for an empty Path.
