@@ -8,12 +8,13 @@
 // input opens are closed by a timer from within their own loop; message boxes are recorded
 // instead of shown, links are not opened, and the error boxes that came up are listed at the
 // end for a reader to judge. Run by ./dev fuzz gui, not by ./dev test.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMap>
-#include <QMenu>
 #include <QRandomGenerator>
+#include <QSet>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "rtl/datetime.h"
 #include "ui/controls/message_box.h"
@@ -69,6 +72,25 @@ void CloseModals() {
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
 }
 
+QStringList Sorted(const QSet<QString>& Names) {
+    QStringList list(Names.begin(), Names.end());
+    list.sort();
+    return list;
+}
+
+// A key pressed and released as the platform sends it (QTest::keyClick refuses keys without
+// an ASCII form).
+void PressKey(QWidget* W, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+    const QString text =
+        Key >= Qt::Key_Space && Key <= Qt::Key_AsciiTilde && Modifiers == Qt::NoModifier
+            ? QString(QChar(Key)).toLower()
+            : QString();
+    QKeyEvent press(QEvent::KeyPress, Key, Modifiers, text);
+    QApplication::sendEvent(W, &press);
+    QKeyEvent release(QEvent::KeyRelease, Key, Modifiers, text);
+    QApplication::sendEvent(W, &release);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,11 +130,16 @@ int main(int argc, char** argv) {
     static const char* const Texts[] = {"0",     "31",   "2024", "-1",           "99999999999",
                                         "12:30", "9999", "abc",  "\xe2\x88\x92", "13"};
     QByteArray step;
+    QSet<QString> classes, windows;  // what the inputs reached
     for (int i = 0; i < events; ++i) {
         if (!form.isVisible()) form.show();
         const QList<QWidget*> widgets = Targets();
         if (widgets.isEmpty()) break;
         QWidget* w = widgets[static_cast<qsizetype>(random.bounded(widgets.size()))];
+        classes.insert(QString::fromLatin1(w->metaObject()->className()));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                windows.insert(QString::fromLatin1(top->metaObject()->className()));
         const QPoint at(random.bounded(w->width()), random.bounded(w->height()));
         const int kind = random.bounded(10);
         step = QStringLiteral("event %1 (kind %2) on %3 '%4'")
@@ -148,22 +175,35 @@ int main(int argc, char** argv) {
                 break;
             case 7:
             case 8:
-                QTest::keyClick(w, Keys[random.bounded(static_cast<int>(std::size(Keys)))],
-                                modifiers);
+                PressKey(w, Keys[random.bounded(static_cast<int>(std::size(Keys)))], modifiers);
                 break;
             default:
-                QTest::keyClicks(w, QString::fromUtf8(
-                                        Texts[random.bounded(static_cast<int>(std::size(Texts)))]));
+                for (const QChar c :
+                     QString::fromUtf8(Texts[random.bounded(static_cast<int>(std::size(Texts)))])) {
+                    const Qt::Key key = c.isDigit()
+                                            ? static_cast<Qt::Key>(Qt::Key_0 + c.digitValue())
+                                            : Qt::Key_unknown;
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(w, &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(w, &release);
+                }
                 break;
         }
         QApplication::processEvents();
     }
     alarm(0);
     currentStep = "end";
-    std::printf("gui_soak: %d events (seed %u), %d message boxes, %d links not opened\n", events,
-                seed, boxes, urls.opened);
+    std::printf(
+        "gui_soak: %d events (seed %u) on %lld kinds of widget in %lld kinds of window (%s), %d "
+        "message boxes, %d links not opened\n",
+        events, seed, static_cast<long long>(classes.size()),
+        static_cast<long long>(windows.size()),
+        qPrintable(Sorted(windows).join(QStringLiteral(", "))), boxes, urls.opened);
     for (auto it = errors.cbegin(); it != errors.cend(); ++it)
         std::printf("gui_soak: error box x%d: %s\n", it.value(), qPrintable(it.key()));
+    for (const char* scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     return 0;
 }
 
