@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/sky_command.h"
+#include "cli/zmanim_command.h"
 #include "cli/zone.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -208,6 +210,23 @@ const QCommandLineOption OutputOption(
     "output", "Write to FILE (complete or not at all) instead of standard output.", "FILE");
 const QCommandLineOption HelpOption(QStringList{"h", "help"}, "Show this help.");
 
+// The place of --at or --place (PlaceOf), a wrong one as a usage error.
+SkyPlace PlaceOrUsage(const QCommandLineParser& Parser, const QString& Given) {
+    try {
+        return PlaceOf(Parser, Given);
+    } catch (const PlaceUsageError& e) {
+        throw UsageError(e.what());
+    }
+}
+
+TZmanimOptions ZmanimOptionsOrUsage(const QCommandLineParser& Parser, const QString& Candles) {
+    try {
+        return ZmanimOptionsOf(Parser, Candles);
+    } catch (const PlaceUsageError& e) {
+        throw UsageError(e.what());
+    }
+}
+
 using Runner = std::function<void(const QStringList&, const QCommandLineParser&, Sink&)>;
 
 struct Command {
@@ -341,11 +360,25 @@ const std::vector<Command>& Commands() {
          "Christi, All Saints', Advent, Christmas; up to 1582 the Julian-calendar feasts, shown\n"
          "as their days in the proleptic Gregorian calendar.\n"
          "A calendar that cannot do a year (Easter from 2400, the Chinese calendar in years 1\n"
-         "and 9999, the Jewish calendar before 359) is left out of it with a warning.",
-         {ToYearOption, CalendarOption, IsraelOption},
+         "and 9999, the Jewish calendar before 359) is left out of it with a warning.\n"
+         "--at or --place adds candle-lighting, havdalah and the beginning and end of fasts at\n"
+         "that place (as 'zmanim' gives them) with their instant (time), in the place's zone.",
+         {ToYearOption, CalendarOption, IsraelOption, AtOption, PlaceOption, CandleMinutesOption,
+          HavdalahOption, HavdalahMinutesOption, ElevationOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const auto [from, to] = YearRange(a[0], p);
-             HolidaysCommand(from, to, HolidayCalendars(p), p.isSet("israel"), out);
+             std::function<std::vector<Record>(int)> times;
+             if (p.isSet("at") || p.isSet("place")) {
+                 const SkyPlace place =
+                     PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
+                 if (!Zone(place.ZoneName).Valid())
+                     throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
+                 const TZmanimOptions options = ZmanimOptionsOrUsage(p, "candle-minutes");
+                 times = [place, options](int year) {
+                     return JewishTimeRecords(year, place, options);
+                 };
+             }
+             HolidaysCommand(from, to, HolidayCalendars(p), p.isSet("israel"), out, times);
          }},
         {"eclipses",
          "FROM TO",
@@ -421,6 +454,38 @@ const std::vector<Command>& Commands() {
              if (to < from) throw EConvertError("The end date lies before the start date");
              SkyCommand(from, to, place, zone, out);
          }},
+        {"zmanim",
+         "[DATE]",
+         0,
+         1,
+         {},
+         "The Jewish times of the day at a place, for each civil date up to --to.",
+         "Per civil date in the zone (that of --place, local for --at, or --zone): the Jewish\n"
+         "date; alot_hashachar (Sun 16.1 degrees below the horizon), misheyakir (11.5), sunrise,\n"
+         "sof_zman_shma and sof_zman_tfilla by the MGA (day from 72 minutes before sunrise to\n"
+         "72 after sunset) and the GRA (sunrise to sunset), chatzot, mincha_gedola,\n"
+         "mincha_ketana, plag_hamincha, sunset, tzeit (8.5). Sunrise and sunset are at sea\n"
+         "level (the Sun's centre at -50'), or with --elevation lowered by the dip for the\n"
+         "height of --at. On the days they occur: candle_lighting (--candles minutes before\n"
+         "sunset; at nightfall where a festival follows the Sabbath or a festival day),\n"
+         "havdalah (--havdalah degrees, or --havdalah-minutes after sunset), fast_begins\n"
+         "(dawn; sunset the evening before Tisha B'Av and Yom Kippur) and fast_ends (Sun 7.083\n"
+         "degrees below; Yom Kippur at havdalah); otherwise null. parsha: the Sabbath's weekly\n"
+         "portion {name, native}, null on other days. --israel: Israel's festival days and\n"
+         "portions. A time the Sun does not reach is null, with the reason under \"errors\".",
+         {ToDateOption, AtOption, PlaceOption, IsraelOption, CandlesOption, HavdalahOption,
+          HavdalahMinutesOption, ElevationOption},
+         [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
+             const SkyPlace place = PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
+             const TZmanimOptions options = ZmanimOptionsOrUsage(p, "candles");
+             const Zone zone(place.ZoneName);
+             if (!zone.Valid())
+                 throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
+             const QDate from = a.isEmpty() ? zone.Today() : ParseQDate(a[0]);
+             const QDate to = p.isSet("to") ? ParseQDate(Value(p, "to")) : from;
+             if (to < from) throw EConvertError("The end date lies before the start date");
+             ZmanimCommand(from, to, place, zone, options, out);
+         }},
         {"ics",
          "FROM_YEAR [TO_YEAR]",
          1,
@@ -432,10 +497,13 @@ const std::vector<Command>& Commands() {
          "feasts and eclipses are included. A holiday's summary gives its English and native\n"
          "names; --calendar and --israel choose the holidays. China's days are those of its\n"
          "civil clock (UT+8). --sun adds sunrise and sunset at the place of --at or --place\n"
-         "(the civil dates of its zone) as timed events. The --format and --zone options do\n"
-         "not apply.",
+         "(the civil dates of its zone) as timed events; --candles adds candle-lighting,\n"
+         "havdalah and the fasts' beginning and end there (as 'zmanim'), --parsha the Sabbaths'\n"
+         "weekly portions as all-day events (--israel: Israel's schedule for both). The\n"
+         "--format and --zone options do not apply.",
          {PhasesOption, SeasonsOption, FeastsOption, EclipsesOption, HolidaysOption, CalendarOption,
-          IsraelOption, SunOption, AtOption, PlaceOption},
+          IsraelOption, SunOption, AtOption, PlaceOption, CandlesFlagOption, CandleMinutesOption,
+          HavdalahOption, HavdalahMinutesOption, ElevationOption, ParshaOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
              const int from = ParseYear(a[0]);
              const int to = a.size() > 1 ? ParseYear(a[1]) : from;
@@ -445,24 +513,28 @@ const std::vector<Command>& Commands() {
              parts.Feasts = p.isSet("feasts");
              parts.Eclipses = p.isSet("eclipses");
              parts.Holidays = p.isSet("holidays");
-             if (!parts.Holidays && (p.isSet("calendar") || p.isSet("israel")))
+             const bool jewish = p.isSet("candles") || p.isSet("parsha");
+             if (!parts.Holidays && (p.isSet("calendar") || (p.isSet("israel") && !jewish)))
                  throw UsageError("--calendar and --israel choose the --holidays");
              parts.HolidayCalendars = HolidayCalendars(p);
              parts.Israel = p.isSet("israel");
              CheckOrder(from, to, "year");
              const bool sun = p.isSet("sun");
-             if (!sun && (p.isSet("at") || p.isSet("place")))
-                 throw UsageError("--at and --place give the place of --sun");
+             if (!sun && !p.isSet("candles") && (p.isSet("at") || p.isSet("place")))
+                 throw UsageError("--at and --place give the place of --sun and --candles");
              if (sun) {
-                 try {
-                     const SkyPlace place = PlaceOf(p, QString());
-                     parts.MoreEvents = [place](int year) { return SunEvents(year, place); };
-                 } catch (const PlaceUsageError& e) {
-                     throw UsageError(e.what());
-                 }
+                 const SkyPlace place = PlaceOrUsage(p, QString());
+                 parts.MoreEvents = [place](int year) { return SunEvents(year, place); };
+             }
+             if (jewish) {
+                 std::optional<SkyPlace> place;
+                 if (p.isSet("candles")) place = PlaceOrUsage(p, QString());
+                 parts.MoreEvents =
+                     WithJewishEvents(parts.MoreEvents, place,
+                                      ZmanimOptionsOrUsage(p, "candle-minutes"), p.isSet("parsha"));
              }
              if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses &&
-                 !parts.Holidays && !sun)
+                 !parts.Holidays && !sun && !jewish)
                  parts.Phases = parts.Seasons = parts.Feasts = parts.Eclipses = true;
              IcsCommand(from, to, parts, out);
          }},

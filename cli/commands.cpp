@@ -534,12 +534,42 @@ void MonthCommand(int Year, int Month, Sink& Out) {
     for (const Record& r : records) Out.Add(r);
 }
 
-void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out) {
-    Out.Layout(HolidayColumns, HolidayTable);
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
+                     const std::function<std::vector<Record>(int Year)>& Times) {
     ChineseYearLeap leap(ReckoningOf(Out.In()));
-    for (int year = FromYear; year <= ToYear; ++year)
+    if (!Times) {
+        Out.Layout(HolidayColumns, HolidayTable);
+        for (int year = FromYear; year <= ToYear; ++year)
+            for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+                Out.Add(HolidayRecord(h, leap));
+        return;
+    }
+    std::vector<TextColumn> table = HolidayTable;
+    // HH:MM in the zone the record's time is written in, rounded to the minute.
+    table.insert(table.begin() + 1, {"Time", 5, [](const Record& R) {
+                                         const QJsonValue t = R.Value("time.iso");
+                                         if (t.isNull()) return QString();
+                                         const QDateTime d =
+                                             QDateTime::fromString(t.toString(), Qt::ISODate);
+                                         if (!d.isValid()) return t.toString().mid(11, 5);
+                                         return d.addSecs(30).toString(QStringLiteral("HH:mm"));
+                                     }});
+    Out.Layout(HolidayColumns + QStringList{"time.iso", "time.tdatetime"}, table);
+    for (int year = FromYear; year <= ToYear; ++year) {
+        std::vector<Record> records;
         for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
-            Out.Add(HolidayRecord(h, leap));
+            records.push_back(HolidayRecord(h, leap));
+        for (Record& r : Times(year)) records.push_back(std::move(r));
+        // Dates as YYYY-MM-DD sort as text; a day's holidays before its timed records.
+        std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+            const QString da = a.Value("date").toString(), db = b.Value("date").toString();
+            if (da != db) return da < db;
+            const QJsonValue ta = a.Value("time.tdatetime"), tb = b.Value("time.tdatetime");
+            if (ta.isNull() || tb.isNull()) return ta.isNull() && !tb.isNull();
+            return ta.toDouble() < tb.toDouble();
+        });
+        for (const Record& r : records) Out.Add(r);
+    }
 }
 
 namespace {

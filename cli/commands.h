@@ -45,8 +45,11 @@ void MonthCommand(int Year, int Month, Sink& Out);
 // The holidays of the years FromYear to ToYear in Calendars (a bitwise or of hcJewish,
 // hcChinese, hcChristian), a year at a time, in date order; the Jewish ones by Israel's
 // schedule when Israel is set. A calendar that a year cannot do is left out of that year with
-// the library's warning on standard error; the other calendars stay.
-void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out);
+// the library's warning on standard error; the other calendars stay. Times, when set, gives
+// further records of a year with an instant (time.iso, time.tdatetime: candle-lighting ...),
+// each placed after the holidays of its date, in time order.
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
+                     const std::function<std::vector<Record>(int Year)>& Times = {});
 
 struct IcsParts {
     bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;

@@ -70,9 +70,7 @@ const char* SunStateName(TSunState State) {
 }
 
 QStringList SkyColumns() {
-    QStringList columns{
-        "date",      "place.name", "place.latitude", "place.longitude", "place.elevation_m",
-        "place.zone"};
+    QStringList columns = QStringList{"date"} + PlaceColumns;
     for (const EventField& e : Events)
         columns << QStringLiteral("%1.iso").arg(e.Name)
                 << QStringLiteral("%1.tdatetime").arg(e.Name);
@@ -128,6 +126,8 @@ TDateTime UniversalAt(const Zone& In, const QDate& Date, const QTime& Time) {
     throw EConvertError("unreachable");
 }
 
+}  // namespace
+
 TCivilDay CivilDay(const Zone& In, const QDate& Date) {
     TCivilDay day;
     day.Start = UniversalAt(In, Date, QTime(0, 0));
@@ -139,6 +139,19 @@ TCivilDay CivilDay(const Zone& In, const QDate& Date) {
     day.Noon = UniversalAt(In, Date, QTime(12, 0));
     return day;
 }
+
+const QStringList PlaceColumns = {"place.name", "place.latitude", "place.longitude",
+                                  "place.elevation_m", "place.zone"};
+
+void SetPlace(Record& R, const SkyPlace& Place, const Zone& In) {
+    R.Set("place.name", Place.Name.isEmpty() ? QJsonValue() : QJsonValue(Place.Name));
+    R.Set("place.latitude", static_cast<double>(Place.Observer.Latitude));
+    R.Set("place.longitude", static_cast<double>(Place.Observer.Longitude));
+    R.Set("place.elevation_m", static_cast<double>(Place.Observer.Elevation));
+    R.Set("place.zone", In.Label());
+}
+
+namespace {
 
 Extended ParseCoordinate(const QString& Text, const char* What, Extended Limit) {
     bool ok = false;
@@ -193,11 +206,7 @@ void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const
     for (QDate date = From; date <= To; date = date.addDays(1)) {
         Record r;
         r.Set("date", date.toString(Qt::ISODate));
-        r.Set("place.name", Place.Name.isEmpty() ? QJsonValue() : QJsonValue(Place.Name));
-        r.Set("place.latitude", static_cast<double>(Place.Observer.Latitude));
-        r.Set("place.longitude", static_cast<double>(Place.Observer.Longitude));
-        r.Set("place.elevation_m", static_cast<double>(Place.Observer.Elevation));
-        r.Set("place.zone", In.Label());
+        SetPlace(r, Place, In);
         TSkyDay sky;
         bool computed = false;
         r.Part("sky", [&] {
@@ -225,20 +234,27 @@ void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const
     }
 }
 
+QString PlaceLabel(const SkyPlace& Place) {
+    return Place.Name.isEmpty() ? QStringLiteral("%1, %2")
+                                      .arg(static_cast<double>(Place.Observer.Latitude))
+                                      .arg(static_cast<double>(Place.Observer.Longitude))
+                                : Place.Name;
+}
+
+// The UID's part for the place: "berlin", "newyork", "52.5_13.4" (no comma: a UID is text,
+// where a comma would need escaping).
+QString PlaceSlug(const SkyPlace& Place) {
+    return PlaceLabel(Place)
+        .toLower()
+        .replace(QStringLiteral(", "), QStringLiteral("_"))
+        .remove(QRegularExpression("[^a-z0-9._-]"));
+}
+
 std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place) {
     const Zone zone(Place.ZoneName);
     std::vector<IcsEvent> events;
-    const QString where = Place.Name.isEmpty()
-                              ? QStringLiteral("%1, %2")
-                                    .arg(static_cast<double>(Place.Observer.Latitude))
-                                    .arg(static_cast<double>(Place.Observer.Longitude))
-                              : Place.Name;
-    // The UID's part for the place: "berlin", "newyork", "52.5_13.4" (no comma: a UID is text,
-    // where a comma would need escaping).
-    const QString slug = QString(where)
-                             .toLower()
-                             .replace(QStringLiteral(", "), QStringLiteral("_"))
-                             .remove(QRegularExpression("[^a-z0-9._-]"));
+    const QString where = PlaceLabel(Place);
+    const QString slug = PlaceSlug(Place);
     for (QDate date(Year, 1, 1); date.year() == Year; date = date.addDays(1)) {
         const TCivilDay day = CivilDay(zone, date);
         const TCrossings sun =

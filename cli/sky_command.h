@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "almanac/sky.h"
 #include "astro/horizon.h"
 #include "cli/commands.h"
 #include "cli/ics.h"
+#include "cli/record.h"
 #include "cli/zone.h"
 
 namespace almanix::cli {
@@ -39,9 +41,24 @@ struct SkyPlace {
 };
 SkyPlace PlaceOf(const QCommandLineParser& Parser, const QString& Given);
 
+// The civil date Date of the zone in UT: midnight to midnight (23 or 25 hours on a day of a
+// daylight-saving change; a midnight the change skips moves to the first time after it) and
+// its 12:00.
+TCivilDay CivilDay(const Zone& In, const QDate& Date);
+
+// The place part of a record (place.name, null for --at, latitude, longitude, elevation_m,
+// zone) and its columns.
+extern const QStringList PlaceColumns;
+void SetPlace(Record& R, const SkyPlace& Place, const Zone& In);
+
 // The records of the civil dates From to To (included) in Zone.
 void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const Zone& In,
                 Sink& Out);
+
+// The place as events name it: its city, or "LAT, LON" for --at; and that name as a part of
+// a UID: "berlin", "newyork", "52.5_13.4".
+QString PlaceLabel(const SkyPlace& Place);
+QString PlaceSlug(const SkyPlace& Place);
 
 // Sunrise and sunset of every civil date of Year at Place (in its zone) as timed events.
 std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place);
