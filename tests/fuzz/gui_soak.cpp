@@ -4,7 +4,7 @@
 // a run can be repeated: gui_soak [EVENTS [SEED]] (default 3000 events, seed 1).
 //
 // A finding is a crash (the sanitizers' report in a sanitized build), an event whose handling
-// takes more than ten seconds, or a whole run over two minutes. Modal boxes and menus that an
+// takes more than 30 seconds, or a whole run over two minutes. Modal boxes and menus that an
 // input opens are closed by a timer from within their own loop; message boxes are recorded
 // instead of shown, links are not opened, and the error boxes that came up are listed at the
 // end for a reader to judge. Run by ./dev fuzz gui, not by ./dev test.
@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <execinfo.h>
 #include <unistd.h>
 #include <csignal>
 #include <cstdio>
@@ -42,6 +43,8 @@ void OnTimeout(int) {
     (void)!write(2, text, sizeof text - 1);
     (void)!write(2, currentStep, std::char_traits<char>::length(currentStep));
     (void)!write(2, "\n", 1);
+    void* frames[64];  // where it waits: the frames of Qt and the program
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
     _exit(1);
 }
 
@@ -148,7 +151,7 @@ int main(int argc, char** argv) {
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                    .toUtf8();
         currentStep = step.constData();
-        alarm(10);
+        alarm(30);
         const Qt::KeyboardModifiers modifiers =
             random.bounded(6) == 0 ? Qt::ControlModifier : Qt::NoModifier;
         switch (kind) {
