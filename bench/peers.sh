@@ -155,26 +155,24 @@ echo "== lunar-javascript (a century of days) =="
 compare '^BM_ChineseCentury$' lunar.js lunar-javascript
 
 # == almanix-cli against lunar-javascript, whole processes ==
-# `almanix-cli day` over the century as CSV against a node process that writes the same days'
-# Chinese dates with lunar-javascript: wall seconds, median of five runs each, in turn.
+# `almanix-cli day` over the century as CSV (every reckoning of each day) against a node process
+# that writes the same days' Chinese dates from lunar-javascript's month table (LunarYear
+# months, lunar_century.js): CPU microseconds (user + system) of one process each, in turn,
+# ROUNDS pairs; the ratio is ours / theirs in each pair.
 CLI=$BUILD/almanix-cli
 if [ -x "$CLI" ]; then
-  echo "== almanix-cli day, a century as CSV, against lunar-javascript (whole processes) =="
-  wall() {  # wall seconds of one run of the command, output discarded
-    local t0 t1
-    t0=$(date +%s%N)
-    "$@" >/dev/null
-    t1=$(date +%s%N)
-    echo $(((t1 - t0) / 1000))
+  echo "== almanix-cli day, a century as CSV, against lunar-javascript's month walk (CPU us, whole processes) =="
+  cpu_us() {  # user + system CPU microseconds of one run of the command, output discarded
+    local TIMEFORMAT='%3U %3S' t
+    t=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+    awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%d\n", (a[1] + a[2]) * 1e6 }'
   }
   ours=() theirs=()
-  for _ in 1 2 3 4 5; do
-    ours+=("$(wall "$CLI" day 1901-01-01 --to 2000-12-31 --format csv)")
-    theirs+=("$(wall node "$ROOT/bench/peers/lunar_century.js")")
+  for _ in $(seq "$ROUNDS"); do
+    ours+=("$(cpu_us "$CLI" day 1901-01-01 --to 2000-12-31 --format csv)")
+    theirs+=("$(cpu_us node "$ROOT/bench/peers/lunar_century.js")")
   done
-  OURS="${ours[*]}" THEIRS="${theirs[*]}" node -e '
-    const median = (s) => s.split(" ").map(Number).sort((a, b) => a - b)[2];
-    const o = median(process.env.OURS), t = median(process.env.THEIRS);
-    console.log(`${"DayCenturyCsv".padEnd(28)} ours ${(o / 1e6).toFixed(3).padStart(9)} s    ` +
-      `lunar-javascript ${(t / 1e6).toFixed(3).padStart(9)} s    ratio ${(o / t).toFixed(3)}`);'
+  echo "ours: $("$CLI" day 1901-01-01 --to 2000-12-31 --format csv | sed -n 2p | cut -c1-80)..."
+  echo "lunar-javascript: $(node "$ROOT/bench/peers/lunar_century.js" | sed -n 2p)"
+  ratios "DayCenturyCsv / LunarYear walk" "${ours[@]}" -- "${theirs[@]}"
 fi

@@ -1,6 +1,6 @@
-// almanix-cli: the calculations of Almanix for scripts. Runs on QtCore and QtGui alone, with
-// no display: QCommandLineParser for the arguments, QJsonDocument for JSON, QTimeZone for the
-// time zones and QImage for the Moon picture.
+// almanix-cli: the calculations of Almanix for scripts. Runs on QtCore alone, with no display:
+// QCommandLineParser for the arguments, QJsonDocument for JSON, QTimeZone for the time zones;
+// the Moon picture comes from a module loaded for that command only (picture_module.h).
 #include "cli/cli_main.h"
 
 #include <QCommandLineParser>
@@ -416,11 +416,10 @@ const std::vector<Command>& Commands() {
          "Needs no display and --output FILE.png. The --format option does not apply.",
          {TimeOption, SizeOption, StyleOption, RotationOption, ApolloOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
-             const auto size = static_cast<TMoonSize>(Choice(p, "size", {"64", "32", "16"}, ms64));
-             const auto style =
-                 static_cast<TMoonStyle>(Choice(p, "style", {"classic", "color"}, msColor));
-             const auto rotation =
-                 static_cast<TRotate>(Choice(p, "rotation", {"0", "90", "180", "270"}, rot_none));
+             // As the picture module numbers them (picture_module.h).
+             const int size = Choice(p, "size", {"64", "32", "16"}, 0);
+             const int style = Choice(p, "style", {"classic", "color"}, 1);
+             const int rotation = Choice(p, "rotation", {"0", "90", "180", "270"}, 0);
              int seasonYear = 0;
              const TDateTime instant = MoonInstant(a, p, out.In(), seasonYear);
              PictureCommand(instant, size, style, rotation, p.isSet("apollo"), out);

@@ -3,12 +3,16 @@
 #include <QDate>
 #include <QDateTime>
 
-#include <QBuffer>
-#include <QImage>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <new>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
@@ -17,6 +21,7 @@
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
 #include "cli/ics.h"
+#include "cli/picture_module.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
@@ -704,14 +709,73 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     Out.Bytes(IcsFooter());
 }
 
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
-                    bool Apollo, Sink& Out) {
-    const QImage picture = DrawMoonAt(Instant, Size, Style, Rotation, Apollo);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) throw Exception("Cannot encode the picture as PNG");
-    Out.Bytes(png);
+namespace {
+
+// The folder of the running program, after symbolic links ("" when the system does not say).
+std::string ProgramFolder() {
+    char path[PATH_MAX + 1];
+    const ssize_t n = ::readlink("/proc/self/exe", path, PATH_MAX);
+    if (n <= 0) return {};
+    const std::string program(path, static_cast<std::size_t>(n));
+    return program.substr(0, program.rfind('/') + 1);
+}
+
+// The picture module's function, from beside the program (the build tree) or from
+// ../lib/almanix/modules/ (an installation); loaded once and kept for the process.
+AlmanixMoonPngFunction PictureFunction() {
+    static AlmanixMoonPngFunction function = nullptr;
+    if (function != nullptr) return function;
+    const std::string folder = ProgramFolder();
+    std::string tried;
+    for (const char* place : {"", "../lib/almanix/modules/"}) {
+        const std::string file = folder + place + AlmanixPictureModule;
+        if (::access(file.c_str(), F_OK) != 0) {
+            tried += (tried.empty() ? "" : ", ") + file;
+            continue;
+        }
+        void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const char* error = module == nullptr ? ::dlerror() : nullptr;
+        if (module == nullptr)
+            throw Exception("cannot load the picture module " + file + ": " +
+                            (error != nullptr ? error : "unknown error"));
+        function = reinterpret_cast<AlmanixMoonPngFunction>(::dlsym(module, AlmanixMoonPngSymbol));
+        if (function == nullptr)
+            throw Exception("the picture module " + file + " lacks " + AlmanixMoonPngSymbol);
+        return function;
+    }
+    throw Exception("cannot draw the picture: the module " + std::string(AlmanixPictureModule) +
+                    " is missing (looked for " + tried + ")");
+}
+
+struct PictureResult {
+    QByteArray Png;
+    std::string Message;
+};
+
+void TakePng(void* Context, const char* Data, std::size_t Size) {
+    static_cast<PictureResult*>(Context)->Png = QByteArray(Data, static_cast<qsizetype>(Size));
+}
+
+void TakeMessage(void* Context, const char* Message, std::size_t Size) {
+    static_cast<PictureResult*>(Context)->Message.assign(Message, Size);
+}
+
+}  // namespace
+
+void PictureCommand(TDateTime Instant, int Size, int Style, int Rotation, bool Apollo, Sink& Out) {
+    PictureResult result;
+    const AlmanixPictureOut out{&result, TakePng, TakeMessage};
+    switch (PictureFunction()(Instant, Size, Style, Rotation, Apollo ? 1 : 0, &out)) {
+        case AlmanixPictureDone:
+            Out.Bytes(result.Png);
+            return;
+        case AlmanixPictureRejected:
+            throw Exception(result.Message);
+        case AlmanixPictureNoMemory:
+            throw std::bad_alloc();
+        default:
+            throw std::runtime_error(result.Message);
+    }
 }
 
 }  // namespace almanix::cli

@@ -18,7 +18,6 @@
 #include "cli/output.h"
 #include "cli/record.h"
 #include "cli/zone.h"
-#include "mooncomp/moon_drawing.h"
 #include "rtl/types.h"
 
 namespace almanix::cli {
@@ -62,8 +61,9 @@ struct IcsParts {
 // cannot have (Easter from 2400 on, ...) are left out with a warning.
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out);
 
-// The Moon picture as the TMoon control draws it for Instant, as PNG bytes.
-void PictureCommand(TDateTime Instant, TMoonSize Size, TMoonStyle Style, TRotate Rotation,
-                    bool Apollo, Sink& Out);
+// The Moon picture as the TMoon control draws it for Instant, as PNG bytes, drawn by the
+// module almanix-picture.so (picture_module.h; Size, Style and Rotation as its function takes
+// them), loaded on the first call. Raises Exception when the module cannot be found or loaded.
+void PictureCommand(TDateTime Instant, int Size, int Style, int Rotation, bool Apollo, Sink& Out);
 
 }  // namespace almanix::cli

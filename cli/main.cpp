@@ -1,5 +1,5 @@
-// almanix-cli: the calculations of Almanix for scripts (see cli_main.h). Runs on QtCore and
-// QtGui alone, with no display.
+// almanix-cli: the calculations of Almanix for scripts (see cli_main.h). Runs on QtCore alone,
+// with no display.
 #include <QCoreApplication>
 
 #include <fcntl.h>

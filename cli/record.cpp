@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "cli/zone.h"
 #include "rtl/datetime.h"
@@ -53,6 +54,15 @@ void Record::Set(const QString& Path, const QJsonValue& Value) {
         }
     if (fields_.empty()) fields_.reserve(24);  // a day record has 21 fields
     fields_.emplace_back(Path, Value);
+}
+
+void Record::Set(const char* Path, const QJsonValue& Value) {
+    // By the text's address, checked against the text itself: an address reused for other
+    // text makes the path anew.
+    thread_local std::unordered_map<const char*, QString> paths;
+    QString& path = paths[Path];
+    if (path.isNull() || path != QLatin1String(Path)) path = QString::fromUtf8(Path);
+    Set(path, Value);
 }
 
 void Record::SetInstant(const QString& Path, TDateTime Instant, const Zone& In) {
@@ -116,12 +126,44 @@ void OutsideTheYears(TDateTime Instant, bool After, const QString& Zone) {
                         ", outside the years 1 to 9999");
 }
 
+namespace {
+
+// Writes Value as Digits decimal digits (zero-padded) at Out; returns the end.
+char* PutDigits(char* Out, unsigned Value, int Digits) {
+    for (int i = Digits - 1; i >= 0; --i) {
+        Out[i] = static_cast<char>('0' + Value % 10);
+        Value /= 10;
+    }
+    return Out + Digits;
+}
+
+}  // namespace
+
+char* PutIsoDate(char* Out, TDateTime Day) {
+    std::uint16_t y, m, d;
+    DecodeDate(Day, y, m, d);
+    Out = PutDigits(Out, y, 4);
+    *Out++ = '-';
+    Out = PutDigits(Out, m, 2);
+    *Out++ = '-';
+    return PutDigits(Out, d, 2);
+}
+
+char* PutClock(char* Out, int Second) {
+    *Out++ = 'T';
+    Out = PutDigits(Out, static_cast<unsigned>(Second / 3600), 2);
+    *Out++ = ':';
+    Out = PutDigits(Out, static_cast<unsigned>(Second / 60 % 60), 2);
+    *Out++ = ':';
+    return PutDigits(Out, static_cast<unsigned>(Second % 60), 2);
+}
+
 QString IsoDate(TDateTime Instant) {
     if (!(Instant >= FirstDay && Instant < LastDay + 1.0))
         OutsideTheYears(Instant, !(Instant < FirstDay), QString());
-    std::uint16_t y, m, d;
-    DecodeDate(static_cast<TDateTime>(Floor(Instant)), y, m, d);
-    return QString::asprintf("%04u-%02u-%02u", y, m, d);
+    char text[16];
+    const char* end = PutIsoDate(text, static_cast<TDateTime>(Floor(Instant)));
+    return QString::fromLatin1(text, end - text);
 }
 
 QString IsoDateTime(TDateTime Instant) {
@@ -129,9 +171,10 @@ QString IsoDateTime(TDateTime Instant) {
     const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const std::int64_t second = seconds - day * 86400;  // [0, 86399]
     if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, QString());
-    return IsoDate(static_cast<TDateTime>(day)) +
-           QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
-                             static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
+    char text[24];
+    char* end = PutIsoDate(text, static_cast<TDateTime>(day));
+    end = PutClock(end, static_cast<int>(second));
+    return QString::fromLatin1(text, end - text);
 }
 
 QString ScalarText(const QJsonValue& Value) {
@@ -154,10 +197,40 @@ QString CsvHeader(const QStringList& Columns) {
     return Columns.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
+namespace {
+
+// Appends Value as CSV writes it (ScalarText, quoted when needed) without building the text
+// of a number or a flag first.
+void AppendCsvCell(QString& Row, const QJsonValue& Value) {
+    switch (Value.type()) {
+        case QJsonValue::Bool:
+            Row += Value.toBool() ? QLatin1String("true") : QLatin1String("false");
+            return;
+        case QJsonValue::Double: {
+            char buffer[32];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value.toDouble());
+            Row += QLatin1String(buffer, result.ptr - buffer);
+            return;
+        }
+        case QJsonValue::String:
+            Row += CsvField(Value.toString());
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
 QString CsvRow(const QStringList& Columns, const Record& Record) {
-    QStringList cells;
-    for (const QString& column : Columns) cells << CsvField(ScalarText(Record.Value(column)));
-    return cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    QString row;
+    row.reserve(64 * Columns.size());
+    for (qsizetype i = 0; i < Columns.size(); ++i) {
+        if (i > 0) row += QLatin1Char(',');
+        AppendCsvCell(row, Record.Value(Columns[i]));
+    }
+    row += QLatin1Char('\n');
+    return row;
 }
 
 QString JsonLine(const Record& Record) {

@@ -29,6 +29,9 @@ std::string UserMessage(const Exception& E);
 class Record {
 public:
     void Set(const QString& Path, const QJsonValue& Value);
+    // The same for a path given as text (a literal mostly): the path's QString is made once
+    // per text and shared by every record, not built for each field.
+    void Set(const char* Path, const QJsonValue& Value);
 
     // Path.iso (Zone::Iso: proleptic Gregorian, rounded to the second, in the zone) and
     // Path.tdatetime (the raw TT value); plain iso and tdatetime for an empty Path.
@@ -61,6 +64,11 @@ QString IsoDate(TDateTime Instant);
 // last day or before the first, in Zone's civil time when Zone is not empty.
 [[noreturn]] void OutsideTheYears(TDateTime Instant, bool After, const QString& Zone);
 QString IsoDateTime(TDateTime Instant);
+// The pieces of those, written at Out without checks; each returns the end of what it wrote.
+// PutIsoDate: "YYYY-MM-DD" of the whole day Day (years 1..9999); PutClock: "THH:MM:SS" of
+// Second in [0, 86399].
+char* PutIsoDate(char* Out, TDateTime Day);
+char* PutClock(char* Out, int Second);
 
 // A scalar as CSV and text show it: numbers as the shortest text that reads back to the same
 // double, booleans true/false, strings as they are, null as an empty text.

@@ -28,12 +28,12 @@ namespace {
 constexpr std::int64_t SecondsPerDay = 86400;
 constexpr std::int64_t UnixEpoch = 25569 * SecondsPerDay;  // 1970-01-01 in TDateTime seconds
 
-QString OffsetText(int Offset) {
-    const char sign = Offset < 0 ? '-' : '+';
+// "+HH:MM", or "+HH:MM:SS" for an offset of whole seconds, at Out; returns the end.
+char* PutOffset(char* Out, int Offset) {
     const int a = std::abs(Offset);
-    if (a % 60 != 0)
-        return QString::asprintf("%c%02d:%02d:%02d", sign, a / 3600, a / 60 % 60, a % 60);
-    return QString::asprintf("%c%02d:%02d", sign, a / 3600, a / 60 % 60);
+    char* end = PutClock(Out, a);  // "THH:MM:SS", the T then replaced by the sign
+    *Out = Offset < 0 ? '-' : '+';
+    return a % 60 != 0 ? end : end - 3;
 }
 
 // The folder of the zoneinfo files.
@@ -145,10 +145,11 @@ QString Zone::Iso(TDateTime Instant) const {
         local >= 0 ? local / SecondsPerDay : -((-local + SecondsPerDay - 1) / SecondsPerDay);
     const std::int64_t second = local - day * SecondsPerDay;
     if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, Label());
-    return IsoDate(static_cast<TDateTime>(day)) +
-           QString::asprintf("T%02d:%02d:%02d", static_cast<int>(second / 3600),
-                             static_cast<int>(second / 60 % 60), static_cast<int>(second % 60)) +
-           OffsetText(offset);
+    char text[40];
+    char* end = PutIsoDate(text, static_cast<TDateTime>(day));
+    end = PutClock(end, static_cast<int>(second));
+    end = PutOffset(end, offset);
+    return QString::fromLatin1(text, end - text);
 }
 
 namespace {

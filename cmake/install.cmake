@@ -2,6 +2,7 @@
 #   lib/almanix/almanix, lib/almanix/help.chm   the program with its help file beside it
 #   bin/almanix -> ../lib/almanix/almanix        the program finds help.chm beside its real path
 #   bin/almanix-cli
+#   lib/almanix/modules/almanix-picture.so      the module almanix-cli loads for its picture
 #   share/applications/almanix.desktop           the desktop menu entry, Exec with the prefix
 #   share/icons/hicolor/<size>x<size>/apps/almanix.png
 # The manual page, the AppStream entry and the Debian package: cmake/package.cmake.
@@ -9,6 +10,9 @@
 
 if(TARGET almanix-cli)
   install(TARGETS almanix-cli RUNTIME DESTINATION bin)
+  # Loaded with dlopen, never linked: no execute permission, as for a shared library.
+  install(TARGETS almanix_picture LIBRARY DESTINATION lib/almanix/modules
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
 if(NOT TARGET almanix)
   return()

@@ -1,6 +1,7 @@
 # The Debian package: ./dev package, or cpack -G DEB in the build directory, makes
 # almanix_<version>_<arch>.deb with everything the installation puts under /usr:
-#   bin/almanix -> ../lib/almanix/almanix, bin/almanix-cli, lib/almanix/help.chm,
+#   bin/almanix -> ../lib/almanix/almanix, bin/almanix-cli, lib/almanix/modules/almanix-picture.so,
+#   lib/almanix/help.chm,
 #   share/applications/almanix.desktop, share/icons/hicolor/*/apps/almanix.png,
 #   share/metainfo/example.almanix.Almanix.metainfo.xml, share/man/man1/almanix.1.gz and
 #   almanix-cli.1.gz, share/doc/almanix/html/ (the help's pages, for a web browser),

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -31,10 +32,20 @@ struct Result {
     QString Out, Err;
 };
 
-// Standard output to File instead of a pipe when File is given (/dev/full for a full device).
-Result Cli(const QStringList& Args, const QString& File = QString()) {
+// Standard output to File instead of a pipe when File is given. With MaxFileSize, the
+// program may write no more than that many bytes into a file (RLIMIT_FSIZE), and a write
+// beyond fails with EFBIG instead of ending it with SIGXFSZ.
+Result Cli(const QStringList& Args, const QString& File = QString(), int MaxFileSize = -1) {
     QProcess process;
     if (!File.isEmpty()) process.setStandardOutputFile(File);
+    if (MaxFileSize >= 0)
+        process.setChildProcessModifier([MaxFileSize] {
+            const struct rlimit limit {
+                static_cast<rlim_t>(MaxFileSize), static_cast<rlim_t>(MaxFileSize)
+            };
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        });
     process.start(QStringLiteral(ALMANIX_CLI), Args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -609,47 +620,56 @@ TEST(CliOutput, FailuresLeaveNothingBehind) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("before\n");
     }
+    // A standard output that fails on the first write: as root, a full device (1, 7) made in
+    // a scratch folder of its own; otherwise a file the program may not make any larger.
+    QTemporaryDir device;
+    ASSERT_TRUE(device.isValid());
+    const bool root = ::geteuid() == 0;
+    const QString full = device.filePath(root ? "full" : "limited");
+    if (root)
+        ASSERT_EQ(::mknod(QFile::encodeName(full), S_IFCHR | 0666, makedev(1, 7)), 0);
+    const QString fullError = root ? "No space left on device" : "File too large";
     struct Case {
         QStringList Args;
-        QString Stdout;  // file for standard output, or a pipe
+        bool Full;  // standard output fails; a pipe otherwise
         int Code;
         QString Err;  // the start of standard error
     };
     const QString missing = dir.filePath("none/moon.png");
     const Case cases[] = {
         {{"ics", "2000", "--seasons"},
-         "/dev/full",
+         true,
          1,
-         "almanix-cli: cannot write standard output: No space left on device\n"},
+         "almanix-cli: cannot write standard output: " + fullError + "\n"},
         {{"day", "2000-01-01", "--to", "2000-12-31", "--format", "csv"},
-         "/dev/full",
+         true,
          1,
-         "almanix-cli: cannot write standard output: No space left on device\n"},
+         "almanix-cli: cannot write standard output: " + fullError + "\n"},
         {{"picture", "2000-01-01", "--output", missing},
-         {},
+         false,
          1,
          "almanix-cli: cannot write '" + missing + "': No such file or directory\n"},
         {{"from-jewish", "300", "1", "1", "--output", kept},
-         {},
+         false,
          1,
          "almanix-cli: Out of range of the algorithm\n"},
         {{"picture", "--size", "48", "--output", kept},
-         {},
+         false,
          2,
          "almanix-cli: --size takes 64|32|16"},
-        {{"day", "--output", ""}, {}, 2, "almanix-cli: --output needs a file name"},
+        {{"day", "--output", ""}, false, 2, "almanix-cli: --output needs a file name"},
         {{"phases", "2000-01-01", "2000-02-01", "--zone", "Mars/Olympus"},
-         {},
+         false,
          2,
          "almanix-cli: unknown time zone 'Mars/Olympus'"},
         {{"moon", "2024-03-10", "--time", "02:30", "--zone", "America/New_York", "--output", kept},
-         {},
+         false,
          1,
          "almanix-cli: 2024-03-10 02:30:00 does not exist in America/New_York"},
     };
     for (const Case& c : cases) {
         const QString call = c.Args.join(' ');
-        const Result r = Cli(c.Args, c.Stdout);
+        const Result r = !c.Full ? Cli(c.Args) : root ? Cli(c.Args, full) : Cli(c.Args, full, 0);
         EXPECT_EQ(r.Code, c.Code) << call.toStdString();
         EXPECT_TRUE(r.Err.startsWith(c.Err)) << call.toStdString() << ": " << r.Err.toStdString();
         EXPECT_EQ(r.Err.count('\n'), 1) << call.toStdString();

@@ -1,17 +1,23 @@
 // Fuzz target: almanix-cli's command line, run in-process through RunCli. The bytes choose a
-// command word, an output format, up to eight arguments (options, dates, numbers, times and
-// raw text), where the output goes (standard output, a file, a missing folder, an empty name,
-// an existing file) and whether standard output fails after some bytes (ENOSPC, or EPIPE as a
-// closed pipe). Checked: the exit status is 0, 1 or 2; a failure writes one line on standard
+// command word, an output format, up to eight arguments (options, dates, numbers, times,
+// places and raw text), where the output goes (standard output, "-", a new file, a missing
+// folder, an empty name, an existing file, a folder, a symbolic link, all in a scratch folder
+// of the target's own) and whether standard output fails after some bytes (ENOSPC, or EPIPE as
+// a closed pipe). What the program was asked is read off the line as QCommandLineParser reads
+// it (Model): an option that takes a value takes the next word, whatever it is, and after
+// "--" every word is an argument; so --output, --format and --help count only where they are
+// options. Checked: the exit status is 0, 1 or 2; a failure writes one line on standard
 // error (none for a closed pipe) and nothing on standard output unless a write failed after
-// records went out; no temporary file is left and an existing file changes only on success;
-// a success writes something (JSON: one object per line). Warning lines for years a calendar
-// cannot do may come before the error line. Long ranges run with their output
-// capped (RunLimits), so an input costs a bounded number of records, whatever its span.
+// records went out; no temporary file is left, an existing file changes only on success and a
+// new one exists only then; a success writes something, to the file of --output when there
+// is one (JSON: one object per line). Warning lines for years a calendar cannot do may come
+// before the error line. Long ranges run with their output capped (RunLimits), so an input
+// costs a bounded number of records, whatever its span.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QRegularExpression>
@@ -27,6 +33,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "cli/cli_main.h"
 #include "tests/fuzz/fuzz_input.h"
@@ -36,41 +43,56 @@ namespace {
 using almanix::fuzz::Check;
 using almanix::fuzz::FuzzInput;
 
-const std::array<const char*, 12> CommandWords = {"day",   "from-jewish", "from-chinese", "feasts",
-                                               "moon",  "phases",      "terms",        "eclipses",
-                                               "month", "picture",     "ics",          "holidays"};
+const std::array<const char*, 13> CommandWords = {
+    "day",      "from-jewish", "from-chinese", "feasts", "moon",     "phases", "terms",
+    "eclipses", "month",       "picture",      "ics",    "holidays", "sky"};
 
-const std::array<const char*, 30> OptionWords = {
+const std::array<const char*, 36> OptionWords = {
     "--to",       "--time",   "--leap",      "--solar",    "--size",      "--style",
     "--rotation", "--apollo", "--phases",    "--seasons",  "--feasts",    "--eclipses",
     "--format",   "--help",   "-h",          "--",         "-to",         "--to=",
     "--time=",    "--size=",  "--rotation=", "--style=",   "-",           "--bogus",
-    "--zone",     "--zone=",  "--holidays",  "--calendar", "--calendar=", "--israel"};
+    "--zone",     "--zone=",  "--holidays",  "--calendar", "--calendar=", "--israel",
+    "--at",       "--at=",    "--place",     "--place=",   "--sun",       "-at"};
 
-const std::array<const char*, 24> OtherWords = {"json",
-                                            "csv",
-                                            "text",
-                                            "xml",
-                                            "64",
-                                            "32",
-                                            "16",
-                                            "48",
-                                            "classic",
-                                            "color",
-                                            "0",
-                                            "90",
-                                            "270",
-                                            "",
-                                            "tt",
-                                            "utc",
-                                            "local",
-                                            "America/New_York",
-                                            "Asia/Kathmandu",
-                                            "Pacific/Chatham",
-                                            "Mars/Base",
-                                            "jewish",
-                                            "chinese,christian",
-                                            "jewish,,"};
+const std::array<const char*, 38> OtherWords = {"json",
+                                                "csv",
+                                                "text",
+                                                "xml",
+                                                "64",
+                                                "32",
+                                                "16",
+                                                "48",
+                                                "classic",
+                                                "color",
+                                                "0",
+                                                "90",
+                                                "270",
+                                                "",
+                                                "tt",
+                                                "utc",
+                                                "local",
+                                                "America/New_York",
+                                                "Asia/Kathmandu",
+                                                "Pacific/Chatham",
+                                                "Mars/Base",
+                                                "jewish",
+                                                "chinese,christian",
+                                                "jewish,,",
+                                                "52.52,13.40,34",
+                                                "-33.87,151.21",
+                                                "90,0",
+                                                "-90,-180,-10000",
+                                                "78.22,15.65,10000",
+                                                "69.68,18.94",
+                                                "90.5,0",
+                                                "1,2,3,4",
+                                                "Berlin",
+                                                "new york",
+                                                "tok",
+                                                "Europe/Berlin",
+                                                "Longyearbyen",
+                                                "Nowhere"};
 
 const std::array<const char*, 24> NumberWords = {
     "0",          "1",          "-1",          "12",          "13",
@@ -86,7 +108,7 @@ QString Arg(const std::string& Bytes) {
 // A date text: mostly YYYY-MM-DD with years, months and days at and beyond the edges.
 QString DateText(FuzzInput& In) {
     static constexpr int YearValues[] = {0,    1,    2,    1582, 1899, 1900,
-                                     2000, 2024, 2400, 9998, 9999, 10000};
+                                         2000, 2024, 2400, 9998, 9999, 10000};
     const int year = In.Bool() ? YearValues[In.Byte() % std::size(YearValues)] : In.U16() % 10001;
     const int month = In.Byte() % 14;
     const int day = In.Byte() % 33;
@@ -109,8 +131,9 @@ QString NextArg(FuzzInput& In) {
         case 2: {
             QString option = QString::fromLatin1(OptionWords[In.Byte() % OptionWords.size()]);
             if (option.endsWith('='))
-                option += In.Bool() ? DateText(In)
-                                    : QString::fromLatin1(OtherWords[In.Byte() % OtherWords.size()]);
+                option += In.Bool()
+                              ? DateText(In)
+                              : QString::fromLatin1(OtherWords[In.Byte() % OtherWords.size()]);
             return option;
         }
         case 3:
@@ -124,13 +147,6 @@ QString NextArg(FuzzInput& In) {
         default:
             return QString::fromLatin1(OtherWords[In.Byte() % OtherWords.size()]);
     }
-}
-
-bool Has(const QStringList& Args, std::initializer_list<const char*> Words) {
-    return std::any_of(Args.begin(), Args.end(), [&](const QString& a) {
-        return std::any_of(Words.begin(), Words.end(),
-                           [&](const char* w) { return a == QLatin1String(w); });
-    });
 }
 
 void CheckJsonLines(const std::string& Out) {
@@ -180,6 +196,56 @@ QCoreApplication& App() {
     return app;
 }
 
+// The command line as almanix-cli's parser reads it: the options that take a value take the
+// next word (or what follows '='), a word that starts with '-' is an option (single-dash words
+// are long options; "-" and negative numbers are arguments), and after "--" all are
+// arguments. For a line that parses (exit status 0), this is what the program was asked.
+struct Model {
+    QStringList Positional;  // the command word first
+    bool Help = false;
+    bool OutputSet = false;
+    QString Output;  // the last --output
+    QString Format;  // the last --format, empty without one
+};
+
+Model Read(const QStringList& Line) {
+    static const QStringList withValue = {"to",       "time",     "size",   "style",
+                                          "rotation", "calendar", "format", "zone",
+                                          "output",   "at",       "place"};
+    static const QRegularExpression negative(QStringLiteral("^-[0-9]"));
+    Model m;
+    bool options = true;
+    for (qsizetype i = 1; i < Line.size(); ++i) {
+        const QString& word = Line[i];
+        if (!options || word == QLatin1String("-") || !word.startsWith('-') ||
+            negative.match(word).hasMatch()) {
+            m.Positional << word;
+            continue;
+        }
+        if (word == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        const QString body = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = body.indexOf('=');
+        const QString name = equals < 0 ? body : body.left(equals);
+        QString value;
+        if (withValue.contains(name)) {
+            if (equals >= 0)
+                value = body.mid(equals + 1);
+            else if (i + 1 < Line.size())
+                value = Line[++i];
+        }
+        if (name == QLatin1String("help") || name == QLatin1String("h")) m.Help = true;
+        if (name == QLatin1String("output")) {
+            m.OutputSet = true;
+            m.Output = value;
+        }
+        if (name == QLatin1String("format")) m.Format = value;
+    }
+    return m;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -195,10 +261,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (pick == CommandWords.size())
         command = Arg(in.Text(12));
 
-    // The format, given before the command; unknown when an argument mentions --format too.
+    // The format, given before the command.
     static constexpr const char* FormatWords[] = {nullptr, "json", "csv", "text"};
     const char* format = FormatWords[in.Byte() % 4];
-    // The picture goes to the temporary folder, or to a folder that does not exist.
+    // The picture goes to the scratch folder, or to a folder that does not exist.
     const std::uint8_t output = in.Byte() % 3;
 
     QStringList args;
@@ -207,34 +273,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString a = NextArg(in);
         if (!a.contains(QLatin1String("output"))) args << a;  // only our own --output
     }
-    // The command that runs may also come from the raw arguments.
-    QStringList named{command};
-    for (const QString& a : args)
-        if (std::find(CommandWords.begin(), CommandWords.end(), a) != CommandWords.end()) named << a;
 
     // Read last, so that older inputs keep their meaning: a failing standard output, or
-    // another --output (an empty name, an existing file).
+    // another --output (an empty name, an existing file, "-", a folder, a symbolic link).
     const std::uint8_t more = in.Byte();
     const std::size_t failAfter = static_cast<std::size_t>(in.Byte()) * 64;
     const int failError = more % 4 == 1 ? ENOSPC : more % 4 == 2 ? EPIPE : 0;
     const QString kept = temp.filePath(QStringLiteral("kept.txt"));
-    static const QByteArray keptText = "kept\n";
-    {
-        QFile file(kept);
-        if (file.open(QIODevice::WriteOnly)) file.write(keptText);
+    const QString linked = temp.filePath(QStringLiteral("linked.txt"));
+    const QString link = temp.filePath(QStringLiteral("link.txt"));
+    const QString fresh = temp.filePath(QStringLiteral("moon.png"));
+    static const QByteArray keptText = "kept\n", linkedText = "linked\n";
+    for (const auto& [name, text] : {std::pair{kept, keptText}, std::pair{linked, linkedText}}) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly)) file.write(text);
     }
+    if (!QFileInfo(link).isSymLink()) QFile::link(linked, link);
+    QDir(temp.path()).mkpath(QStringLiteral("folder"));
+    QFile::remove(fresh);
 
     QStringList line{QStringLiteral("almanix-cli")};
     if (format) line << QStringLiteral("--format") << QString::fromLatin1(format);
     if (!command.isNull()) line << command;
     line << args;
     QString target;
-    if (output == 1) target = temp.filePath(QStringLiteral("moon.png"));
-    if (more % 4 == 3) target = in.Bool() ? kept : QString();
+    if (output == 1) target = fresh;
+    if (more % 4 == 3) {
+        switch (in.Byte() % 5) {
+            case 0:
+                target = kept;
+                break;
+            case 1:
+                target = QString();
+                break;
+            case 2:
+                target = QStringLiteral("-");
+                break;
+            case 3:
+                target = temp.filePath(QStringLiteral("folder"));
+                break;
+            default:
+                target = link;
+                break;
+        }
+    }
     if (output == 1 || more % 4 == 3) line << QStringLiteral("--output") << target;
     if (output == 2)
         line << QStringLiteral("--output=") + temp.filePath(QStringLiteral("none/moon.png"));
-    QFile::remove(temp.filePath(QStringLiteral("moon.png")));
 
     FailingBuffer buffer(failError != 0 ? failAfter : std::string::npos, failError);
     std::ostream out(&buffer);
@@ -258,13 +343,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(
         std::none_of(left.begin(), left.end(), [](const QString& f) { return f.startsWith('.'); }),
         "a temporary file is left: " + call);
-    const bool toFile = !target.isEmpty() && line.contains(target);
-    if (status != 0 || !toFile || target != kept)
+    Check(QFileInfo(link).isSymLink(), "the symbolic link was replaced: " + call);
+    Check(QFileInfo(temp.filePath(QStringLiteral("folder"))).isDir(),
+          "the folder was replaced: " + call);
+
+    const Model asked = Read(line);
+    const QString file =
+        asked.OutputSet && asked.Output != QLatin1String("-") ? asked.Output : QString();
+    const bool written = status == 0 && !file.isEmpty();
+    if (!written || file != kept)
         Check(ReadFile(kept) == keptText, "an existing file changed: " + call);
+    if (!written || file != link)
+        Check(ReadFile(linked) == linkedText, "a linked file changed: " + call);
+    if (!written || file != fresh) Check(!QFile::exists(fresh), "a new file was left: " + call);
     if (status != 0) {
         const bool writeFailed = e.rfind("almanix-cli: cannot write standard output", 0) == 0;
         // A closed pipe ends quietly, after the warnings it had.
-        if (failError == EPIPE &&
+        if (failError == EPIPE && file.isEmpty() &&
             (e.empty() || warning.match(QString::fromStdString(e).trimmed()).hasMatch()))
             return 0;
         Check(o.empty() || writeFailed, "output on failure: " + call);
@@ -275,15 +370,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "usage error without the program name: " + call);
         return 0;
     }
-    if (toFile) o = ReadFile(target).toStdString();
-    const bool help = Has(args, {"-h", "--help", "-help"}) || command.isNull();
-    const bool knownFormat = std::none_of(args.begin(), args.end(),
-                                          [](const QString& a) { return a.contains("format"); });
-    const bool json = knownFormat && format && std::string(format) == "json";
-    const bool raw = named.contains("picture") || named.contains("ics");
-    const bool mayBeEmpty = json && (named.contains("phases") || named.contains("eclipses") ||
-                                     named.contains("holidays"));
+    // Done: the command asked for (or the help) wrote what it had, where --output said.
+    if (!file.isEmpty()) {
+        Check(o.empty(),
+              "output on standard output with --output " + file.toStdString() + ": " + call);
+        o = ReadFile(file).toStdString();
+    }
+    const QString named = asked.Positional.value(0);
+    const bool json = asked.Format == QLatin1String("json");
+    const bool raw = named == QLatin1String("picture") || named == QLatin1String("ics");
+    const bool mayBeEmpty =
+        json && !asked.Help &&
+        (named == QLatin1String("phases") || named == QLatin1String("eclipses") ||
+         named == QLatin1String("holidays"));
     Check(!o.empty() || mayBeEmpty, "no output on success: " + call);
-    if (json && !raw && !help) CheckJsonLines(o);
+    if (json && !raw && !asked.Help) CheckJsonLines(o);
     return 0;
 }

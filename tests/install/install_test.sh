@@ -17,6 +17,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 [ "$(readlink -f "$prefix/bin/almanix")" = "$(readlink -f "$prefix/lib/almanix/almanix")" ] ||
   fail "bin/almanix does not lead to lib/almanix/almanix"
 [ -x "$prefix/bin/almanix-cli" ] || fail "bin/almanix-cli missing"
+[ -f "$prefix/lib/almanix/modules/almanix-picture.so" ] || fail "lib/almanix/modules/almanix-picture.so missing"
 if [ -f "$build/help.chm" ]; then
   cmp -s "$build/help.chm" "$prefix/lib/almanix/help.chm" || fail "help.chm not beside the program"
 fi

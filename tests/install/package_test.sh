@@ -44,6 +44,7 @@ expected=(
   "./usr/bin/almanix -> ../lib/almanix/almanix"
   ./usr/bin/almanix-cli
   ./usr/lib/almanix/almanix
+  ./usr/lib/almanix/modules/almanix-picture.so
   ./usr/share/applications/almanix.desktop
   ./usr/share/metainfo/example.almanix.Almanix.metainfo.xml
   ./usr/share/man/man1/almanix.1.gz
@@ -118,6 +119,12 @@ source=$(sed -n '/^Permission is hereby granted/,$p' "$(dirname "$0")/../../LICE
 
 "$root/usr/bin/almanix-cli" day 2002-02-12 --format csv | grep -q '^2002-02-12,' ||
   fail "the packaged almanix-cli does not run"
+# almanix-cli maps no GUI library; its picture command loads the module from lib/almanix/modules/.
+needed=$(LC_ALL=C readelf -d "$root/usr/bin/almanix-cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+! grep -Eq 'Qt6(Gui|Widgets)' <<<"$needed" || fail "almanix-cli links a GUI library: $needed"
+"$root/usr/bin/almanix-cli" picture 2002-02-12 --output "$work/moon.png" &&
+  [ "$(head -c 8 "$work/moon.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+  fail "the packaged almanix-cli draws no PNG picture"
 
 if command -v lintian >/dev/null; then
   # --fail-on: status 2 for an error or a warning tag; the tags themselves go to the log.
