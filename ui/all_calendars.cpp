@@ -33,9 +33,10 @@ QPrinter* processPrinter = nullptr;
 
 QString AskPdfFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), PrintToPdfOffer.chopped(3),
-                                                QDir(folder).filePath(PrintJobTitle + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString name =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), PrintToPdfOffer.chopped(3),
+                                     QDir(folder).filePath(PrintJobTitle + QStringLiteral(".pdf")),
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
     return name;
 }
@@ -114,10 +115,13 @@ bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
 QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     const auto n = [](int v) { return QString::number(v); };
     return {
-        QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) + " Year:" + n(E.GYear),
-        QStringLiteral("Chinese: ") + "Day:" + n(E.CDay) + " Month:" + n(E.CMonth) + " Year:" + n(E.CYear),
+        QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) +
+            " Year:" + n(E.GYear),
+        QStringLiteral("Chinese: ") + "Day:" + n(E.CDay) + " Month:" + n(E.CMonth) +
+            " Year:" + n(E.CYear),
         QStringLiteral(" Cycle:") + n(E.CCycles) + " Stem: " + E.CStem + " Zodiac: " + E.CZodiac,
-        QStringLiteral("Jewish: ") + "Day:" + n(E.JeDay) + " Month: " + E.JeMonthName + " Year:" + n(E.JeYear),
+        QStringLiteral("Jewish: ") + "Day:" + n(E.JeDay) + " Month: " + E.JeMonthName +
+            " Year:" + n(E.JeYear),
         QStringLiteral("Julian: ") + E.JuDay + " days.",
     };
 }
@@ -147,14 +151,17 @@ void PrintAllText(const QStringList& Lines, const QFont& Font) {
     const auto print = [&](QPrinter& Printer, const PrinterCheck& Check) {
         BusyCursor busy;
         try {
-            return (!Check || Check(Printer)) && PrintDocument(*LinesDocument(Lines, Font), Printer);
+            return (!Check || Check(Printer)) &&
+                   PrintDocument(*LinesDocument(Lines, Font), Printer);
         } catch (const std::exception&) {
             return false;
         }
     };
     if (print(CurrentPrinter(), CurrentCheck())) return;
     QApplication::beep();
-    if (!MessageBoxWithOffer(PrintFailureText, PrintFailureCaption, MsgIcon::Warning, PrintToPdfOffer)) return;
+    if (!MessageBoxWithOffer(PrintFailureText, PrintFailureCaption, MsgIcon::Warning,
+                             PrintToPdfOffer))
+        return;
     const QString file = CurrentPdfDialog()();
     if (file.isEmpty()) return;
     QPrinter pdf(QPrinter::HighResolution);
@@ -166,7 +173,8 @@ void PrintAllText(const QStringList& Lines, const QFont& Font) {
 }
 
 PdfFileDialog SetPdfFileDialog(PdfFileDialog Dialog) {
-    return std::exchange(CurrentPdfDialog(), Dialog ? std::move(Dialog) : PdfFileDialog(AskPdfFile));
+    return std::exchange(CurrentPdfDialog(),
+                         Dialog ? std::move(Dialog) : PdfFileDialog(AskPdfFile));
 }
 
 void ShowPrinterSetup(QWidget* Parent) {
@@ -175,7 +183,8 @@ void ShowPrinterSetup(QWidget* Parent) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog chooses the printer only; its confirming button does not print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     dialog.exec();  // a confirmed choice is already in the printer
 }
 

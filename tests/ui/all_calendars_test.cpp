@@ -16,9 +16,9 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
-#include "ui/main_form.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/main_form.h"
 
 using namespace almanix;
 
@@ -36,8 +36,10 @@ struct Message {
 struct Converter {
     QList<Message> messages;
     LocalClock oldClock = SetLocalClock([] { return Now_; });
-    MessageBoxFunction oldBox = SetMessageBoxFunction(
-        [this](const QString& text, const QString& caption, MsgIcon) { messages.append({text, caption}); });
+    MessageBoxFunction oldBox =
+        SetMessageBoxFunction([this](const QString& text, const QString& caption, MsgIcon) {
+            messages.append({text, caption});
+        });
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
     ConverterControls ui{*form};
 
@@ -57,7 +59,9 @@ struct Converter {
 
 // The clipboard's plain text: each line ended by LF (CR LF would show as stray ^M in Linux
 // programs).
-QString Text(const QStringList& lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString Text(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -70,14 +74,21 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString time = QStringLiteral("Time: 14:05:09");
         // Today in the other panels, as 1 January 2002 at 14:05:09 shows.
-        const QStringList today = {
-            "Chinese: Day:18 Month:11 Year:18", " Cycle:78 Stem: Xin Zodiac: Snake",
-            "Jewish: Day:17 Month: Tevet Year:5762", "Julian: 2452276.08690972 days.", "", time};
+        const QStringList today = {"Chinese: Day:18 Month:11 Year:18",
+                                   " Cycle:78 Stem: Xin Zodiac: Snake",
+                                   "Jewish: Day:17 Month: Tevet Year:5762",
+                                   "Julian: 2452276.08690972 days.",
+                                   "",
+                                   time};
         QTest::newRow("25 December 2002 converted")
             << "25/12/2002"
-            << QStringList{"Gregorian: Month:12 Day:25 Year:2002", "Chinese: Day:22 Month:11 Year:19",
-                           " Cycle:78 Stem: Ren Zodiac: Horse", "Jewish: Day:20 Month: Tevet Year:5763",
-                           "Julian: 2452633.5 days.", "", time};
+            << QStringList{"Gregorian: Month:12 Day:25 Year:2002",
+                           "Chinese: Day:22 Month:11 Year:19",
+                           " Cycle:78 Stem: Ren Zodiac: Horse",
+                           "Jewish: Day:20 Month: Tevet Year:5763",
+                           "Julian: 2452633.5 days.",
+                           "",
+                           time};
         QTest::newRow("invalid Gregorian entry kept in line 1")
             << "31/4/2002" << QStringList{"Gregorian: Month:4 Day:31 Year:2002"} + today;
         QTest::newRow("3000 typed, not yet clamped")
@@ -115,15 +126,27 @@ private slots:
         QTest::addColumn<QString>("offer");       // "declined", "cancelled" or the file chosen
         QTest::addColumn<QString>("written");     // the file that holds the job, "" for none
         QTest::addColumn<int>("boxes");           // failure boxes shown
-        QTest::newRow("no printer, offer declined") << false << "out.pdf" << "declined" << "" << 1;
-        QTest::newRow("job cannot start") << true << "missing/folder/out.pdf" << "declined" << "" << 1;
-        QTest::newRow("PDF file") << true << "out.pdf" << "declined" << "out.pdf" << 0;
-        QTest::newRow("no printer, dialog cancelled") << false << "out.pdf" << "cancelled" << "" << 1;
-        QTest::newRow("no printer, PDF file chosen") << false << "out.pdf" << "chosen.pdf" << "chosen.pdf" << 1;
-        QTest::newRow("job cannot start, PDF file chosen")
-            << true << "missing/folder/out.pdf" << "chosen.pdf" << "chosen.pdf" << 1;
-        QTest::newRow("no printer, chosen file cannot be written")
-            << false << "out.pdf" << "missing/chosen.pdf" << "" << 2;
+        QTest::newRow("no printer, offer declined") << false << "out.pdf"
+                                                    << "declined"
+                                                    << "" << 1;
+        QTest::newRow("job cannot start") << true << "missing/folder/out.pdf"
+                                          << "declined"
+                                          << "" << 1;
+        QTest::newRow("PDF file") << true << "out.pdf"
+                                  << "declined"
+                                  << "out.pdf" << 0;
+        QTest::newRow("no printer, dialog cancelled") << false << "out.pdf"
+                                                      << "cancelled"
+                                                      << "" << 1;
+        QTest::newRow("no printer, PDF file chosen") << false << "out.pdf"
+                                                     << "chosen.pdf"
+                                                     << "chosen.pdf" << 1;
+        QTest::newRow("job cannot start, PDF file chosen") << true << "missing/folder/out.pdf"
+                                                           << "chosen.pdf"
+                                                           << "chosen.pdf" << 1;
+        QTest::newRow("no printer, chosen file cannot be written") << false << "out.pdf"
+                                                                   << "missing/chosen.pdf"
+                                                                   << "" << 2;
     }
     void printing() {
         QFETCH(bool, printerUsable);
@@ -134,35 +157,39 @@ private slots:
         QTemporaryDir scratch;
         Converter c;
         QStringList offers;  // the offer button of each box that had one
-        const OfferBoxFunction oldOfferBox =
-            SetOfferBoxFunction([&](const QString& text, const QString& caption, MsgIcon, const QString& button) {
+        const OfferBoxFunction oldOfferBox = SetOfferBoxFunction(
+            [&](const QString& text, const QString& caption, MsgIcon, const QString& button) {
                 c.messages.append({text, caption});
                 offers.append(button);
                 return offer != "declined";
             });
-        const PdfFileDialog oldDialog =
-            SetPdfFileDialog([&] { return offer == "cancelled" ? QString() : scratch.filePath(offer); });
-        const PrinterCheck oldCheck =
-            printerUsable ? SetPrinterCheck({}) : SetPrinterCheck([](const QPrinter&) { return false; });
+        const PdfFileDialog oldDialog = SetPdfFileDialog(
+            [&] { return offer == "cancelled" ? QString() : scratch.filePath(offer); });
+        const PrinterCheck oldCheck = printerUsable
+                                          ? SetPrinterCheck({})
+                                          : SetPrinterCheck([](const QPrinter&) { return false; });
         CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
         CurrentPrinter().setOutputFileName(scratch.filePath(pdfFile));
         c.ui.Print1->trigger();
         SetPrinterCheck(oldCheck);
         SetPdfFileDialog(oldDialog);
         SetOfferBoxFunction(oldOfferBox);
-        QCOMPARE(CurrentPrinter().outputFileName(), scratch.filePath(pdfFile));  // not switched to the chosen file
+        QCOMPARE(CurrentPrinter().outputFileName(),
+                 scratch.filePath(pdfFile));  // not switched to the chosen file
         CurrentPrinter().setOutputFileName({});
 
         QVERIFY(!QGuiApplication::overrideCursor());  // no busy cursor left behind
         QCOMPARE(c.messages.size(), boxes);
         for (const Message& m : c.messages) {
-            QCOMPARE(m.text, QStringLiteral("Printing cannot proceed, please check the printer out !"));
+            QCOMPARE(m.text,
+                     QStringLiteral("Printing cannot proceed, please check the printer out !"));
             QCOMPARE(m.caption, QStringLiteral("Printer's trouble?"));
         }
         if (boxes > 0) QCOMPARE(offers.value(0), QStringLiteral("Print to PDF File..."));
         QCOMPARE(offers.size(), boxes > 0 ? 1 : 0);  // a second failure box offers nothing more
         for (const QString& file : {pdfFile, offer})
-            if (file != written && file != "declined" && file != "cancelled") QVERIFY2(!QFile::exists(scratch.filePath(file)), qPrintable(file));
+            if (file != written && file != "declined" && file != "cancelled")
+                QVERIFY2(!QFile::exists(scratch.filePath(file)), qPrintable(file));
         if (!written.isEmpty()) {
             QFile pdf(scratch.filePath(written));
             QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -175,4 +202,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAllCalendars)
-#include "tst_all_calendars.moc"
+#include "all_calendars_test.moc"
