@@ -23,23 +23,34 @@ std::uint16_t JewishYearBeginningIn(int Year) {
 TDateTime FeastDate(TFeast Feast, int Year, TChineseReckoning Reckoning) {
     // The Easter rule takes any year and raises its own errors.
     switch (Feast) {
-        case TFeast::Easter: return EasterSunday(Year);
-        case TFeast::PalmSunday: return EasterSunday(Year) - 7.0;
-        case TFeast::Whitsun: return EasterSunday(Year) + 49.0;
-        default: break;
+        case TFeast::Easter:
+            return EasterSunday(Year);
+        case TFeast::PalmSunday:
+            return EasterSunday(Year) - 7.0;
+        case TFeast::Whitsun:
+            return EasterSunday(Year) + 49.0;
+        default:
+            break;
     }
     const auto year = static_cast<std::uint16_t>(Year);
     if (Year < 1 || Year > 9999) throw EConvertError("Invalid argument to date encode");
     switch (Feast) {
-        case TFeast::NewYear: return EncodeDate(year, 1, 1);
+        case TFeast::NewYear:
+            return EncodeDate(year, 1, 1);
         case TFeast::Easter:
         case TFeast::PalmSunday:
-        case TFeast::Whitsun: break;
-        case TFeast::AllSaints: return EncodeDate(year, 11, 1);
-        case TFeast::Christmas: return EncodeDate(year, 12, 25);
-        case TFeast::JewishNewYear: return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
-        case TFeast::Pesach: return JewishToDate(JewishYearBeginningIn(Year) - 1, 1, 15);
-        case TFeast::ChineseNewYear: return ChineseNewYear(year, Reckoning);
+        case TFeast::Whitsun:
+            break;
+        case TFeast::AllSaints:
+            return EncodeDate(year, 11, 1);
+        case TFeast::Christmas:
+            return EncodeDate(year, 12, 25);
+        case TFeast::JewishNewYear:
+            return JewishToDate(JewishYearBeginningIn(Year), 7, 1);
+        case TFeast::Pesach:
+            return JewishToDate(JewishYearBeginningIn(Year) - 1, 1, 15);
+        case TFeast::ChineseNewYear:
+            return ChineseNewYear(year, Reckoning);
     }
     throw EConvertError("Invalid feast");
 }

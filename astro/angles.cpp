@@ -35,7 +35,9 @@ Extended ArcSinRad(Extended x) {
     return std::atan(x / root);
 }
 
-Extended ArcCosRad(Extended x) { return PiHalf - ArcSinRad(x); }
+Extended ArcCosRad(Extended x) {
+    return PiHalf - ArcSinRad(x);
+}
 
 Extended detail::NormalizeLargeAngle(Extended x, Extended q) {
     const std::int64_t n = Round(q);  // EInvalidOp for NaN, infinity or beyond int64
@@ -54,9 +56,13 @@ Extended TanDeg(Extended x) {
     return s / c;
 }
 
-Extended ArcTan2Deg(Extended y, Extended x) { return ToDegrees(ArcTan2Rad(y, x)); }
+Extended ArcTan2Deg(Extended y, Extended x) {
+    return ToDegrees(ArcTan2Rad(y, x));
+}
 
-Extended ArcSinDeg(Extended x) { return ToDegrees(ArcSinRad(x)); }
+Extended ArcSinDeg(Extended x) {
+    return ToDegrees(ArcSinRad(x));
+}
 
 std::int32_t OneBasedMod(std::int32_t a, std::int32_t b) {
     if (b == 0) throw EDivByZero();

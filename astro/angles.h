@@ -95,9 +95,13 @@ Extended NormalizeLargeAngle(Extended x, Extended q);
 
 }  // namespace detail
 
-inline Extended ToRadians(Extended x) { return (x / 180.0L) * Pi; }
+inline Extended ToRadians(Extended x) {
+    return (x / 180.0L) * Pi;
+}
 
-inline Extended ToDegrees(Extended x) { return (x * 180.0L) / Pi; }
+inline Extended ToDegrees(Extended x) {
+    return (x * 180.0L) / Pi;
+}
 
 inline Extended NormalizeAngle(Extended x) {
     const Extended q = x / 360.0L;

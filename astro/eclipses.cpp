@@ -11,8 +11,8 @@
 #include "astro/angles.h"
 #include "astro/constants.h"
 #include "astro/phases.h"
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
+#include "time/reformed.h"
 
 namespace almanix {
 

@@ -12,12 +12,12 @@ namespace almanix {
 // Kinds of eclipse; ekTotal stands for any umbral eclipse of the Moon.
 enum TEclipseKind : std::uint8_t {
     ekNone = 0,
-    ekPartial = 1,       // solar only
-    ekNonCentral = 2,    // solar only: non-central total or annular
-    ekCircular = 3,      // solar only: annular
-    ekCircularTotal = 4, // solar only: annular-total (hybrid)
+    ekPartial = 1,        // solar only
+    ekNonCentral = 2,     // solar only: non-central total or annular
+    ekCircular = 3,       // solar only: annular
+    ekCircularTotal = 4,  // solar only: annular-total (hybrid)
     ekTotal = 5,
-    ekHalfShadow = 6,    // lunar only: penumbral
+    ekHalfShadow = 6,  // lunar only: penumbral
 };
 
 // Given:    Kind   an eclipse kind

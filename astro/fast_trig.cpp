@@ -523,8 +523,8 @@ Extended SumBlocksScalar(const TCosineBlock* blocks, std::int32_t count, Extende
         for (std::int32_t i = 0; i < n; ++i) {
             const TCosineBlock& b = blocks[first + i];
             for (int lane = 0; lane < 4; ++lane)
-                reduced[4 * i + lane] = ReduceTwoPi(Join(b.BHi, b.BLo, lane) +
-                                                    Join(b.CHi, b.CLo, lane) * tau);
+                reduced[4 * i + lane] =
+                    ReduceTwoPi(Join(b.BHi, b.BLo, lane) + Join(b.CHi, b.CLo, lane) * tau);
         }
         CosineOfReduced(reduced, cosines, 4 * n);
         for (std::int32_t i = 0; i < n; ++i)

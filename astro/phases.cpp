@@ -8,9 +8,9 @@
 #include "astro/angles.h"
 #include "astro/constants.h"
 #include "astro/positions.h"
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
+#include "time/reformed.h"
 
 namespace almanix {
 
@@ -19,7 +19,7 @@ namespace {
 constexpr Extended HalfSynodicMonth = 14.7652945L;
 constexpr Extended PhaseEpochJDE = 2451550.09765L;  // JDE of the mean new moon of K = 0 (49.1)
 constexpr Extended AgeTolerance = 1e-7L;            // days
-constexpr Extended MaxCenturies = 200.0L;  // the mean phases serve 20000 years around 2000
+constexpr Extended MaxCenturies = 200.0L;           // the mean phases serve 20000 years around 2000
 
 // Bounds of the searches; each is far above what the search needs in practice.
 constexpr int MaxAgeSteps = 100;    // IntermediatePhaseInstant converges in about 15
@@ -35,25 +35,25 @@ struct PhaseTerm {
 };
 
 constexpr PhaseTerm NewMoonTerms[] = {
-    {-0.40720L, 0, 1, 0, 0, 0},  {+0.17241L, 1, 0, 1, 0, 0},  {+0.01608L, 0, 2, 0, 0, 0},
-    {+0.01039L, 0, 0, 0, 2, 0},  {+0.00739L, 1, 1, -1, 0, 0}, {-0.00514L, 1, 1, 1, 0, 0},
-    {+0.00208L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0}, {-0.00057L, 0, 1, 0, 2, 0},
-    {+0.00056L, 1, 2, 1, 0, 0},  {-0.00042L, 0, 3, 0, 0, 0},  {+0.00042L, 1, 0, 1, 2, 0},
-    {+0.00038L, 1, 0, 1, -2, 0}, {-0.00024L, 1, 2, -1, 0, 0}, {-0.00017L, 0, 0, 0, 0, 1},
-    {-0.00007L, 0, 1, 2, 0, 0},  {+0.00004L, 0, 2, 0, -2, 0}, {+0.00004L, 0, 0, 3, 0, 0},
-    {+0.00003L, 0, 1, 1, -2, 0}, {+0.00003L, 0, 2, 0, 2, 0},  {-0.00003L, 0, 1, 1, 2, 0},
+    {-0.40720L, 0, 1, 0, 0, 0},  {+0.17241L, 1, 0, 1, 0, 0},   {+0.01608L, 0, 2, 0, 0, 0},
+    {+0.01039L, 0, 0, 0, 2, 0},  {+0.00739L, 1, 1, -1, 0, 0},  {-0.00514L, 1, 1, 1, 0, 0},
+    {+0.00208L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0},  {-0.00057L, 0, 1, 0, 2, 0},
+    {+0.00056L, 1, 2, 1, 0, 0},  {-0.00042L, 0, 3, 0, 0, 0},   {+0.00042L, 1, 0, 1, 2, 0},
+    {+0.00038L, 1, 0, 1, -2, 0}, {-0.00024L, 1, 2, -1, 0, 0},  {-0.00017L, 0, 0, 0, 0, 1},
+    {-0.00007L, 0, 1, 2, 0, 0},  {+0.00004L, 0, 2, 0, -2, 0},  {+0.00004L, 0, 0, 3, 0, 0},
+    {+0.00003L, 0, 1, 1, -2, 0}, {+0.00003L, 0, 2, 0, 2, 0},   {-0.00003L, 0, 1, 1, 2, 0},
     {+0.00003L, 0, 1, -1, 2, 0}, {-0.00002L, 0, 1, -1, -2, 0}, {-0.00002L, 0, 3, 1, 0, 0},
     {+0.00002L, 0, 4, 0, 0, 0},
 };
 
 constexpr PhaseTerm FullMoonTerms[] = {
-    {-0.40614L, 0, 1, 0, 0, 0},  {+0.17302L, 1, 0, 1, 0, 0},  {+0.01614L, 0, 2, 0, 0, 0},
-    {+0.01043L, 0, 0, 0, 2, 0},  {+0.00734L, 1, 1, -1, 0, 0}, {-0.00515L, 1, 1, 1, 0, 0},
-    {+0.00209L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0}, {-0.00057L, 0, 1, 0, 2, 0},
-    {+0.00056L, 1, 2, 1, 0, 0},  {-0.00042L, 0, 3, 0, 0, 0},  {+0.00042L, 1, 0, 1, 2, 0},
-    {+0.00038L, 1, 0, 1, -2, 0}, {-0.00024L, 1, 2, -1, 0, 0}, {-0.00017L, 0, 0, 0, 0, 1},
-    {-0.00007L, 0, 1, 2, 0, 0},  {+0.00004L, 0, 2, 0, -2, 0}, {+0.00004L, 0, 0, 3, 0, 0},
-    {+0.00003L, 0, 1, 1, -2, 0}, {+0.00003L, 0, 2, 0, 2, 0},  {-0.00003L, 0, 1, 1, 2, 0},
+    {-0.40614L, 0, 1, 0, 0, 0},  {+0.17302L, 1, 0, 1, 0, 0},   {+0.01614L, 0, 2, 0, 0, 0},
+    {+0.01043L, 0, 0, 0, 2, 0},  {+0.00734L, 1, 1, -1, 0, 0},  {-0.00515L, 1, 1, 1, 0, 0},
+    {+0.00209L, 2, 0, 2, 0, 0},  {-0.00111L, 0, 1, 0, -2, 0},  {-0.00057L, 0, 1, 0, 2, 0},
+    {+0.00056L, 1, 2, 1, 0, 0},  {-0.00042L, 0, 3, 0, 0, 0},   {+0.00042L, 1, 0, 1, 2, 0},
+    {+0.00038L, 1, 0, 1, -2, 0}, {-0.00024L, 1, 2, -1, 0, 0},  {-0.00017L, 0, 0, 0, 0, 1},
+    {-0.00007L, 0, 1, 2, 0, 0},  {+0.00004L, 0, 2, 0, -2, 0},  {+0.00004L, 0, 0, 3, 0, 0},
+    {+0.00003L, 0, 1, 1, -2, 0}, {+0.00003L, 0, 2, 0, 2, 0},   {-0.00003L, 0, 1, 1, 2, 0},
     {+0.00003L, 0, 1, -1, 2, 0}, {-0.00002L, 0, 1, -1, -2, 0}, {-0.00002L, 0, 3, 1, 0, 0},
     {+0.00002L, 0, 4, 0, 0, 0},
 };
@@ -76,20 +76,13 @@ struct PlanetaryTerm {
 };
 
 constexpr PlanetaryTerm PlanetaryTerms[] = {
-    {299.77L, 0.107408L, 0.009173L, 0.000325L},
-    {251.88L, 0.016321L, 0.0L, 0.000165L},
-    {251.83L, 26.651886L, 0.0L, 0.000164L},
-    {349.42L, 36.412478L, 0.0L, 0.000126L},
-    {84.66L, 18.206239L, 0.0L, 0.000110L},
-    {141.74L, 53.303771L, 0.0L, 0.000062L},
-    {207.14L, 2.453732L, 0.0L, 0.000060L},
-    {154.84L, 7.306860L, 0.0L, 0.000056L},
-    {34.52L, 27.261239L, 0.0L, 0.000047L},
-    {207.19L, 0.121824L, 0.0L, 0.000042L},
-    {291.34L, 1.844379L, 0.0L, 0.000040L},
-    {161.72L, 24.198154L, 0.0L, 0.000037L},
-    {239.56L, 25.513099L, 0.0L, 0.000035L},
-    {331.55L, 3.592518L, 0.0L, 0.000023L},
+    {299.77L, 0.107408L, 0.009173L, 0.000325L}, {251.88L, 0.016321L, 0.0L, 0.000165L},
+    {251.83L, 26.651886L, 0.0L, 0.000164L},     {349.42L, 36.412478L, 0.0L, 0.000126L},
+    {84.66L, 18.206239L, 0.0L, 0.000110L},      {141.74L, 53.303771L, 0.0L, 0.000062L},
+    {207.14L, 2.453732L, 0.0L, 0.000060L},      {154.84L, 7.306860L, 0.0L, 0.000056L},
+    {34.52L, 27.261239L, 0.0L, 0.000047L},      {207.19L, 0.121824L, 0.0L, 0.000042L},
+    {291.34L, 1.844379L, 0.0L, 0.000040L},      {161.72L, 24.198154L, 0.0L, 0.000037L},
+    {239.56L, 25.513099L, 0.0L, 0.000035L},     {331.55L, 3.592518L, 0.0L, 0.000023L},
 };
 
 // A direction (cos a, sin a); the product of two directions adds their angles.
@@ -97,9 +90,13 @@ struct Turn {
     Extended c, s;
 };
 
-Turn operator*(Turn a, Turn b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+Turn operator*(Turn a, Turn b) {
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
 
-Turn TurnOf(Extended degrees) { return {CosDeg(degrees), SinDeg(degrees)}; }
+Turn TurnOf(Extended degrees) {
+    return {CosDeg(degrees), SinDeg(degrees)};
+}
 
 // Integer multiples of the arguments of one lunation, formed by angle addition from one sine
 // and cosine each: every argument of the periodic terms is a sum of these multiples. The sine
@@ -139,8 +136,7 @@ private:
 };
 
 template <std::size_t N>
-Extended PeriodicCorrection(const PhaseTerm (&terms)[N], const LunationAngles& angles,
-                            Extended E) {
+Extended PeriodicCorrection(const PhaseTerm (&terms)[N], const LunationAngles& angles, Extended E) {
     const Extended factor[3] = {1.0L, E, E * E};
     Extended sum = 0.0L;
     for (const PhaseTerm& t : terms) {
@@ -170,25 +166,30 @@ constexpr OmittedCoefficients SumOmittedCoefficients() {
     OmittedCoefficients o{{0.0L, 0.0L, 0.0L}, 0.0L};
     int i = 0;
     for (const PhaseTerm& t : NewMoonTerms)
-        if (i++ >= EstimateTerms) o.byPower[t.EPower] += t.Coefficient < 0 ? -t.Coefficient : t.Coefficient;
+        if (i++ >= EstimateTerms)
+            o.byPower[t.EPower] += t.Coefficient < 0 ? -t.Coefficient : t.Coefficient;
     for (const PlanetaryTerm& p : PlanetaryTerms) o.planetary += p.Coefficient;
     return o;
 }
 
 constexpr OmittedCoefficients NewMoonOmitted = SumOmittedCoefficients();
 
-[[noreturn]] void RaiseNoDateTime() { throw E_OutOfAlgorithmRange("No TDateTime possible"); }
+[[noreturn]] void RaiseNoDateTime() {
+    throw E_OutOfAlgorithmRange("No TDateTime possible");
+}
 
 // The instant is finite and within MaxCenturies of 2000; returns its Julian centuries from
-// 1 January 2000, 00:00 (ReferenceDate2000, the origin of the lunation count; not J2000.0). Beyond the limit the T^2 to T^4 terms of the mean phase and of the Moon's mean
-// elements move the phases by more than the scans' step of 28 days (7.7 days at the limit,
-// 22 days at 300 centuries), and the phases found are no longer the ones next to the instant.
+// 1 January 2000, 00:00 (ReferenceDate2000, the origin of the lunation count; not J2000.0). Beyond
+// the limit the T^2 to T^4 terms of the mean phase and of the Moon's mean elements move the phases
+// by more than the scans' step of 28 days (7.7 days at the limit, 22 days at 300 centuries), and
+// the phases found are no longer the ones next to the instant.
 Extended RequireSeriesRange(TDateTime t, const char* what) {
     if (!std::isfinite(t))
         throw E_OutOfAlgorithmRange(std::string(what) + ": instant is not a finite number");
     const Extended T0 = (static_cast<Extended>(t) - ReferenceDate2000) / DaysPerJulianCentury;
     if (!(std::fabs(T0) <= MaxCenturies))
-        throw E_OutOfAlgorithmRange(std::string(what) + ": instant beyond the range of the phase series");
+        throw E_OutOfAlgorithmRange(std::string(what) +
+                                    ": instant beyond the range of the phase series");
     return T0;
 }
 
@@ -204,7 +205,8 @@ void MeanPhase(TMoonPhase Phase, TDateTime Instant, Extended& JDE, Extended& K, 
     JDE = PhaseEpochJDE + PhaseSeriesSynodicMonth * K +
           T2 * (0.0001337L - 0.00000015L * T + 0.00000000073L * T2);
     M = 2.5534L + 29.10535669L * K - T2 * (0.0000218L + 0.00000011L * T);
-    MPrime = 201.5643L + 385.81693528L * K + T2 * (0.1017438L + 0.00001239L * T - 0.000000058L * T2);
+    MPrime =
+        201.5643L + 385.81693528L * K + T2 * (0.1017438L + 0.00001239L * T - 0.000000058L * T2);
     F = 160.7108L + 390.67050274L * K - T2 * (0.0016341L + 0.00000227L * T - 0.000000011L * T2);
     Omega = 124.7746L - 1.5637558L * K + T2 * (0.0020691L + 0.00000215L * T);
     E = 1.0L - 0.002516L * T - 0.0000074L * T2;
@@ -236,8 +238,8 @@ TDateTime PhaseInstant(TMoonPhase Phase, TDateTime Instant) {
 }
 
 TDateTime LunationProbe(std::int32_t K) {
-    return static_cast<TDateTime>(ReferenceDate2000 +
-                                  static_cast<Extended>(K) * DaysPerJulianCentury / LunationsPerCentury);
+    return static_cast<TDateTime>(
+        ReferenceDate2000 + static_cast<Extended>(K) * DaysPerJulianCentury / LunationsPerCentury);
 }
 
 TInstantEstimate EstimateNewMoon(std::int32_t K) {
@@ -326,7 +328,9 @@ TDateTime NextBlueMoonWithOffset(TDateTime Instant, Extended Offset) {
     throw E_OutOfAlgorithmRange("NextBlueMoon: no blue moon within 200 full moons");
 }
 
-TDateTime NextBlueMoon(TDateTime Instant) { return NextBlueMoonWithOffset(Instant, 0.0L); }
+TDateTime NextBlueMoon(TDateTime Instant) {
+    return NextBlueMoonWithOffset(Instant, 0.0L);
+}
 
 std::int32_t LunationNumber(TDateTime Instant) {
     const TDateTime newMoon = LastPhaseBefore(mpNewMoon, Instant);

@@ -20,10 +20,13 @@ using positions::NutationTable;
 Extended EccentricityFactor(std::int8_t mulM, Extended E, Extended E2) {
     switch (mulM) {
         case 1:
-        case -1: return E;
+        case -1:
+            return E;
         case 2:
-        case -2: return E2;
-        default: return 1.0L;
+        case -2:
+            return E2;
+        default:
+            return 1.0L;
     }
 }
 
@@ -70,8 +73,10 @@ void NutationAndObliquity(TDateTime Instant, Extended& DeltaPsi, Extended& Epsil
     Extended sum2 = 0.0L;
     for (int i = 0; i < positions::NutationRowCount; ++i) {
         const auto& row = NutationTable[i];
-        sum1 += trig.Sin(i) * (static_cast<Extended>(row.A) + static_cast<Extended>(row.B) * T * 0.1L);
-        sum2 += trig.Cos(i) * (static_cast<Extended>(row.C) + static_cast<Extended>(row.D) * T * 0.1L);
+        sum1 +=
+            trig.Sin(i) * (static_cast<Extended>(row.A) + static_cast<Extended>(row.B) * T * 0.1L);
+        sum2 +=
+            trig.Cos(i) * (static_cast<Extended>(row.C) + static_cast<Extended>(row.D) * T * 0.1L);
     }
     DeltaPsi = sum1 * 0.0001L / 3600.0L;
     const Extended eps0 = 84381.448L - 46.815L * T - 0.00059L * T2 + 0.001813L * T3;  // arc s
@@ -124,15 +129,15 @@ void MoonPosition(TDateTime Instant, TSkyPosition& Pos) {
     constexpr Extended inv3526000 = 1.0L / 3526000.0L, inv863310000 = 1.0L / 863310000.0L;
 
     // Mean elements in degrees, not reduced (Meeus 47.1 to 47.5).
-    const Extended Lp = 218.3164591L + 481267.88134236L * T - 0.0013268L * T2 + T3 * inv538841 -
-                        T4 * inv65194000;
-    const Extended D = 297.8502042L + 445267.1115168L * T - 0.00163L * T2 + T3 * inv545868 -
-                       T4 * inv113065000;
+    const Extended Lp =
+        218.3164591L + 481267.88134236L * T - 0.0013268L * T2 + T3 * inv538841 - T4 * inv65194000;
+    const Extended D =
+        297.8502042L + 445267.1115168L * T - 0.00163L * T2 + T3 * inv545868 - T4 * inv113065000;
     const Extended M = 357.5291092L + 35999.0502909L * T - 0.0001536L * T2 + T3 * inv24490000;
-    const Extended Mp = 134.9634114L + 477198.8676313L * T + 0.008997L * T2 + T3 * inv69699 -
-                        T4 * inv1471200;
-    const Extended F = 93.2720993L + 483202.0175273L * T - 0.0034029L * T2 - T3 * inv3526000 +
-                       T4 * inv863310000;
+    const Extended Mp =
+        134.9634114L + 477198.8676313L * T + 0.008997L * T2 + T3 * inv69699 - T4 * inv1471200;
+    const Extended F =
+        93.2720993L + 483202.0175273L * T - 0.0034029L * T2 - T3 * inv3526000 + T4 * inv863310000;
     const Extended E = 1.0L - 0.002516L * T - 0.0000074L * T2;
     const Extended E2 = E * E;
     const Extended A1 = 119.75L + 131.849L * T;
@@ -146,7 +151,8 @@ void MoonPosition(TDateTime Instant, TSkyPosition& Pos) {
 
     // Longitude and distance: one pass forms both sums, each in the table's order.
     Extended argsA[positions::MoonRowCount];
-    for (int i = 0; i < positions::MoonRowCount; ++i) argsA[i] = argument(MoonLongitudeDistanceTable[i]);
+    for (int i = 0; i < positions::MoonRowCount; ++i)
+        argsA[i] = argument(MoonLongitudeDistanceTable[i]);
     const TSinCosBatch trigA(argsA);
     Extended sumL = 0.0L;
     Extended sumR = 0.0L;
@@ -170,8 +176,8 @@ void MoonPosition(TDateTime Instant, TSkyPosition& Pos) {
     sumB = sumB - 2235.0L * SinDeg(Lp) + 382.0L * SinDeg(A3) + 175.0L * SinDeg(A1 - F) +
            175.0L * SinDeg(A1 + F) + 127.0L * SinDeg(Lp - Mp) - 115.0L * SinDeg(Lp + Mp);
 
-    Pos = TSkyPosition{Lp + sumL / 1000000.0L, sumB / 1000000.0L, 385000.56L + sumR / 1000.0L,
-                       0.0L, 0.0L};
+    Pos = TSkyPosition{Lp + sumL / 1000000.0L, sumB / 1000000.0L, 385000.56L + sumR / 1000.0L, 0.0L,
+                       0.0L};
     CompletePosition(Pos, Instant);
 }
 

@@ -30,8 +30,8 @@ struct TMoonLatitudeRow {
 inline constexpr int NutationRowCount = 31;
 inline constexpr int MoonRowCount = 60;
 
-extern const TNutationRow NutationTable[NutationRowCount];                   // Meeus 22.A
+extern const TNutationRow NutationTable[NutationRowCount];                        // Meeus 22.A
 extern const TMoonLongitudeDistanceRow MoonLongitudeDistanceTable[MoonRowCount];  // Meeus 47.A
-extern const TMoonLatitudeRow MoonLatitudeTable[MoonRowCount];               // Meeus 47.B
+extern const TMoonLatitudeRow MoonLatitudeTable[MoonRowCount];                    // Meeus 47.B
 
 }  // namespace almanix::positions

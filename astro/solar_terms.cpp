@@ -36,11 +36,11 @@ constexpr int MaxMonths = 24;                      // the major-term searches ne
 // with the smaller powers whole), good to about 1e-5 degrees.
 constexpr std::int32_t TruncatedLongitudeBlocks[vsop87::PowerCount] = {33, 10, 5, 6, 3, 2};
 constexpr std::int32_t TruncatedRadiusBlocks[vsop87::PowerCount] = {18, 5, 5, 7, 3, 1};
-constexpr Extended MeanSunRate = 360.0L / 365.24219L;        // degrees per day, the first step's
-constexpr int LowAccuracySteps = 2;                          // from a few days to 0.01 degrees
-constexpr Extended TruncatedTolerance = 1e-5L;               // degrees: about the truncation error
-constexpr int MaxTruncatedSteps = 8;                         // they need one or two
-constexpr TDateTime MinSecantDays = 1e-6;                    // shorter secants are left out
+constexpr Extended MeanSunRate = 360.0L / 365.24219L;  // degrees per day, the first step's
+constexpr int LowAccuracySteps = 2;                    // from a few days to 0.01 degrees
+constexpr Extended TruncatedTolerance = 1e-5L;         // degrees: about the truncation error
+constexpr int MaxTruncatedSteps = 8;                   // they need one or two
+constexpr TDateTime MinSecantDays = 1e-6;              // shorter secants are left out
 
 // TDateTime of 1 January of Year, 00:00, in the proleptic Gregorian calendar. A year that
 // does not fit 16 bits is passed as 0, so that EncodeDate rejects it instead of a wrapped
@@ -156,8 +156,7 @@ TSunLongitudeEstimate EstimateSunLongitude(TDateTime Instant) {
     const Extended error = ToDegrees(errorL) +
                            SunAberration * errorR / ((R - errorR) * (R - errorR)) +
                            NutationBound(10.0L * tau) + 1e-10L + 1e-9L;
-    return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - SunAberration / R),
-            error};
+    return {NormalizeAngle(ToDegrees(L) - Fk5LongitudeShift + 180.0L - SunAberration / R), error};
 }
 
 std::uint8_t SeasonTermIndex(TSeason Season) {

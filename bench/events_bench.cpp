@@ -17,7 +17,9 @@ namespace {
 
 // Instants 1 January 2000 + i x 1.37 days, i = 0 .. 999 (peers: nextPhaseInstants).
 constexpr int InstantCount = 1000;
-TDateTime CycledInstant(std::int64_t i) { return 36526.0 + static_cast<double>(i % InstantCount) * 1.37; }
+TDateTime CycledInstant(std::int64_t i) {
+    return 36526.0 + static_cast<double>(i % InstantCount) * 1.37;
+}
 
 // Years 1950 .. 2049, every term of each (peers: solarTermCases).
 void BM_SolarTermInstant(benchmark::State& state) {

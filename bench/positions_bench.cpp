@@ -10,7 +10,9 @@ namespace almanix {
 namespace {
 
 // Instants spread over a few centuries, so that no argument repeats between iterations.
-TDateTime Instant(std::int64_t i) { return 33890.0 + static_cast<double>(i % 40000) * 3.7; }
+TDateTime Instant(std::int64_t i) {
+    return 33890.0 + static_cast<double>(i % 40000) * 3.7;
+}
 
 void BM_EarthHeliocentric(benchmark::State& state) {
     std::int64_t i = 0;
@@ -22,7 +24,10 @@ void BM_EarthHeliocentric(benchmark::State& state) {
         benchmark::DoNotOptimize(R);
     }
 }
-BENCHMARK(BM_EarthHeliocentric)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EarthHeliocentric)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The 2425 terms of the three coordinates on one path of the trigonometric kernels
 // (0 Avx512, 1 Avx2, 2 X87, 3 Library), without the evaluator around them.
@@ -36,8 +41,8 @@ void BM_EarthSeriesPath(benchmark::State& state) {
     for (auto _ : state) {
         const Extended tau = (Instant(i++) - 36526.5) / 365250.0;
         Extended sum = 0.0L;
-        for (const auto* series : {vsop87::EarthLongitudeBlocks, vsop87::EarthLatitudeBlocks,
-                                   vsop87::EarthRadiusBlocks})
+        for (const auto* series :
+             {vsop87::EarthLongitudeBlocks, vsop87::EarthLatitudeBlocks, vsop87::EarthRadiusBlocks})
             sum += trig::SumCosinePowers(series, vsop87::PowerCount, tau, path);
         benchmark::DoNotOptimize(sum);
     }
@@ -52,7 +57,10 @@ void BM_SunPosition(benchmark::State& state) {
         benchmark::DoNotOptimize(p);
     }
 }
-BENCHMARK(BM_SunPosition)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SunPosition)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_MoonPosition(benchmark::State& state) {
     std::int64_t i = 0;
@@ -62,7 +70,10 @@ void BM_MoonPosition(benchmark::State& state) {
         benchmark::DoNotOptimize(p);
     }
 }
-BENCHMARK(BM_MoonPosition)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MoonPosition)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace almanix

@@ -199,8 +199,7 @@ const QCommandLineOption CalendarOption(
     "LIST");
 const QCommandLineOption IsraelOption(
     "israel", "Jewish holidays by Israel's schedule instead of the diaspora's.");
-const QCommandLineOption SunOption("sun",
-                                   "Sunrise and sunset at the place of --at or --place.");
+const QCommandLineOption SunOption("sun", "Sunrise and sunset at the place of --at or --place.");
 const QCommandLineOption FormatOption("format", "Output format: text (default), json or csv.",
                                       "text|json|csv");
 const QCommandLineOption ZoneOption(

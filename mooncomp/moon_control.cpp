@@ -58,11 +58,11 @@ bool TMoon::MarkLanding() const {
 void TMoon::DrawMoon() {
     setPixmap(QPixmap::fromImage(
         almanix::DrawMoon(FMoonSize, FMoonStyle, FRotation, FPhaseAngle, MarkLanding())));
-    emit PictureChanged();
+    emit pictureChanged();
 }
 
 QSize TMoon::SystemIconSize() const {
-    if (FIconSizeOverride.isValid() && !FIconSizeOverride.isEmpty()) return FIconSizeOverride;
+    if (iconSizeOverride_.isValid() && !iconSizeOverride_.isEmpty()) return iconSizeOverride_;
     const int side = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
     return {side, side};
 }

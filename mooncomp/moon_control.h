@@ -59,11 +59,11 @@ public:
 
     // The system icon size Icon() uses; tests and callers may override it (0 x 0 restores the
     // style's large icon size).
-    void SetIconSize(QSize Size) { FIconSizeOverride = Size; }
+    void SetIconSize(QSize Size) { iconSizeOverride_ = Size; }
 
 signals:
     // Raised each time the picture is drawn anew.
-    void PictureChanged();
+    void pictureChanged();
 
 private:
     void DrawMoon();
@@ -79,7 +79,7 @@ private:
     TRotate FRotation = rot_none;
     bool FShowApollo11 = false;
     TMoonStyle FMoonStyle = msClassic;
-    QSize FIconSizeOverride;
+    QSize iconSizeOverride_;
 };
 
 }  // namespace almanix

@@ -11,8 +11,12 @@ namespace almanix {
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view prefix) {
     if (text.size() - pos < prefix.size()) return false;
@@ -66,9 +70,12 @@ private:
                 case 'M':
                     i += count - 1;
                     DecodeDateOnce();
-                    if (count <= 2) out_ += Padded(month_, static_cast<int>(count));
-                    else if (count == 3) out_ += settings_.ShortMonthNames[month_ - 1];
-                    else Unsupported();
+                    if (count <= 2)
+                        out_ += Padded(month_, static_cast<int>(count));
+                    else if (count == 3)
+                        out_ += settings_.ShortMonthNames[month_ - 1];
+                    else
+                        Unsupported();
                     break;
                 case 'D':
                     i += count - 1;
@@ -174,7 +181,8 @@ private:
     // tells whether it was one. A lone 'a' is literal text; day names ("aaa") are unsupported.
     std::size_t AppendAmPm(std::string_view format, std::size_t at, bool& marker) {
         const bool isMarker = StartsWithNoCase(format, at, "am/pm") ||
-                              StartsWithNoCase(format, at, "a/p") || StartsWithNoCase(format, at, "ampm");
+                              StartsWithNoCase(format, at, "a/p") ||
+                              StartsWithNoCase(format, at, "ampm");
         if (StartsWithNoCase(format, at, "aaa")) Unsupported();
         marker = isMarker;
         if (!isMarker) {
@@ -229,10 +237,14 @@ enum class DateOrder { MDY, DMY, YMD };
 DateOrder DateOrderOf(const std::string& shortDateFormat) {
     for (const char c : shortDateFormat) {
         switch (AsciiUpper(c)) {
-            case 'Y': return DateOrder::YMD;
-            case 'M': return DateOrder::MDY;
-            case 'D': return DateOrder::DMY;
-            default: break;
+            case 'Y':
+                return DateOrder::YMD;
+            case 'M':
+                return DateOrder::MDY;
+            case 'D':
+                return DateOrder::DMY;
+            default:
+                break;
         }
     }
     return DateOrder::MDY;
@@ -261,10 +273,21 @@ public:
             if (!ScanNumber(n3, len3)) return false;
             std::size_t yearLength = len3;
             switch (order) {
-                case DateOrder::MDY: year = static_cast<int>(n3); month = n1; day = n2; break;
-                case DateOrder::DMY: year = static_cast<int>(n3); month = n2; day = n1; break;
+                case DateOrder::MDY:
+                    year = static_cast<int>(n3);
+                    month = n1;
+                    day = n2;
+                    break;
+                case DateOrder::DMY:
+                    year = static_cast<int>(n3);
+                    month = n2;
+                    day = n1;
+                    break;
                 case DateOrder::YMD:
-                    year = static_cast<int>(n1); month = n2; day = n3; yearLength = len1;
+                    year = static_cast<int>(n1);
+                    month = n2;
+                    day = n3;
+                    yearLength = len1;
                     break;
             }
             if (yearLength <= 2) year = WindowedYear(year);
@@ -343,7 +366,8 @@ bool TryStrToTime(const std::string& S, TDateTime& Value, const TFormatSettings&
 
 }  // namespace
 
-std::string FormatDateTime(const std::string& Pattern, TDateTime Value, const TFormatSettings& Settings) {
+std::string FormatDateTime(const std::string& Pattern, TDateTime Value,
+                           const TFormatSettings& Settings) {
     return DateTimeWriter(Pattern, Value, Settings).Run();
 }
 
@@ -355,19 +379,25 @@ std::string DateToStr(TDateTime Value, const TFormatSettings& Settings) {
     return FormatDateTime("ddddd", Value, Settings);
 }
 
-std::string DateToStr(TDateTime Value) { return DateToStr(Value, FormatSettings); }
+std::string DateToStr(TDateTime Value) {
+    return DateToStr(Value, FormatSettings);
+}
 
 std::string TimeToStr(TDateTime Value, const TFormatSettings& Settings) {
     return FormatDateTime("tt", Value, Settings);
 }
 
-std::string TimeToStr(TDateTime Value) { return TimeToStr(Value, FormatSettings); }
+std::string TimeToStr(TDateTime Value) {
+    return TimeToStr(Value, FormatSettings);
+}
 
 std::string DateTimeToStr(TDateTime Value, const TFormatSettings& Settings) {
     return FormatDateTime("c", Value, Settings);
 }
 
-std::string DateTimeToStr(TDateTime Value) { return DateTimeToStr(Value, FormatSettings); }
+std::string DateTimeToStr(TDateTime Value) {
+    return DateTimeToStr(Value, FormatSettings);
+}
 
 bool TryStrToDate(const std::string& S, TDateTime& Value, const TFormatSettings& Settings) {
     DateTimeScanner scanner(S, Settings);
@@ -387,12 +417,15 @@ TDateTime StrToDate(const std::string& S, const TFormatSettings& Settings) {
     return value;
 }
 
-TDateTime StrToDate(const std::string& S) { return StrToDate(S, FormatSettings); }
+TDateTime StrToDate(const std::string& S) {
+    return StrToDate(S, FormatSettings);
+}
 
 bool TryStrToDateTime(const std::string& S, TDateTime& Value, const TFormatSettings& Settings) {
     DateTimeScanner scanner(S, Settings);
     TDateTime date = 0, time = 0;
-    if (scanner.ScanDate(date) && (scanner.AtEnd() || (scanner.ScanTime(time) && scanner.AtEnd()))) {
+    if (scanner.ScanDate(date) &&
+        (scanner.AtEnd() || (scanner.ScanTime(time) && scanner.AtEnd()))) {
         Value = date + time;
         return true;
     }
@@ -410,6 +443,8 @@ TDateTime StrToDateTime(const std::string& S, const TFormatSettings& Settings) {
     return value;
 }
 
-TDateTime StrToDateTime(const std::string& S) { return StrToDateTime(S, FormatSettings); }
+TDateTime StrToDateTime(const std::string& S) {
+    return StrToDateTime(S, FormatSettings);
+}
 
 }  // namespace almanix

@@ -28,7 +28,8 @@ namespace almanix {
 // rounding to the millisecond; minutes and seconds are truncated, not rounded.
 // Raises EConvertError "Invalid argument to date decode" outside the years 1..9999.
 std::string FormatDateTime(const std::string& Pattern, TDateTime Value);
-std::string FormatDateTime(const std::string& Pattern, TDateTime Value, const TFormatSettings& Settings);
+std::string FormatDateTime(const std::string& Pattern, TDateTime Value,
+                           const TFormatSettings& Settings);
 
 // The day of Value by the short date format (pattern "ddddd").
 std::string DateToStr(TDateTime Value);

@@ -12,8 +12,8 @@ namespace almanix {
 namespace {
 
 constexpr std::int64_t MSecsPerDay = 86400000;
-constexpr std::int64_t FirstDay = -693593;  // 1 January 0001
-constexpr std::int64_t LastDay = 2958465;   // 31 December 9999
+constexpr std::int64_t FirstDay = -693593;    // 1 January 0001
+constexpr std::int64_t LastDay = 2958465;     // 31 December 9999
 constexpr std::int64_t UnixEpochDay = 25569;  // 1 January 1970
 
 const char* const DateEncodeError = "Invalid argument to date encode";
@@ -40,12 +40,12 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 void CivilFromDays(std::int64_t z, std::uint16_t& year, std::uint16_t& month, std::uint16_t& day) {
     z += 719468;
     const std::int64_t era = FloorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;                                  // [0, 146096]
+    const std::int64_t doe = z - era * 146097;                                       // [0, 146096]
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
-    const std::int64_t mp = (5 * doy + 2) / 153;                                // [0, 11]
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;                        // [1, 31]
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;                          // [1, 12]
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const std::int64_t mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;                             // [1, 31]
+    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;                                // [1, 12]
     year = static_cast<std::uint16_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
     month = static_cast<std::uint16_t>(m);
     day = static_cast<std::uint16_t>(d);
@@ -148,13 +148,18 @@ SystemClock SetSystemClock(SystemClock clock) {
 }
 
 LocalClock SetLocalClock(LocalClock clock) {
-    LocalClock previous = std::exchange(InstalledClock(), clock ? std::move(clock) : SystemLocalTime);
+    LocalClock previous =
+        std::exchange(InstalledClock(), clock ? std::move(clock) : SystemLocalTime);
     return previous;
 }
 
-TDateTime Now() { return InstalledClock()(); }
+TDateTime Now() {
+    return InstalledClock()();
+}
 
-TDateTime Date() { return std::floor(Now()); }
+TDateTime Date() {
+    return std::floor(Now());
+}
 
 TDateTime Time() {
     const TDateTime now = Now();

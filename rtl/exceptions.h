@@ -53,6 +53,8 @@ public:
 [[noreturn]] inline void RaiseOutOfAlgorithmRange() {
     throw E_OutOfAlgorithmRange("Out of range of the algorithm");
 }
-[[noreturn]] inline void RaiseInvalidYear() { throw EConvertError("Invalid year"); }
+[[noreturn]] inline void RaiseInvalidYear() {
+    throw EConvertError("Invalid year");
+}
 
 }  // namespace almanix

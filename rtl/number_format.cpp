@@ -92,9 +92,9 @@ std::string Scientific(const DecimalDigits& d, const std::string& separator) {
 }
 
 struct DigitPattern {
-    std::size_t forcedInteger = 0;    // integer places from the leftmost '0' to the point
-    std::size_t fractionPlaces = 0;   // placeholders after the point
-    std::size_t forcedFraction = 0;   // fraction places up to the rightmost '0'
+    std::size_t forcedInteger = 0;   // integer places from the leftmost '0' to the point
+    std::size_t fractionPlaces = 0;  // placeholders after the point
+    std::size_t forcedFraction = 0;  // fraction places up to the rightmost '0'
 };
 
 DigitPattern ParseDigitPattern(const std::string& pattern) {
@@ -108,8 +108,10 @@ DigitPattern ParseDigitPattern(const std::string& pattern) {
                 ++p.fractionPlaces;
                 if (c == '0') p.forcedFraction = p.fractionPlaces;
             } else {
-                if (c == '0' && p.forcedInteger == 0) p.forcedInteger = 1;
-                else if (p.forcedInteger > 0) ++p.forcedInteger;
+                if (c == '0' && p.forcedInteger == 0)
+                    p.forcedInteger = 1;
+                else if (p.forcedInteger > 0)
+                    ++p.forcedInteger;
             }
         } else {
             throw EConvertError("Unsupported number format '" + pattern + "'");
@@ -134,9 +136,12 @@ std::string FloatToStr(Extended Value, const TFormatSettings& Settings) {
     return text;
 }
 
-std::string FloatToStr(Extended Value) { return FloatToStr(Value, FormatSettings); }
+std::string FloatToStr(Extended Value) {
+    return FloatToStr(Value, FormatSettings);
+}
 
-std::string FormatFloat(const std::string& Pattern, Extended Value, const TFormatSettings& Settings) {
+std::string FormatFloat(const std::string& Pattern, Extended Value,
+                        const TFormatSettings& Settings) {
     if (Pattern.empty()) return FloatToStr(Value, Settings);
     const DigitPattern p = ParseDigitPattern(Pattern);
     DecimalDigits d = ToDecimal(Value);
@@ -146,7 +151,8 @@ std::string FormatFloat(const std::string& Pattern, Extended Value, const TForma
     std::string integer = IntegerDigits(d);
     if (integer.size() < p.forcedInteger) integer.insert(0, p.forcedInteger - integer.size(), '0');
     std::string fraction = FractionDigits(d);
-    if (fraction.size() < p.forcedFraction) fraction.append(p.forcedFraction - fraction.size(), '0');
+    if (fraction.size() < p.forcedFraction)
+        fraction.append(p.forcedFraction - fraction.size(), '0');
 
     std::string text = d.negative && !d.digits.empty() ? "-" : "";
     text += integer;

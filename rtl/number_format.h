@@ -23,7 +23,8 @@ namespace almanix {
 // Raises EConvertError "Unsupported number format '<pattern>'" for other pattern characters,
 // and EInvalidOp for NaN or infinity.
 std::string FormatFloat(const std::string& Pattern, Extended Value);
-std::string FormatFloat(const std::string& Pattern, Extended Value, const TFormatSettings& Settings);
+std::string FormatFloat(const std::string& Pattern, Extended Value,
+                        const TFormatSettings& Settings);
 
 // General format with 15 significant digits: rounded half away from zero (after 18 digits),
 // trailing zeros and a bare decimal separator removed; fixed notation for 0.0001 <= |Value|

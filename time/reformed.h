@@ -37,11 +37,17 @@ constexpr std::int64_t ProlepticDayCount(int Year, int Month, int Day) {
     return days - 693900;  // the same count for 30 December 1899
 }
 
-inline void RaiseInvalidMonth() { throw EConvertError("Invalid month"); }
-inline void RaiseInvalidDay() { throw EConvertError("Invalid day"); }
+inline void RaiseInvalidMonth() {
+    throw EConvertError("Invalid month");
+}
+inline void RaiseInvalidDay() {
+    throw EConvertError("Invalid day");
+}
 
 // The Julian rule; the Gregorian one is rtl's IsLeapYear.
-constexpr bool IsJulianLeapYear(std::uint16_t Year) { return Year % 4 == 0; }
+constexpr bool IsJulianLeapYear(std::uint16_t Year) {
+    return Year % 4 == 0;
+}
 
 // Checks in the order year, month, day; the leap rule is that of the calendar encoded.
 constexpr void CheckDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, bool Leap) {
@@ -55,8 +61,8 @@ constexpr void CheckDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t 
 // second is never whole for M + 1 in [4, 15], so the integers equal the extended results.
 constexpr Extended EncodeCheckedDay(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day,
                                     bool Gregorian) {
-    const std::int64_t y = Month <= 2 ? Year - 1 : Year;     // [0, 9999]
-    const std::int64_t m = Month <= 2 ? Month + 12 : Month;  // [3, 14]
+    const std::int64_t y = Month <= 2 ? Year - 1 : Year;                 // [0, 9999]
+    const std::int64_t m = Month <= 2 ? Month + 12 : Month;              // [3, 14]
     const std::int64_t b = Gregorian ? 2 - y / 100 + (y / 100) / 4 : 0;  // [-73, 2]
     const std::int64_t years = 1461 * (y + 4716) / 4;                    // [1722519, 5374653]
     const std::int64_t months = 306001 * (m + 1) / 10000;                // [122, 459]

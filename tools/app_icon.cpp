@@ -49,7 +49,9 @@ int main(int argc, char* argv[]) {
         bool ok = Write(MoonOnTransparent(ms16), out) && Write(MoonOnTransparent(ms32), out) &&
                   Write(large, out);
         for (int size : {48, 128, 256})
-            ok = ok && Write(large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), out);
+            ok = ok &&
+                 Write(large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       out);
         if (!ok) {
             std::fprintf(stderr, "app_icon: cannot write into %s\n", argv[1]);
             return 1;

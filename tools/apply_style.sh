@@ -45,6 +45,11 @@ tests/ui                                              TstHelpWindow      TestHel
 tests/ui                                              TstCalendarForm    TestCalendarForm    text
 tests/ui                                              TstURLLabel        TestURLLabel        text
 tests/ui                                              TstInfoForm        TestInfoForm        text
+tests/ui                                              TstFontsOnABareSystem TestFontsOnABareSystem text
+tests/ui                                              TstXcbKeys         TestXcbKeys         text
+ui,tests,docs/architecture.md                         THelpWindow        HelpWindow          text
+ui,tests,docs/architecture.md                         TSkyForm           SkyWindow           text
+ui,tests                                              TSkyPlace          SkyWindowPlace      text
 MAP
 )
 

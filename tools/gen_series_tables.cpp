@@ -5,8 +5,9 @@
 // as rows, as blocks of four terms for the vectorised sum, and as separate arrays of A, B and C
 // for the vector kernels), <output dir>/positions_tables.cpp (nutation and Moon terms) and
 // <output dir>/delta_t_tables.cpp (the observed delta T series and the spline before it).
-// Numbers are copied digit for digit into long double literals, so the compiler rounds each one once, to nearest.
-// The build runs this tool (astro/CMakeLists.txt); nothing it writes is checked in.
+// Numbers are copied digit for digit into long double literals, so the compiler rounds each one
+// once, to nearest. The build runs this tool (astro/CMakeLists.txt); nothing it writes is checked
+// in.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -34,7 +35,8 @@ std::vector<Row> ReadCsv(const std::string& path, const std::string& header,
     std::getline(in, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line != header) throw std::runtime_error(path + ": unexpected header '" + line + "'");
-    const auto columns = static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) + 1;
+    const auto columns =
+        static_cast<std::size_t>(std::count(header.begin(), header.end(), ',')) + 1;
     std::vector<Row> rows;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -138,8 +140,8 @@ std::string VsopTables(const std::string& dataDir) {
                 << HiColumn(table + "B", series, 4, 4 * blocks)
                 << HiColumn(table + "C", series, 5, 4 * blocks);
             rowIndex << "    {" << table << ", " << series.size() << "},\n";
-            blockIndex << "    {" << table << "Blocks, " << blocks << ", " << table << "A, " << table
-                       << "B, " << table << "C},\n";
+            blockIndex << "    {" << table << "Blocks, " << blocks << ", " << table << "A, "
+                       << table << "B, " << table << "C},\n";
         }
         index << rowIndex.str() << "};\n" << blockIndex.str() << "};\n";
     }
@@ -152,10 +154,11 @@ std::string PositionTables(const std::string& dataDir) {
                                   "D,M,Mprime,F,Omega,a_1e-4arcsec,b_1e-5arcsec_per_century,"
                                   "c_1e-4arcsec,d_1e-5arcsec_per_century",
                                   integerPattern, 0);
-    const auto lonDist = ReadCsv(dataDir + "/moon_longitude_distance_terms.csv",
-                                 "D,M,Mprime,F,longitude_1e-6deg,distance_1e-3km", integerPattern, 0);
-    const auto lat = ReadCsv(dataDir + "/moon_latitude_terms.csv",
-                             "D,M,Mprime,F,latitude_1e-6deg", integerPattern, 0);
+    const auto lonDist =
+        ReadCsv(dataDir + "/moon_longitude_distance_terms.csv",
+                "D,M,Mprime,F,longitude_1e-6deg,distance_1e-3km", integerPattern, 0);
+    const auto lat = ReadCsv(dataDir + "/moon_latitude_terms.csv", "D,M,Mprime,F,latitude_1e-6deg",
+                             integerPattern, 0);
     if (nutation.size() != 31 || lonDist.size() != 60 || lat.size() != 60)
         throw std::runtime_error("unexpected row count in the Moon or nutation tables");
     auto table = [](const std::string& declaration, const std::vector<Row>& rows) {
@@ -163,16 +166,19 @@ std::string PositionTables(const std::string& dataDir) {
         out << "\n" << declaration << " = {\n";
         for (const auto& row : rows) {
             out << "    {";
-            for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << std::stol(row[i]);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                out << (i ? ", " : "") << std::stol(row[i]);
             out << "},\n";
         }
         out << "};\n";
         return out.str();
     };
     std::ostringstream out;
-    out << generatedNote << "#include \"astro/positions_tables.h\"\n\nnamespace almanix::positions {\n"
+    out << generatedNote
+        << "#include \"astro/positions_tables.h\"\n\nnamespace almanix::positions {\n"
         << table("const TNutationRow NutationTable[NutationRowCount]", nutation)
-        << table("const TMoonLongitudeDistanceRow MoonLongitudeDistanceTable[MoonRowCount]", lonDist)
+        << table("const TMoonLongitudeDistanceRow MoonLongitudeDistanceTable[MoonRowCount]",
+                 lonDist)
         << table("const TMoonLatitudeRow MoonLatitudeTable[MoonRowCount]", lat)
         << "\n}  // namespace almanix::positions\n";
     return out.str();

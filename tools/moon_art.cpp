@@ -10,8 +10,8 @@
 // trimmed to the circle that the Moon control's shading covers.
 //
 // Build and run from the source root (writes nine BMP files, the folder must exist):
-//   g++ -std=c++20 -O2 -fPIC tools/moon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/moon_art
-//   /tmp/moon_art mooncomp/art
+//   g++ -std=c++20 -O2 -fPIC tools/moon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   /tmp/moon_art /tmp/moon_art mooncomp/art
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -46,7 +46,9 @@ double Hash3(int x, int y, int z, std::uint32_t seed) {
     return (h & 0xffffffu) / 16777216.0;
 }
 
-double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+double Smooth(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 // Trilinear value noise in [0, 1).
 double ValueNoise(double x, double y, double z, std::uint32_t seed) {
@@ -57,7 +59,8 @@ double ValueNoise(double x, double y, double z, std::uint32_t seed) {
     double c[2][2];
     for (int dy = 0; dy < 2; ++dy)
         for (int dz = 0; dz < 2; ++dz)
-            c[dy][dz] = lerp(Hash3(ix, iy + dy, iz + dz, seed), Hash3(ix + 1, iy + dy, iz + dz, seed), fx);
+            c[dy][dz] =
+                lerp(Hash3(ix, iy + dy, iz + dz, seed), Hash3(ix + 1, iy + dy, iz + dz, seed), fx);
     return lerp(lerp(c[0][0], c[1][0], fy), lerp(c[0][1], c[1][1], fy), fz);
 }
 
@@ -84,16 +87,21 @@ Vec FromSeleno(double latDeg, double lonDeg) {
     return {std::cos(la) * std::sin(lo), std::sin(la), std::cos(la) * std::cos(lo)};
 }
 
-double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Dot(const Vec& a, const Vec& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // Angular distance in degrees.
-double Distance(const Vec& a, const Vec& b) { return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)) / Deg; }
+double Distance(const Vec& a, const Vec& b) {
+    return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)) / Deg;
+}
 
 // Initial bearing from a to b in degrees, clockwise from north.
 double Bearing(double lat1, double lon1, double lat2, double lon2) {
     const double p1 = lat1 * Deg, p2 = lat2 * Deg, dl = (lon2 - lon1) * Deg;
     return std::atan2(std::sin(dl) * std::cos(p2),
-                      std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) / Deg;
+                      std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl)) /
+           Deg;
 }
 
 // A mare or dark patch: centre (selenographic latitude, east longitude), radius in degrees,
@@ -106,32 +114,70 @@ struct Patch {
 // (Procellarum, Frigoris, Imbrium, Tranquillitatis) are built from several patches.
 const std::vector<Patch> MariaPatches = {
     // Mare Imbrium, and its joins to Procellarum
-    {33, -16, 18, 0.34}, {40, -25, 10, 0.35}, {25, -10, 9, 0.35}, {30, -35, 10, 0.34}, {20, -33, 8, 0.35},
+    {33, -16, 18, 0.34},
+    {40, -25, 10, 0.35},
+    {25, -10, 9, 0.35},
+    {30, -35, 10, 0.34},
+    {20, -33, 8, 0.35},
     {44, -31, 4, 0.38},  // Sinus Iridum
     // Oceanus Procellarum
-    {25, -55, 14, 0.34}, {12, -52, 13, 0.33}, {0, -48, 11, 0.34}, {35, -58, 10, 0.35},
-    {-8, -42, 9, 0.36}, {40, -48, 8, 0.36}, {18, -65, 10, 0.34},
+    {25, -55, 14, 0.34},
+    {12, -52, 13, 0.33},
+    {0, -48, 11, 0.34},
+    {35, -58, 10, 0.35},
+    {-8, -42, 9, 0.36},
+    {40, -48, 8, 0.36},
+    {18, -65, 10, 0.34},
     // Mare Insularum, Sinus Aestuum, Mare Cognitum
-    {8, -31, 9, 0.37}, {12, -10, 5, 0.39}, {17, -14, 5, 0.37}, {-10, -23, 7, 0.37}, {-2, -30, 7, 0.37}, {-14, -28, 6, 0.38},
+    {8, -31, 9, 0.37},
+    {12, -10, 5, 0.39},
+    {17, -14, 5, 0.37},
+    {-10, -23, 7, 0.37},
+    {-2, -30, 7, 0.37},
+    {-14, -28, 6, 0.38},
     // Mare Nubium, Mare Humorum
-    {-21, -17, 10, 0.38}, {-25, -9, 5, 0.40}, {-24, -39, 6.5, 0.33},
+    {-21, -17, 10, 0.38},
+    {-25, -9, 5, 0.40},
+    {-24, -39, 6.5, 0.33},
     // Mare Serenitatis, Lacus Somniorum
-    {28, 17.5, 12, 0.35}, {28, 17.5, 7, 0.31}, {37, 29, 6, 0.42}, {18, 25, 5, 0.32},
+    {28, 17.5, 12, 0.35},
+    {28, 17.5, 7, 0.31},
+    {37, 29, 6, 0.42},
+    {18, 25, 5, 0.32},
     // Mare Tranquillitatis
-    {8.5, 31, 12, 0.30}, {3, 24, 8, 0.31}, {-1, 20, 5.5, 0.32}, {13, 24, 6, 0.31}, {4, 40, 7, 0.31}, {-2, 44, 6, 0.33},
+    {8.5, 31, 12, 0.30},
+    {3, 24, 8, 0.31},
+    {-1, 20, 5.5, 0.32},
+    {13, 24, 6, 0.31},
+    {4, 40, 7, 0.31},
+    {-2, 44, 6, 0.33},
     {-7, 33, 5, 0.34},
     // Mare Vaporum, Sinus Medii
-    {13, 4, 5, 0.42}, {17, 8, 4, 0.43}, {2, 1, 3.5, 0.46},
+    {13, 4, 5, 0.42},
+    {17, 8, 4, 0.43},
+    {2, 1, 3.5, 0.46},
     // Mare Crisium, Mare Fecunditatis, Mare Nectaris
-    {17, 59, 9, 0.32}, {-6, 50, 11, 0.34}, {-2, 56, 6, 0.35}, {-15, 35, 5.5, 0.35},
+    {17, 59, 9, 0.32},
+    {-6, 50, 11, 0.34},
+    {-2, 56, 6, 0.35},
+    {-15, 35, 5.5, 0.35},
     // Mare Frigoris
-    {55, -30, 6, 0.37}, {57, -15, 6, 0.37}, {57, 0, 6, 0.37}, {57, 15, 6, 0.38}, {55, 30, 5, 0.40},
+    {55, -30, 6, 0.37},
+    {57, -15, 6, 0.37},
+    {57, 0, 6, 0.37},
+    {57, 15, 6, 0.38},
+    {55, 30, 5, 0.40},
     {50, -42, 6, 0.38},
     // Limb maria: Spumans, Undarum, Marginis, Smythii, Australe, Orientale's rim lakes
-    {1, 65, 2.5, 0.40}, {7, 68, 3, 0.40}, {13, 86, 5, 0.40}, {-1, 87, 6, 0.38}, {-40, 90, 9, 0.44},
+    {1, 65, 2.5, 0.40},
+    {7, 68, 3, 0.40},
+    {13, 86, 5, 0.40},
+    {-1, 87, 6, 0.38},
+    {-40, 90, 9, 0.44},
     {-15, -87, 4, 0.42},
     // Dark-floored craters: Grimaldi, Plato
-    {-5.5, -68, 2.8, 0.30}, {51.6, -9.4, 1.8, 0.32},
+    {-5.5, -68, 2.8, 0.30},
+    {51.6, -9.4, 1.8, 0.32},
 };
 
 // Bright craters: centre, radius of the bright spot, added brightness.
@@ -179,7 +225,8 @@ double RayBrightness(const RaySystem& s, double lat, double lon, const Vec& p) {
         double diff = std::remainder(bearing - rayBearing, 360.0);
         const double across = std::sin(std::abs(diff) * Deg) * std::sin(d * Deg) / Deg;
         if (std::abs(diff) > 90.0) continue;
-        sum += std::exp(-(across * across) / (width * width)) * (1.0 - SmoothStep(0.2 * len, len, d));
+        sum +=
+            std::exp(-(across * across) / (width * width)) * (1.0 - SmoothStep(0.2 * len, len, d));
     }
     // A bright nimbus around the crater itself.
     sum += 0.8 * std::exp(-(d * d) / (0.01 * s.length * s.length));
@@ -230,8 +277,11 @@ struct Disc {
     double cx, cy, a, b;  // centre and semi-axes in continuous pixel coordinates
     const Size& size;
     explicit Disc(const Size& s)
-        : cx((s.x0 + s.x1 + 1) / 2.0), cy((s.y0 + s.y1 + 1) / 2.0),
-          a((s.x1 - s.x0 + 1) / 2.0), b((s.y1 - s.y0 + 1) / 2.0), size(s) {}
+        : cx((s.x0 + s.x1 + 1) / 2.0),
+          cy((s.y0 + s.y1 + 1) / 2.0),
+          a((s.x1 - s.x0 + 1) / 2.0),
+          b((s.y1 - s.y0 + 1) / 2.0),
+          size(s) {}
     // Normalised offsets of a point: u to the right, v up; inside when u^2 + v^2 <= 1.
     void Offsets(double x, double y, double& u, double& v) const {
         u = (x - cx) / a;
@@ -283,7 +333,8 @@ QImage Classic(const Size& s, const std::vector<double>& light) {
     for (int y = 0; y < s.side; ++y)
         for (int x = 0; x < s.side; ++x) {
             const double l = light[y * s.side + x];
-            img.setPixel(x, y, l < 0 ? 0 : std::clamp(static_cast<int>(std::lround(l * 15.0)), 2, 15));
+            img.setPixel(x, y,
+                         l < 0 ? 0 : std::clamp(static_cast<int>(std::lround(l * 15.0)), 2, 15));
         }
     return img;
 }
@@ -306,7 +357,8 @@ QImage Colour(const Size& s, const std::vector<double>& light) {
     for (int y = 0; y < s.side; ++y)
         for (int x = 0; x < s.side; ++x) {
             const double l = light[y * s.side + x];
-            img.setPixel(x, y, l < 0 ? 0 : std::clamp(static_cast<int>(std::lround(l * 255.0)), 24, 255));
+            img.setPixel(x, y,
+                         l < 0 ? 0 : std::clamp(static_cast<int>(std::lround(l * 255.0)), 24, 255));
         }
     return img;
 }
@@ -326,7 +378,8 @@ bool CheckBox(const Size& s, const std::vector<double>& light) {
     for (int y = 0; y < s.side; ++y)
         for (int x = 0; x < s.side; ++x)
             if (light[y * s.side + x] >= 0) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                y1 = std::max(y1, y);
             }
     return x0 == s.x0 && x1 == s.x1 && y0 == s.y0 && y1 == s.y1;
 }
@@ -377,7 +430,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString suffix = QString::fromLatin1(s.suffix);
-        if (!Save(Classic(s, light), dir, "MOON_" + suffix) || !Save(Colour(s, light), dir, "MOON_COLOR_" + suffix) ||
+        if (!Save(Classic(s, light), dir, "MOON_" + suffix) ||
+            !Save(Colour(s, light), dir, "MOON_COLOR_" + suffix) ||
             !Save(Mask(s, light), dir, "MOON_BW_" + suffix))
             return 1;
     }

@@ -96,10 +96,13 @@ bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
 QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     const auto n = [](int v) { return QString::number(v); };
     return {
-        QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) + " Year:" + n(E.GYear),
-        QStringLiteral("Chinese: ") + "Day:" + n(E.CDay) + " Month:" + n(E.CMonth) + " Year:" + n(E.CYear),
+        QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) +
+            " Year:" + n(E.GYear),
+        QStringLiteral("Chinese: ") + "Day:" + n(E.CDay) + " Month:" + n(E.CMonth) +
+            " Year:" + n(E.CYear),
         QStringLiteral(" Cycle:") + n(E.CCycles) + " Stem: " + E.CStem + " Zodiac: " + E.CZodiac,
-        QStringLiteral("Jewish: ") + "Day:" + n(E.JeDay) + " Month: " + E.JeMonthName + " Year:" + n(E.JeYear),
+        QStringLiteral("Jewish: ") + "Day:" + n(E.JeDay) + " Month: " + E.JeMonthName +
+            " Year:" + n(E.JeYear),
         QStringLiteral("Julian: ") + E.JuDay + " days.",
     };
 }
@@ -148,7 +151,8 @@ void ShowPrinterSetup(QWidget* Parent) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog chooses the printer only; its confirming button does not print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     dialog.exec();  // a confirmed choice is already in the printer
 }
 

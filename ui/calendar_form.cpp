@@ -42,7 +42,7 @@ QDate DateTimeToQDate(TDateTime Date) {
     return DateTimeOrigin.addDays(static_cast<qint64>(std::floor(Date)));
 }
 
-TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent)
+TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, QWidget* Parent)
     : QDialog(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -90,7 +90,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const TConverterDay& Day,
     FormCreate(Converter);
 }
 
-void TCalendarForm::ShowConverterDay(const TConverterDay& Day) {
+void TCalendarForm::ShowConverterDay(const ConverterDay& Day) {
     day_ = Day;
 }
 
@@ -108,7 +108,9 @@ void TCalendarForm::Open() {
     show();
 }
 
-void TCalendarForm::ShowLeapYear(int Year) { LeapYinfo->setText(LeapYearText(Year)); }
+void TCalendarForm::ShowLeapYear(int Year) {
+    LeapYinfo->setText(LeapYearText(Year));
+}
 
 void TCalendarForm::FormCreate(const QWidget* Converter) {
     if (!Converter) return;
@@ -120,9 +122,13 @@ void TCalendarForm::FormShow() {
     Calendar->setSelectedDate(DateTimeToQDate(day_.ShownDate));
 }
 
-void TCalendarForm::CalendarClick() { ShowLeapYear(Calendar->selectedDate().year()); }
+void TCalendarForm::CalendarClick() {
+    ShowLeapYear(Calendar->selectedDate().year());
+}
 
-void TCalendarForm::BitBtn1Click() { hide(); }
+void TCalendarForm::BitBtn1Click() {
+    hide();
+}
 
 void TCalendarForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
@@ -187,7 +193,8 @@ void TCalendarForm::LayOut() {
     // Day names of three letters where the columns hold them, one letter otherwise (a week
     // row is eight columns with its number).
     const int column = Calendar->width() / 8;
-    const bool roomy = Calendar->fontMetrics().horizontalAdvance(QStringLiteral("Wed")) + 8 <= column;
+    const bool roomy =
+        Calendar->fontMetrics().horizontalAdvance(QStringLiteral("Wed")) + 8 <= column;
     Calendar->setHorizontalHeaderFormat(roomy ? QCalendarWidget::ShortDayNames
                                               : QCalendarWidget::SingleLetterDayNames);
 }

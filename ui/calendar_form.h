@@ -2,7 +2,7 @@
 // month calendar (ISO week numbers) opened at the converter's ShownDate each time it is
 // shown, and a line telling whether a year is a leap year of the reformed calendar.
 //
-// The converter announces its day (TConverterDay) and the window keeps the last one; it reads
+// The converter announces its day (ConverterDay) and the window keeps the last one; it reads
 // no control of the converter. Tests reach the controls by their object names ("BitBtn1",
 // "LeapYinfo", "Calendar").
 #pragma once
@@ -35,10 +35,10 @@ class TCalendarForm : public QDialog {
 public:
     // Converter: the window to sit beside (null: no placement). Day: the day the converter
     // shows now.
-    TCalendarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent = nullptr);
+    TCalendarForm(const QWidget* Converter, const ConverterDay& Day, QWidget* Parent = nullptr);
 
     // The day the converter announces; the next showing selects its ShownDate.
-    void ShowConverterDay(const TConverterDay& Day);
+    void ShowConverterDay(const ConverterDay& Day);
     // ToolCalendarExecute's part: writes the leap-year line for the converter's Gregorian year
     // (GYear as its field reads it), then shows the window. A year below 1 is refused with a
     // box "Wrong date !"; the window then stays as it was.
@@ -75,9 +75,9 @@ private:
     QLabel* LeapYinfo;          // the leap-year line
     QCalendarWidget* Calendar;  // month calendar with week numbers
 
-    TConverterDay day_;
-    QWidget* dayGrid_ = nullptr;   // the month calendar's table of days
-    QWidget* yearEdit_ = nullptr;  // its year editor
+    ConverterDay day_;
+    QWidget* dayGrid_ = nullptr;         // the month calendar's table of days
+    QWidget* yearEdit_ = nullptr;        // its year editor
     const QEvent* yearEnter_ = nullptr;  // an Enter the year editor passes on to the window
 };
 

@@ -8,13 +8,13 @@
 
 namespace almanix {
 
-struct TConverterDay {
+struct ConverterDay {
     int GDay = 1;
     int GMonth = 1;
     int GYear = 999;
     TDateTime ShownDate = 0;
 
-    friend bool operator==(const TConverterDay&, const TConverterDay&) = default;
+    friend bool operator==(const ConverterDay&, const ConverterDay&) = default;
 };
 
 }  // namespace almanix

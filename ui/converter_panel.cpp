@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/controls/fonts.h"
 #include "ui/controls/spin_edit.h"
 #include "ui/image_list.h"
-#include "ui/controls/fonts.h"
 
 namespace almanix {
 

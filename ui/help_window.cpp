@@ -80,112 +80,112 @@ QString HelpTopic(int Context) {
     }
 }
 
-QUrl THelpWindow::TopicUrl(const QString& Topic) {
+QUrl HelpWindow::TopicUrl(const QString& Topic) {
     return QUrl(ResourceRoot + Topic);
 }
 
-THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     EnsureResources();
     setWindowTitle(QStringLiteral("Almanix Help"));
     resize(InitialSize);
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BackAction = ToolBar->addAction(QStringLiteral("Back"));
-    BackAction->setObjectName(QStringLiteral("BackAction"));
-    BackAction->setShortcut(QKeySequence::Back);
-    BackAction->setEnabled(false);
-    ForwardAction = ToolBar->addAction(QStringLiteral("Forward"));
-    ForwardAction->setObjectName(QStringLiteral("ForwardAction"));
-    ForwardAction->setShortcut(QKeySequence::Forward);
-    ForwardAction->setEnabled(false);
-    HomeAction = ToolBar->addAction(QStringLiteral("Contents"));
-    HomeAction->setObjectName(QStringLiteral("HomeAction"));
-    ToolBar->addSeparator();
-    FindEdit = new QLineEdit(ToolBar);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    backAction_ = toolBar_->addAction(QStringLiteral("Back"));
+    backAction_->setObjectName(QStringLiteral("BackAction"));
+    backAction_->setShortcut(QKeySequence::Back);
+    backAction_->setEnabled(false);
+    forwardAction_ = toolBar_->addAction(QStringLiteral("Forward"));
+    forwardAction_->setObjectName(QStringLiteral("ForwardAction"));
+    forwardAction_->setShortcut(QKeySequence::Forward);
+    forwardAction_->setEnabled(false);
+    homeAction_ = toolBar_->addAction(QStringLiteral("Contents"));
+    homeAction_->setObjectName(QStringLiteral("HomeAction"));
+    toolBar_->addSeparator();
+    FindEdit = new QLineEdit(toolBar_);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
     FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setMaximumWidth(220);
-    ToolBar->addWidget(FindEdit);
-    SearchAllAction = ToolBar->addAction(QStringLiteral("Search all pages"));
+    toolBar_->addWidget(FindEdit);
+    SearchAllAction = toolBar_->addAction(QStringLiteral("Search all pages"));
     SearchAllAction->setObjectName(QStringLiteral("SearchAllAction"));
 
     Splitter = new QSplitter(Qt::Horizontal, this);
     auto* splitter = Splitter;
     auto* side = new QSplitter(Qt::Vertical, splitter);
-    Contents = new QTreeWidget(side);
-    Contents->setObjectName(QStringLiteral("Contents"));
-    Contents->setHeaderHidden(true);
-    Contents->setRootIsDecorated(true);
+    contents_ = new QTreeWidget(side);
+    contents_->setObjectName(QStringLiteral("Contents"));
+    contents_->setHeaderHidden(true);
+    contents_->setRootIsDecorated(true);
     SearchResults = new QListWidget(side);
     SearchResults->setObjectName(QStringLiteral("SearchResults"));
     SearchResults->hide();
-    Page = new QTextBrowser(splitter);
-    Page->setObjectName(QStringLiteral("Page"));
+    page_ = new QTextBrowser(splitter);
+    page_->setObjectName(QStringLiteral("Page"));
     // Links go through LinkClicked: pages of the help stay here, the rest goes to the desktop.
-    Page->setOpenLinks(false);
-    Page->setSearchPaths({});
+    page_->setOpenLinks(false);
+    page_->setSearchPaths({});
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({ContentsWidth, InitialSize.width() - ContentsWidth});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(ToolBar);
+    layout->addWidget(toolBar_);
     layout->addWidget(splitter);
 
-    connect(BackAction, &QAction::triggered, Page, &QTextBrowser::backward);
-    connect(ForwardAction, &QAction::triggered, Page, &QTextBrowser::forward);
-    connect(HomeAction, &QAction::triggered, this, [this] { ShowTopic(WelcomeTopic); });
-    connect(Page, &QTextBrowser::backwardAvailable, BackAction, &QAction::setEnabled);
-    connect(Page, &QTextBrowser::forwardAvailable, ForwardAction, &QAction::setEnabled);
-    connect(Page, &QTextBrowser::anchorClicked, this, &THelpWindow::LinkClicked);
-    connect(Page, &QTextBrowser::sourceChanged, this, &THelpWindow::PageChanged);
-    connect(Contents, &QTreeWidget::itemActivated, this, &THelpWindow::ContentsClicked);
-    connect(Contents, &QTreeWidget::itemClicked, this, &THelpWindow::ContentsClicked);
+    connect(backAction_, &QAction::triggered, page_, &QTextBrowser::backward);
+    connect(forwardAction_, &QAction::triggered, page_, &QTextBrowser::forward);
+    connect(homeAction_, &QAction::triggered, this, [this] { ShowTopic(WelcomeTopic); });
+    connect(page_, &QTextBrowser::backwardAvailable, backAction_, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::forwardAvailable, forwardAction_, &QAction::setEnabled);
+    connect(page_, &QTextBrowser::anchorClicked, this, &HelpWindow::LinkClicked);
+    connect(page_, &QTextBrowser::sourceChanged, this, &HelpWindow::PageChanged);
+    connect(contents_, &QTreeWidget::itemActivated, this, &HelpWindow::ContentsClicked);
+    connect(contents_, &QTreeWidget::itemClicked, this, &HelpWindow::ContentsClicked);
     connect(FindEdit, &QLineEdit::returnPressed, this, [this] { FindOnPage(FindEdit->text()); });
     connect(SearchAllAction, &QAction::triggered, this,
             [this] { SearchAllPages(FindEdit->text()); });
-    connect(SearchResults, &QListWidget::itemActivated, this, &THelpWindow::ResultChosen);
-    connect(SearchResults, &QListWidget::itemClicked, this, &THelpWindow::ResultChosen);
+    connect(SearchResults, &QListWidget::itemActivated, this, &HelpWindow::ResultChosen);
+    connect(SearchResults, &QListWidget::itemClicked, this, &HelpWindow::ResultChosen);
 
     FillContents();
     FitContents();
     ShowTopic(WelcomeTopic);
 }
 
-void THelpWindow::FitContents() {
-    Contents->resizeColumnToContents(0);
-    const int frame = 2 * Contents->frameWidth();
-    const int scrollBar = Contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int needed = static_cast<const QAbstractItemView*>(Contents)->sizeHintForColumn(0) +
+void HelpWindow::FitContents() {
+    contents_->resizeColumnToContents(0);
+    const int frame = 2 * contents_->frameWidth();
+    const int scrollBar = contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int needed = static_cast<const QAbstractItemView*>(contents_)->sizeHintForColumn(0) +
                        frame + scrollBar + 4;
     const int contents = std::max(ContentsWidth, needed);
     Splitter->setSizes({contents, std::max(width() - contents, 200)});
 }
 
-bool THelpWindow::FindOnPage(const QString& Text, bool Backward) {
+bool HelpWindow::FindOnPage(const QString& Text, bool Backward) {
     if (Text.isEmpty()) return false;
     const QTextDocument::FindFlags flags =
         Backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (Page->find(Text, flags)) return true;
+    if (page_->find(Text, flags)) return true;
     // From the other end of the page.
-    QTextCursor cursor = Page->textCursor();
+    QTextCursor cursor = page_->textCursor();
     cursor.movePosition(Backward ? QTextCursor::End : QTextCursor::Start);
-    Page->setTextCursor(cursor);
-    return Page->find(Text, flags);
+    page_->setTextCursor(cursor);
+    return page_->find(Text, flags);
 }
 
-QStringList THelpWindow::SearchAllPages(const QString& Text) {
+QStringList HelpWindow::SearchAllPages(const QString& Text) {
     SearchResults->clear();
     QStringList topics;
     if (Text.trimmed().isEmpty()) {
         SearchResults->hide();
         return topics;
     }
-    for (QTreeWidgetItemIterator it(Contents); *it; ++it) {
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         const QString topic = (*it)->data(0, Qt::UserRole).toString();
         if (topic.isEmpty() || topics.contains(topic)) continue;
         QFile file(QStringLiteral(":/help/") + topic);
@@ -203,15 +203,15 @@ QStringList THelpWindow::SearchAllPages(const QString& Text) {
     return topics;
 }
 
-void THelpWindow::ResultChosen(QListWidgetItem* Item) {
+void HelpWindow::ResultChosen(QListWidgetItem* Item) {
     const QString topic = Item ? Item->data(Qt::UserRole).toString() : QString();
     if (topic.isEmpty()) return;
     if (topic != CurrentTopic()) ShowTopic(topic);
-    Page->moveCursor(QTextCursor::Start);
+    page_->moveCursor(QTextCursor::Start);
     FindOnPage(FindEdit->text());
 }
 
-void THelpWindow::OpenFresh(const QWidget* Near) {
+void HelpWindow::OpenFresh(const QWidget* Near) {
     QScreen* screen = Near ? Near->screen() : nullptr;
     if (!screen) screen = this->screen();
     if (screen) {
@@ -227,12 +227,12 @@ void THelpWindow::OpenFresh(const QWidget* Near) {
         move(whole.topLeft());  // a window's position is that of its frame
         FitContents();
     }
-    Page->clearHistory();
-    BackAction->setEnabled(false);
-    ForwardAction->setEnabled(false);
+    page_->clearHistory();
+    backAction_->setEnabled(false);
+    forwardAction_->setEnabled(false);
 }
 
-bool THelpWindow::event(QEvent* Event) {
+bool HelpWindow::event(QEvent* Event) {
     // Reached only when no field of the window took the key for itself: taken here, the key
     // comes as a key press instead of running another window's shortcut.
     if (Event->type() == QEvent::ShortcutOverride) {
@@ -242,7 +242,7 @@ bool THelpWindow::event(QEvent* Event) {
     return QWidget::event(Event);
 }
 
-void THelpWindow::keyPressEvent(QKeyEvent* Event) {
+void HelpWindow::keyPressEvent(QKeyEvent* Event) {
     const QKeyCombination key = Event->keyCombination();
     const Qt::KeyboardModifiers mods = key.keyboardModifiers() & ~Qt::KeypadModifier;
     const Qt::Key k = key.key();
@@ -255,9 +255,9 @@ void THelpWindow::keyPressEvent(QKeyEvent* Event) {
     } else if (k == Qt::Key_F3 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
         FindOnPage(FindEdit->text(), mods == Qt::ShiftModifier);
     } else if (k == Qt::Key_Left && mods == Qt::AltModifier) {
-        Page->backward();
+        page_->backward();
     } else if (k == Qt::Key_Right && mods == Qt::AltModifier) {
-        Page->forward();
+        page_->forward();
     } else {
         QWidget::keyPressEvent(Event);
     }
@@ -265,7 +265,7 @@ void THelpWindow::keyPressEvent(QKeyEvent* Event) {
 
 // The table of contents of the help project (toc.hhc, a sitemap): nested <UL> lists of
 // <OBJECT type="text/sitemap"> entries with a "Name" and, for a page, a "Local" parameter.
-void THelpWindow::FillContents() {
+void HelpWindow::FillContents() {
     QFile file(QStringLiteral(":/help/toc.hhc"));
     if (!file.open(QIODevice::ReadOnly)) return;
     const QString sitemap = QString::fromUtf8(file.readAll());
@@ -293,7 +293,7 @@ void THelpWindow::FillContents() {
             } else if (inEntry && depth > 0 && !name.isEmpty()) {
                 inEntry = false;
                 QTreeWidgetItem* parent = depth > 1 ? lastAtDepth[depth - 2] : nullptr;
-                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Contents);
+                auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
                 item->setText(0, name);
                 item->setData(0, Qt::UserRole, local);
                 lastAtDepth[depth - 1] = item;
@@ -305,26 +305,26 @@ void THelpWindow::FillContents() {
             if (param.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) local = value;
         }
     }
-    Contents->expandAll();
+    contents_->expandAll();
 }
 
-void THelpWindow::ShowTopic(const QString& Topic) {
+void HelpWindow::ShowTopic(const QString& Topic) {
     const QUrl url = TopicUrl(Topic);
-    if (url.toString(QUrl::RemoveFragment) != Page->source().toString(QUrl::RemoveFragment))
-        Page->setSource(url);
+    if (url.toString(QUrl::RemoveFragment) != page_->source().toString(QUrl::RemoveFragment))
+        page_->setSource(url);
     // A section: scrolled to once the page is laid out (a fresh page would land at its top).
     if (url.hasFragment()) {
-        Page->document()->adjustSize();
-        Page->scrollToAnchor(url.fragment());
+        page_->document()->adjustSize();
+        page_->scrollToAnchor(url.fragment());
     }
 }
 
-QString THelpWindow::CurrentTopic() const {
-    return TopicOf(Page->source());
+QString HelpWindow::CurrentTopic() const {
+    return TopicOf(page_->source());
 }
 
-void THelpWindow::LinkClicked(const QUrl& Link) {
-    const QUrl target = Page->source().resolved(Link);
+void HelpWindow::LinkClicked(const QUrl& Link) {
+    const QUrl target = page_->source().resolved(Link);
     if (target.scheme() == QLatin1String("qrc"))
         ShowTopic(TopicOf(target) +
                   (target.hasFragment() ? QLatin1Char('#') + target.fragment() : QString()));
@@ -332,24 +332,24 @@ void THelpWindow::LinkClicked(const QUrl& Link) {
         ShellOpen(target);
 }
 
-void THelpWindow::ContentsClicked(QTreeWidgetItem* Item) {
+void HelpWindow::ContentsClicked(QTreeWidgetItem* Item) {
     const QString local = Item ? Item->data(0, Qt::UserRole).toString() : QString();
     if (!local.isEmpty() && local != CurrentTopic()) ShowTopic(local);
 }
 
 // Keeps the contents' selection on the page shown, however it was reached.
-void THelpWindow::PageChanged(const QUrl& Source) {
+void HelpWindow::PageChanged(const QUrl& Source) {
     const QString topic = TopicOf(Source);
-    for (QTreeWidgetItemIterator it(Contents); *it; ++it) {
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         if ((*it)->data(0, Qt::UserRole).toString() == topic) {
-            Contents->setCurrentItem(*it);
+            contents_->setCurrentItem(*it);
             return;
         }
     }
-    Contents->clearSelection();
+    contents_->clearSelection();
 }
 
-THelpWindow* ShowHelp(QWidget* Parent, int Context) {
+HelpWindow* ShowHelp(QWidget* Parent, int Context) {
     if (Context == ContentsHelpContext) {
         const QString chm = HelpFilePath();
         if (QFileInfo::exists(chm)) {
@@ -364,10 +364,10 @@ THelpWindow* ShowHelp(QWidget* Parent, int Context) {
 
     // One help window for the program. It belongs to the window asking for it, so that a
     // modal box (the About box) does not block it; moving it to another owner hides it.
-    static QPointer<THelpWindow> window;
+    static QPointer<HelpWindow> window;
     QWidget* owner = Parent ? Parent->window() : nullptr;
     if (!window)
-        window = new THelpWindow(owner);
+        window = new HelpWindow(owner);
     else if (window->parentWidget() != owner)
         window->setParent(owner, Qt::Window);
     const bool fresh = !window->isVisible();

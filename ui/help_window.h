@@ -1,4 +1,4 @@
-// THelpWindow: Almanix's own help viewer, "Almanix Help", for a desktop without a program for
+// HelpWindow: Almanix's own help viewer, "Almanix Help", for a desktop without a program for
 // help.chm: the same HTML pages, built into the program, with a contents list, back and
 // forward. ShowHelp decides between the desktop's CHM viewer and this window.
 #pragma once
@@ -29,11 +29,11 @@ inline constexpr int AboutHelpContext = 7;
 // for AboutHelpContext); the welcome page for 0 or an unknown number.
 QString HelpTopic(int Context);
 
-class THelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit THelpWindow(QWidget* Parent = nullptr);
+    explicit HelpWindow(QWidget* Parent = nullptr);
 
     // Shows Topic, a page of the help project ("html/converter.html", optionally with
     // "#anchor"), and selects its entry in the contents.
@@ -66,12 +66,12 @@ protected:
 
 private:
     // Tests reach them by their object names ("BackAction", "Contents", "Page"...).
-    QToolBar* ToolBar;
-    QAction* BackAction;     // Alt+Left
-    QAction* ForwardAction;  // Alt+Right
-    QAction* HomeAction;     // the welcome page
-    QTreeWidget* Contents;   // the table of contents of the help project
-    QTextBrowser* Page;
+    QToolBar* toolBar_;
+    QAction* backAction_;     // Alt+Left
+    QAction* forwardAction_;  // Alt+Right
+    QAction* homeAction_;     // the welcome page
+    QTreeWidget* contents_;   // the table of contents of the help project
+    QTextBrowser* page_;
     QLineEdit* FindEdit;         // Ctrl+F; Enter finds on the page
     QAction* SearchAllAction;    // "Search all pages"
     QListWidget* SearchResults;  // the pages holding the searched text
@@ -91,7 +91,7 @@ private:
 // through ShellOpen and returns nullptr. Otherwise (or for a context page, which a CHM viewer
 // cannot be asked to show) shows the program's own help window on the context's page, in
 // front, owned by Parent's window so that it stays usable over a modal box, and returns it.
-THelpWindow* ShowHelp(QWidget* Parent, int Context = ContentsHelpContext);
+HelpWindow* ShowHelp(QWidget* Parent, int Context = ContentsHelpContext);
 
 // The help context of Window (for the converter's F1 when Window is active): Context's page.
 void SetHelpContext(QWidget* Window, int Context);

@@ -154,9 +154,9 @@ const Painting& Picture(int index) {
             Page(p, QRectF(7.5, 6.5, 7, 8.5));
             RedArrow(p, QPointF(3, 7), QPointF(6.5, 10.5));
         },
-        [](QPainter& p) { Gem(p, QColor(250, 215, 0)); },    // 7 yellow gem
-        [](QPainter& p) { Gem(p, QColor(0, 170, 60)); },     // 8 green gem
-        [](QPainter& p) { Gem(p, QColor(220, 20, 30)); },    // 9 red gem
+        [](QPainter& p) { Gem(p, QColor(250, 215, 0)); },  // 7 yellow gem
+        [](QPainter& p) { Gem(p, QColor(0, 170, 60)); },   // 8 green gem
+        [](QPainter& p) { Gem(p, QColor(220, 20, 30)); },  // 9 red gem
         // 10 question mark on a yellow disc
         [](QPainter& p) {
             p.setPen(QPen(QColor(200, 150, 0), 0.8));
@@ -174,9 +174,9 @@ const Painting& Picture(int index) {
             p.setBrush(QColor(255, 235, 90));
             p.drawPath(disc.subtracted(bite));
         },
-        [](QPainter& p) { Sun(p, QPointF(8, 8), 3.6); },     // 12 sun
-        [](QPainter& p) { Gem(p, QColor(220, 0, 200)); },    // 13 magenta gem
-        [](QPainter& p) { Gem(p, QColor(30, 90, 230)); },    // 14 blue gem
+        [](QPainter& p) { Sun(p, QPointF(8, 8), 3.6); },   // 12 sun
+        [](QPainter& p) { Gem(p, QColor(220, 0, 200)); },  // 13 magenta gem
+        [](QPainter& p) { Gem(p, QColor(30, 90, 230)); },  // 14 blue gem
         // 15 leafy branch
         [](QPainter& p) {
             p.setPen(QPen(QColor(110, 70, 20), 1.2));

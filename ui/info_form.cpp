@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/image_list.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
-#include "ui/controls/fonts.h"
+#include "ui/image_list.h"
 
 namespace almanix {
 
@@ -52,7 +52,9 @@ QString HelpFilePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help.chm"));
 }
 
-void OpenHomePage() { ShellOpen(QUrl(QString::fromLatin1(HomePageAddress))); }
+void OpenHomePage() {
+    ShellOpen(QUrl(QString::fromLatin1(HomePageAddress)));
+}
 
 TInfoForm::TInfoForm(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -111,10 +113,14 @@ int TInfoForm::ShowAbout() {
     return exec();
 }
 
-void TInfoForm::BitBtn3Click() { accept(); }
+void TInfoForm::BitBtn3Click() {
+    accept();
+}
 
 // Escape and the title bar's close box close the box as its Close button does.
-void TInfoForm::reject() { accept(); }
+void TInfoForm::reject() {
+    accept();
+}
 
 void TInfoForm::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);

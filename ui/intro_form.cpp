@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -11,8 +11,8 @@
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
-#include "ui/image_list.h"
 #include "ui/controls/fonts.h"
+#include "ui/image_list.h"
 
 namespace almanix {
 
@@ -66,7 +66,8 @@ bool TIntroForm::event(QEvent* event) {
 void TIntroForm::FormActivate() {
     FormatSettings.DateSeparator = " ";
     FormatSettings.ShortDateFormat = "mmm dd yyyy";
-    mainWindow_.setWindowTitle(QStringLiteral("Almanix ") + QString::fromStdString(DateToStr(Date())));
+    mainWindow_.setWindowTitle(QStringLiteral("Almanix ") +
+                               QString::fromStdString(DateToStr(Date())));
     Tag = 1;
     // Enabling a running timer changes nothing; start() would restart its interval.
     if (!WaitingTimer->isActive()) WaitingTimer->start();

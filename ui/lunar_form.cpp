@@ -1,11 +1,11 @@
 // The Moon and seasons window: controls, placement beside the converter and the update.
 #include "ui/lunar_form.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -38,13 +38,15 @@ constexpr int LabelGap = 3;  // between a label's right edge and its edit
 // The room inside the frame of the Moon group (187 pixels wide).
 constexpr int GroupInnerLeft = 4;
 constexpr int GroupInnerRight = 183;
-constexpr char BlankChar = '_';  // an empty position of the time field
+constexpr char BlankChar = '_';         // an empty position of the time field
 constexpr int SmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
 
 const QString WrongDateCaption = QStringLiteral("Wrong date !");
 const QString FirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
 
-QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
 
 // The time separator the time field shows and NowBtnClick writes: the user's, one character.
 QChar TimeSeparatorChar() {
@@ -57,7 +59,8 @@ QChar TimeSeparatorChar() {
 // would read it as a mask letter.
 QString TimeInputMask(QChar Separator) {
     const QString maskLetters = QStringLiteral("AaNnXx90Dd#HhBb<>!;\\[]{}");
-    QString separator = maskLetters.contains(Separator) ? QStringLiteral("\\") + Separator : QString(Separator);
+    QString separator =
+        maskLetters.contains(Separator) ? QStringLiteral("\\") + Separator : QString(Separator);
     return QStringLiteral("09") + separator + QStringLiteral("99;") + QChar(BlankChar);
 }
 
@@ -69,7 +72,9 @@ QString TimeFieldText(const QLineEdit* Edit) {
 
 // The face of the Moon group's and the seasons' labels and fields: narrow, so that the long
 // date-and-time texts fit their fields at the window's size.
-QFont FieldFont() { return PlatformFont(QStringLiteral("Arial Narrow"), 11); }
+QFont FieldFont() {
+    return PlatformFont(QStringLiteral("Arial Narrow"), 11);
+}
 
 // A read-only edit with its caption on a label to its left, vertically centred on it.
 QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& Hint, int X, int Y,
@@ -125,17 +130,20 @@ void SetField(QLineEdit* Edit, const std::string& Text) {
 // The hint of the Moon picture for a viewing location.
 QString RotationHint(TRotate Rotation) {
     switch (Rotation) {
-        case rot_none: return QStringLiteral("Moon as seen on the northern hemisphere");
-        case rot_180: return QStringLiteral("Moon as seen on the southern hemisphere");
+        case rot_none:
+            return QStringLiteral("Moon as seen on the northern hemisphere");
+        case rot_180:
+            return QStringLiteral("Moon as seen on the southern hemisphere");
         case rot_90:
-        case rot_270: break;
+        case rot_270:
+            break;
     }
     return QStringLiteral("Moon as seen near the equator");
 }
 
 }  // namespace
 
-TLunarForm::TLunarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent)
+TLunarForm::TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidget* Parent)
     : QWidget(Parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint),
       day_(Day),
       converter_(Converter) {
@@ -171,7 +179,8 @@ void TLunarForm::CreateTimeGroup() {
     SetBtn->setObjectName(QStringLiteral("SetBtn"));
     SetBtn->setGeometry(116, 16, 65, 26);
     SetBtn->setToolTip(QStringLiteral("Update astronomical data"));
-    connect(SetBtn, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { SetBtnClick(); }); });
+    connect(SetBtn, &QPushButton::clicked, this,
+            [this] { RunReportingErrors([this] { SetBtnClick(); }); });
 }
 
 void TLunarForm::CreateMoonGroup() {
@@ -179,29 +188,36 @@ void TLunarForm::CreateMoonGroup() {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(2, 59, 187, 194);
 
-    PhaseEdit = LabelledEdit(GroupBox1, QStringLiteral("Phase"),
-                             QStringLiteral("percentage of the moon surface illuminated"), 70, 16, 40);
-    AgeMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Moon's age"), QStringLiteral("in days"), 70, 41, 40);
-    LunationEdit = LabelledEdit(GroupBox1, QStringLiteral("Lunation n°"),
-                                QStringLiteral("count of the new moons since January 1st, 1923"), 70, 66, 40);
+    PhaseEdit =
+        LabelledEdit(GroupBox1, QStringLiteral("Phase"),
+                     QStringLiteral("percentage of the moon surface illuminated"), 70, 16, 40);
+    AgeMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Moon's age"), QStringLiteral("in days"),
+                               70, 41, 40);
+    LunationEdit =
+        LabelledEdit(GroupBox1, QStringLiteral("Lunation n°"),
+                     QStringLiteral("count of the new moons since January 1st, 1923"), 70, 66, 40);
     // The four rows below the picture reach from their widest label to the group's inner
     // edge: wider than the 110 pixels the window was drawn with, so that an eclipse such as
     // "Jan 21 2000 04:45:02 (Total)" shows whole.
     const QString diameter = QStringLiteral("Diameter"), distance = QStringLiteral("Distance"),
-                  eclipse = QStringLiteral("Next eclipse "), blueMoon = QStringLiteral("Blue moon ");
+                  eclipse = QStringLiteral("Next eclipse "),
+                  blueMoon = QStringLiteral("Blue moon ");
     const QFontMetrics narrow(FieldFont());
     int labels = 0;
     for (const QString& caption : {diameter, distance, eclipse, blueMoon})
         labels = std::max(labels, narrow.horizontalAdvance(caption));
     const int left = std::min(70, GroupInnerLeft + labels + LabelGap);
     const int width = GroupInnerRight - left;
-    DiameterEdit = LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
-                                left, 90, width);
-    DistanceEdit = LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
-    EclipseEdit = LabelledEdit(GroupBox1, eclipse, QStringLiteral("date and time of the next lunar eclipse"),
-                               left, 140, width);
-    BlueMoonEdit = LabelledEdit(GroupBox1, blueMoon, QStringLiteral("the second full moon in one month"),
-                                left, 164, width);
+    DiameterEdit =
+        LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
+                     left, 90, width);
+    DistanceEdit =
+        LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
+    EclipseEdit =
+        LabelledEdit(GroupBox1, eclipse, QStringLiteral("date and time of the next lunar eclipse"),
+                     left, 140, width);
+    BlueMoonEdit = LabelledEdit(
+        GroupBox1, blueMoon, QStringLiteral("the second full moon in one month"), left, 164, width);
 
     // As stored with the window: 64 pixels, colour, unturned, no landing-site mark, and a
     // fixed date (1 January 2000) that the first update replaces.
@@ -264,13 +280,14 @@ void TLunarForm::NowBtnClick() {
     try {
         std::uint16_t hour = 0, minute = 0, second = 0, msec = 0;
         DecodeTime(Time(), hour, minute, second, msec);
-        TimeEdit->setText(Q(FormatFloat("0#", hour)) + TimeSeparatorChar() + Q(FormatFloat("0#", minute)));
+        TimeEdit->setText(Q(FormatFloat("0#", hour)) + TimeSeparatorChar() +
+                          Q(FormatFloat("0#", minute)));
     } catch (const std::exception&) {
         // The time field keeps what it held.
     }
 }
 
-void TLunarForm::ShowConverterDay(const TConverterDay& Day) {
+void TLunarForm::ShowConverterDay(const ConverterDay& Day) {
     day_ = Day;
 }
 
@@ -286,8 +303,9 @@ void TLunarForm::SetBtnClick() {
     const TFormatSettings& settings = FormatSettings;
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
-        MessageBox(QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-                   WrongDateCaption, MsgIcon::Information);
+        MessageBox(
+            QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
+            WrongDateCaption, MsgIcon::Information);
         x = Now();
     }
     ShowMoonView(MoonViewAt(x, year), Q(text));
@@ -357,7 +375,8 @@ void TLunarForm::hideEvent(QHideEvent* Event) {
 bool TLunarForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == MoonPhaser && Event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(Event);
-        if (mouse->button() == Qt::LeftButton && MoonPhaser->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            MoonPhaser->rect().contains(mouse->position().toPoint()))
             RunReportingErrors([this] { MoonPhaserClick(); });
     }
     return QWidget::eventFilter(Watched, Event);

@@ -4,7 +4,7 @@
 // the next full moon with its eclipse kind, the next blue moon, and the starts of the four
 // seasons of the panel's year. It fills its fields when created and at every "Update".
 //
-// The converter announces its day (TConverterDay) and the window keeps the last one; it reads
+// The converter announces its day (ConverterDay) and the window keeps the last one; it reads
 // no control of the converter. Tests reach the controls by their object names ("TimeEdit",
 // "SetBtn", "PhaseEdit"...).
 #pragma once
@@ -30,10 +30,10 @@ class TLunarForm : public QWidget {
 public:
     // Converter: the window to sit beside (null: no placement). Day: the day the converter
     // shows now, read by the first update. Runs FormCreate.
-    TLunarForm(const QWidget* Converter, const TConverterDay& Day, QWidget* Parent = nullptr);
+    TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidget* Parent = nullptr);
 
     // The day the converter announces; the next update reads it.
-    void ShowConverterDay(const TConverterDay& Day);
+    void ShowConverterDay(const ConverterDay& Day);
     // ToolMoonExecute's part: a click of "Update" (its errors are reported there), then the
     // window is shown.
     void Open();
@@ -97,7 +97,7 @@ private:
     QLineEdit* SummerEdit;
     QLineEdit* AutomnEdit;
 
-    TConverterDay day_;
+    ConverterDay day_;
     const QWidget* converter_;
 };
 

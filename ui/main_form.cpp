@@ -118,15 +118,15 @@ void TMainForm::AttachToolWindows(const ToolWindowSet& windows) {
         connect(calendar, &TCalendarForm::hidden, CalBtn, [this] { CalBtn->setChecked(false); });
         calendar->ShowConverterDay(ShownDay());
     }
-    if (TSkyForm* sky = toolWindows_.SkyForm) {
-        connect(this, &TMainForm::dayChanged, sky, &TSkyForm::ShowConverterDay);
-        connect(sky, &TSkyForm::hidden, SkyBtn, [this] { SkyBtn->setChecked(false); });
+    if (SkyWindow* sky = toolWindows_.SkyForm) {
+        connect(this, &TMainForm::dayChanged, sky, &SkyWindow::ShowConverterDay);
+        connect(sky, &SkyWindow::hidden, SkyBtn, [this] { SkyBtn->setChecked(false); });
         sky->ShowConverterDay(ShownDay());
     }
 }
 
-TConverterDay TMainForm::ShownDay() const {
-    TConverterDay day;
+ConverterDay TMainForm::ShownDay() const {
+    ConverterDay day;
     day.GDay = gregorian_->Day();
     day.GMonth = gregorian_->Month();
     day.GYear = gregorian_->Year();
@@ -140,7 +140,7 @@ void TMainForm::SetShownDate(TDateTime date) {
 }
 
 void TMainForm::AnnounceDay() {
-    const TConverterDay day = ShownDay();
+    const ConverterDay day = ShownDay();
     if (day == announced_) return;
     announced_ = day;
     emit dayChanged(day);
@@ -247,11 +247,11 @@ void TMainForm::CreateActions() {
         void (*operation)(QLineEdit*);
     };
     const EditRow editRows[] = {
-        {Cut1, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), 0,
+        {cutAction_, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), 0,
          [](QLineEdit* e) { e->cut(); }},
-        {Copy1, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), 1,
+        {copyAction_, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), 1,
          [](QLineEdit* e) { e->copy(); }},
-        {Paste1, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 6,
+        {pasteAction_, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 6,
          [](QLineEdit* e) { e->paste(); }},
     };
     for (const EditRow& row : editRows) {
@@ -272,9 +272,9 @@ void TMainForm::CreateMenus() {
     file->addAction(ExitApp);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(Cut1);
-    edit->addAction(Copy1);
-    edit->addAction(Paste1);
+    edit->addAction(cutAction_);
+    edit->addAction(copyAction_);
+    edit->addAction(pasteAction_);
     edit->addSeparator();
     edit->addAction(CopyAll);
 
@@ -302,7 +302,7 @@ void TMainForm::CreateMenus() {
 
     // Shortcuts work while the window is active, whether a menu has been opened or not.
     addActions({CopyAll, CurrentDate, FillEaster, FillXmas, FillPesach, FillJeNuYear, ToolCalendar,
-                ToolMoon, HelpContent, ExitApp, Cut1, Copy1, Paste1});
+                ToolMoon, HelpContent, ExitApp, cutAction_, copyAction_, pasteAction_});
 }
 
 void TMainForm::CreateToolBars() {
@@ -681,7 +681,7 @@ void TMainForm::PrintSetup1Click() {
 // F1 anywhere but a modal box: the help on the page of the window it was pressed in.
 void TMainForm::HelpContentExecute() {
     QWidget* active = QApplication::activeWindow();
-    if (!active || qobject_cast<THelpWindow*>(active)) active = this;
+    if (!active || qobject_cast<HelpWindow*>(active)) active = this;
     ShowHelp(active, HelpContextOf(active));
 }
 
@@ -691,7 +691,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     // own keys win in every window of the program but the help window, which keeps its keys.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         const QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (!qobject_cast<const THelpWindow*>(window)) {
+        if (!qobject_cast<const HelpWindow*>(window)) {
             const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
             for (const QAction* action : actions()) {
                 if (action->shortcutContext() == Qt::ApplicationShortcut && action->isEnabled() &&

@@ -50,7 +50,7 @@ public:
     // The instant the panels show after the last conversion (never read back from them).
     TDateTime ShownDate() const { return shownDate_; }
     // The day the window shows now: its Gregorian fields as they read, and ShownDate.
-    TConverterDay ShownDay() const;
+    ConverterDay ShownDay() const;
 
     // Fills every panel from the current local date and time.
     void FillPanelsWithToday();
@@ -70,7 +70,7 @@ public:
 signals:
     // Raised whenever ShownDate or what a Gregorian field reads changes (a conversion, a
     // fill-in, every edit of GDay, GMonth or GYear).
-    void dayChanged(const TConverterDay& day);
+    void dayChanged(const ConverterDay& day);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -165,9 +165,9 @@ private:
     QAction* ExitApp = nullptr;
     QAction* Print1 = nullptr;
     QAction* PrintSetup1 = nullptr;
-    QAction* Cut1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* Paste1 = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
     QAction* About1 = nullptr;
     QAction* Almanixhomepage1 = nullptr;
 
@@ -183,7 +183,7 @@ private:
     QTimer* ShowIntroFormTimer = nullptr;
 
     TDateTime shownDate_ = 0;
-    TConverterDay announced_;
+    ConverterDay announced_;
     QDialog* introForm_ = nullptr;
     ToolWindowSet toolWindows_;
 };

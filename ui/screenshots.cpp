@@ -96,7 +96,7 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
         },
         [raw, form] {
             raw->Save(form->ToolWindows().LunarForm, ScreenshotFiles[2]);
-            if (TSkyForm* sky = form->ToolWindows().SkyForm) sky->Open();
+            if (SkyWindow* sky = form->ToolWindows().SkyForm) sky->Open();
         },
         [raw, form] {
             raw->Save(form->ToolWindows().SkyForm, ScreenshotFiles[3]);

@@ -86,8 +86,8 @@ QDateTime ClockNow() {
         .toUTC();
 }
 
-TSkyPlace FromTable(const TPlace& P) {
-    TSkyPlace place;
+SkyWindowPlace FromTable(const TPlace& P) {
+    SkyWindowPlace place;
     place.City = QString::fromStdString(P.City);
     place.Observer.Latitude = P.Latitude;
     place.Observer.Longitude = P.Longitude;
@@ -121,7 +121,7 @@ QDoubleSpinBox* CoordinateEdit(const char* Name, double Limit, int Decimals, con
 
 }  // namespace
 
-TSkyPlace DefaultSkyPlace(const std::vector<TPlace>& Places) {
+SkyWindowPlace DefaultSkyPlace(const std::vector<TPlace>& Places) {
     const std::string system = QTimeZone::systemTimeZoneId().toStdString();
     for (const TPlace& p : Places)
         if (p.Zone == system) return FromTable(p);
@@ -130,8 +130,8 @@ TSkyPlace DefaultSkyPlace(const std::vector<TPlace>& Places) {
     return FromTable({"London", "Europe/London", 51.5083L, -0.1253L});
 }
 
-TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings* Settings,
-                   QWidget* Parent)
+SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSettings* Settings,
+                     QWidget* Parent)
     : QWidget(Parent, Qt::Tool), day_(Day), settings_(Settings), converter_(Converter) {
     setWindowTitle(QStringLiteral("Sun and Moon"));
     setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
@@ -165,13 +165,13 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
     MinuteTimer = new QTimer(this);
     MinuteTimer->setObjectName(QStringLiteral("MinuteTimer"));
     MinuteTimer->setInterval(60 * 1000);
-    connect(MinuteTimer, &QTimer::timeout, this, &TSkyForm::RefreshMoonNow);
+    connect(MinuteTimer, &QTimer::timeout, this, &SkyWindow::RefreshMoonNow);
 
-    TSkyPlace place = DefaultSkyPlace(places_);
+    SkyWindowPlace place = DefaultSkyPlace(places_);
     if (settings_ && settings_->contains(Group + QStringLiteral("Latitude"))) {
         // Kept values out of range or an unknown zone (a damaged file) leave the default.
         bool latOk = false, lonOk = false, elevOk = false;
-        TSkyPlace kept;
+        SkyWindowPlace kept;
         kept.City = settings_->value(Group + QStringLiteral("City")).toString();
         kept.Observer.Latitude =
             settings_->value(Group + QStringLiteral("Latitude")).toDouble(&latOk);
@@ -198,9 +198,9 @@ TSkyForm::TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings
                            "place's latitude and longitude."));
 }
 
-TSkyForm::~TSkyForm() = default;
+SkyWindow::~SkyWindow() = default;
 
-void TSkyForm::CreatePlaceGroup() {
+void SkyWindow::CreatePlaceGroup() {
     auto* group = new QGroupBox(QStringLiteral("Place"));
     group->setObjectName(QStringLiteral("PlaceGroup"));
     auto* form = new QFormLayout(group);
@@ -225,9 +225,9 @@ void TSkyForm::CreatePlaceGroup() {
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setFilterMode(Qt::MatchContains);
     PlaceBox->setCompleter(completer);
-    connect(PlaceBox, &QComboBox::textActivated, this, &TSkyForm::CityChosen);
+    connect(PlaceBox, &QComboBox::textActivated, this, &SkyWindow::CityChosen);
     connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
-            &TSkyForm::CityChosen);
+            &SkyWindow::CityChosen);
     connect(PlaceBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { CityChosen(PlaceBox->currentText()); });
 
@@ -239,7 +239,7 @@ void TSkyForm::CreatePlaceGroup() {
                                    QStringLiteral("Height above sea level: a higher place sees "
                                                   "the Sun rise earlier and set later"));
     for (QDoubleSpinBox* edit : {LatitudeEdit, LongitudeEdit, ElevationEdit})
-        connect(edit, &QDoubleSpinBox::valueChanged, this, &TSkyForm::CoordinatesTyped);
+        connect(edit, &QDoubleSpinBox::valueChanged, this, &SkyWindow::CoordinatesTyped);
 
     ZoneBox = new QComboBox;
     ZoneBox->setObjectName(QStringLiteral("ZoneBox"));
@@ -249,9 +249,9 @@ void TSkyForm::CreatePlaceGroup() {
     for (const QString& zone : zones) ZoneBox->addItem(zone);
     ZoneBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ZoneBox->completer()->setFilterMode(Qt::MatchContains);
-    connect(ZoneBox, &QComboBox::textActivated, this, &TSkyForm::ZoneChosen);
+    connect(ZoneBox, &QComboBox::textActivated, this, &SkyWindow::ZoneChosen);
     connect(ZoneBox->completer(), qOverload<const QString&>(&QCompleter::activated), this,
-            &TSkyForm::ZoneChosen);
+            &SkyWindow::ZoneChosen);
     connect(ZoneBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ZoneChosen(ZoneBox->currentText()); });
 
@@ -281,7 +281,7 @@ QLabel* ValueLabel(QFormLayout* Form, const QString& Caption, const char* Name,
 
 }  // namespace
 
-void TSkyForm::CreateSunGroup() {
+void SkyWindow::CreateSunGroup() {
     SunGroup = new QGroupBox(QStringLiteral("Sun"));
     SunGroup->setObjectName(QStringLiteral("SunGroup"));
     auto* form = new QFormLayout(SunGroup);
@@ -311,7 +311,7 @@ void TSkyForm::CreateSunGroup() {
     column_->addWidget(SunGroup);
 }
 
-void TSkyForm::CreateMoonGroup() {
+void SkyWindow::CreateMoonGroup() {
     MoonGroup = new QGroupBox(QStringLiteral("Moon"));
     MoonGroup->setObjectName(QStringLiteral("MoonGroup"));
     auto* form = new QFormLayout(MoonGroup);
@@ -334,7 +334,7 @@ void TSkyForm::CreateMoonGroup() {
     column_->addWidget(MoonGroup);
 }
 
-void TSkyForm::CreateJewishGroup() {
+void SkyWindow::CreateJewishGroup() {
     JewishCheck = new QCheckBox(QStringLiteral("Jewish times"));
     JewishCheck->setObjectName(QStringLiteral("JewishCheck"));
     JewishCheck->setToolTip(QStringLiteral(
@@ -390,29 +390,29 @@ void TSkyForm::CreateJewishGroup() {
     });
 }
 
-void TSkyForm::PlaceBesideConverter() {
+void SkyWindow::PlaceBesideConverter() {
     if (converter_) move(converter_->x() + converter_->frameGeometry().width(), converter_->y());
 }
 
-void TSkyForm::ShowConverterDay(const TConverterDay& Day) {
+void SkyWindow::ShowConverterDay(const ConverterDay& Day) {
     day_ = Day;
     // The converter announces every keystroke in its Gregorian fields; the sky changes with
     // the date it shows only.
     if (DateTimeToQDate(Day.ShownDate) != date_) Recompute();
 }
 
-void TSkyForm::Open() {
+void SkyWindow::Open() {
     show();
     Recompute();
 }
 
-void TSkyForm::hideEvent(QHideEvent* Event) {
+void SkyWindow::hideEvent(QHideEvent* Event) {
     QWidget::hideEvent(Event);
     MinuteTimer->stop();
     emit hidden();
 }
 
-void TSkyForm::CityChosen(const QString& Name) {
+void SkyWindow::CityChosen(const QString& Name) {
     if (Name.trimmed().isEmpty() || Name == place_.City) return;
     try {
         const TPlace& found = FindPlace(places_, Name.toStdString());
@@ -428,8 +428,8 @@ void TSkyForm::CityChosen(const QString& Name) {
     }
 }
 
-void TSkyForm::CoordinatesTyped() {
-    TSkyPlace place = place_;
+void SkyWindow::CoordinatesTyped() {
+    SkyWindowPlace place = place_;
     place.Observer.Latitude = LatitudeEdit->value();
     place.Observer.Longitude = LongitudeEdit->value();
     place.Observer.Elevation = ElevationEdit->value();
@@ -440,19 +440,19 @@ void TSkyForm::CoordinatesTyped() {
     SetPlace(place);
 }
 
-void TSkyForm::ZoneChosen(const QString& Id) {
+void SkyWindow::ZoneChosen(const QString& Id) {
     const QString id = Id.trimmed();
     if (id == place_.Zone) return;
     if (!ValidZone(id)) {
         ShowError(QStringLiteral("Unknown time zone '%1'").arg(id));
         return;
     }
-    TSkyPlace place = place_;
+    SkyWindowPlace place = place_;
     place.Zone = id;
     SetPlace(place);
 }
 
-void TSkyForm::SetPlace(const TSkyPlace& Place) {
+void SkyWindow::SetPlace(const SkyWindowPlace& Place) {
     place_ = Place;
     zone_ = QTimeZone(place_.Zone.toUtf8());
     for (QWidget* w : std::initializer_list<QWidget*>{PlaceBox, LatitudeEdit, LongitudeEdit,
@@ -474,7 +474,7 @@ void TSkyForm::SetPlace(const TSkyPlace& Place) {
     Recompute();
 }
 
-void TSkyForm::SavePlace() const {
+void SkyWindow::SavePlace() const {
     if (!settings_) return;
     settings_->setValue(Group + QStringLiteral("City"), place_.City);
     settings_->setValue(Group + QStringLiteral("Latitude"),
@@ -487,17 +487,17 @@ void TSkyForm::SavePlace() const {
     settings_->sync();
 }
 
-void TSkyForm::ShowError(const QString& Text) {
+void SkyWindow::ShowError(const QString& Text) {
     ErrorText->setText(Text);
     ErrorText->setVisible(!Text.isEmpty());
 }
 
-QString TSkyForm::ZoneTime(TDateTime Universal) const {
+QString SkyWindow::ZoneTime(TDateTime Universal) const {
     const QDateTime local = DateTimeOf(Universal).addSecs(30).toTimeZone(zone_);
     return local.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + zone_.abbreviation(local);
 }
 
-void TSkyForm::Recompute() {
+void SkyWindow::Recompute() {
     date_ = DateTimeToQDate(day_.ShownDate);
     DayText->setText(date_.toString(QStringLiteral("dddd d MMMM yyyy")) +
                      QStringLiteral(", times in ") + place_.Zone);
@@ -519,7 +519,7 @@ void TSkyForm::Recompute() {
     RefreshMoonNow();
 }
 
-void TSkyForm::ShowJewishDay(const TCivilDay& Day) {
+void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
     if (!JewishCheck->isChecked()) return;
     const auto text = [this](const TSkyEvent& Event) {
         return Event.Happens ? ZoneTime(Event.Instant) : QString::fromStdString(Event.Reason);
@@ -567,7 +567,7 @@ void TSkyForm::ShowJewishDay(const TCivilDay& Day) {
     }
 }
 
-void TSkyForm::ShowSkyDay(const TSkyDay& Sky) {
+void SkyWindow::ShowSkyDay(const TSkyDay& Sky) {
     const auto write = [this](QLabel* Label, const TSkyEvent& Event) {
         Label->setText(Event.Happens ? ZoneTime(Event.Instant)
                                      : QString::fromStdString(Event.Reason));
@@ -590,7 +590,7 @@ void TSkyForm::ShowSkyDay(const TSkyDay& Sky) {
         QStringLiteral("%1 %").arg(static_cast<double>(Sky.MoonIllumination) * 100, 0, 'f', 0));
 }
 
-void TSkyForm::RefreshMoonNow() {
+void SkyWindow::RefreshMoonNow() {
     const QDateTime now = ClockNow();
     if (now.toTimeZone(zone_).date() != date_) {
         MoonAltitudeText->setText(Dash);

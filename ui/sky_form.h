@@ -1,4 +1,4 @@
-// TSkyForm: the "Sun and Moon" tool window. For the converter's shown day at a place it shows
+// SkyWindow: the "Sun and Moon" tool window. For the converter's shown day at a place it shows
 // sunrise, sunset, solar noon, the day length, the civil, nautical and astronomical dawns and
 // dusks, moonrise, moonset, the Moon's transit and illumination, and, when the day is today,
 // the Moon's altitude and azimuth now (refreshed each minute). Times are civil times in the
@@ -9,7 +9,7 @@
 // typed latitude, longitude and elevation, with the zone the times are written in. It is kept
 // in the QSettings given to the window, if any, and read back from them when the window is made.
 //
-// The converter announces its day (TConverterDay) and the window follows its ShownDate; it
+// The converter announces its day (ConverterDay) and the window follows its ShownDate; it
 // reads no control of the converter. Tests reach the controls by their object names
 // ("PlaceBox", "LatitudeEdit", "SunriseText"...).
 #pragma once
@@ -42,7 +42,7 @@ struct TZmanimDay;
 struct TCivilDay;
 
 // The place the window shows the sky of.
-struct TSkyPlace {
+struct SkyWindowPlace {
     QString City;  // the table's city, or empty for typed coordinates
     TObserver Observer;
     QString Zone;  // an IANA zone id
@@ -50,9 +50,9 @@ struct TSkyPlace {
 
 // The place of a first run: the table's city of the system's zone, else London (also when the
 // table cannot be read).
-TSkyPlace DefaultSkyPlace(const std::vector<TPlace>& Places);
+SkyWindowPlace DefaultSkyPlace(const std::vector<TPlace>& Places);
 
-class TSkyForm : public QWidget {
+class SkyWindow : public QWidget {
     Q_OBJECT
 
 public:
@@ -60,17 +60,17 @@ public:
     // shows now. Settings: where the place is kept between runs (null: nowhere; the window
     // starts at DefaultSkyPlace, as the pictures of the documentation need). The window does
     // not own Settings.
-    TSkyForm(const QWidget* Converter, const TConverterDay& Day, QSettings* Settings,
-             QWidget* Parent = nullptr);
-    ~TSkyForm() override;
+    SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSettings* Settings,
+              QWidget* Parent = nullptr);
+    ~SkyWindow() override;
 
     // The day the converter announces; the window shows the sky of its ShownDate's civil date.
-    void ShowConverterDay(const TConverterDay& Day);
+    void ShowConverterDay(const ConverterDay& Day);
     // ToolSkyExecute's part: recomputes the day (the clock may have passed midnight) and shows
     // the window.
     void Open();
 
-    TSkyPlace Place() const { return place_; }
+    SkyWindowPlace Place() const { return place_; }
 
 signals:
     // Raised whenever the window is hidden, so that the converter can release its SkyBtn.
@@ -93,7 +93,7 @@ private:
 
     // Puts Place into the place fields (without raising their change signals), keeps it in
     // the settings and recomputes the day.
-    void SetPlace(const TSkyPlace& Place);
+    void SetPlace(const SkyWindowPlace& Place);
     void SavePlace() const;
     // The sky of the shown day at the place, into the fields; an error goes to ErrorText.
     void Recompute();
@@ -159,10 +159,10 @@ private:
     QVBoxLayout* column_;  // the place, the day, the Sun and the Moon
 
     std::vector<TPlace> places_;
-    TSkyPlace place_;
+    SkyWindowPlace place_;
     QTimeZone zone_;
     QDate date_;
-    TConverterDay day_;
+    ConverterDay day_;
     QSettings* settings_;
     const QWidget* converter_;
 };

@@ -16,7 +16,7 @@ ToolWindowSet CreateToolWindows(TMainForm& mainForm, QSettings* PlaceSettings) {
     auto* info = new TInfoForm();
     auto* lunar = new TLunarForm(&mainForm, mainForm.ShownDay());
     auto* calendar = new TCalendarForm(&mainForm, mainForm.ShownDay());
-    auto* sky = new TSkyForm(&mainForm, mainForm.ShownDay(), PlaceSettings);
+    auto* sky = new SkyWindow(&mainForm, mainForm.ShownDay(), PlaceSettings);
     return {info, lunar, calendar, sky};
 }
 

@@ -14,13 +14,13 @@ class TCalendarForm;
 class TInfoForm;
 class TLunarForm;
 class TMainForm;
-class TSkyForm;
+class SkyWindow;
 
 struct ToolWindowSet {
     TInfoForm* InfoForm = nullptr;          // the About box, shown modally
     TLunarForm* LunarForm = nullptr;        // the Moon and seasons window
     TCalendarForm* CalendarForm = nullptr;  // the calendar window
-    TSkyForm* SkyForm = nullptr;            // the Sun and Moon window
+    SkyWindow* SkyForm = nullptr;           // the Sun and Moon window
 };
 
 // Creates the About box, the Moon and seasons window, the calendar window and the Sun and Moon

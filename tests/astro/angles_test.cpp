@@ -15,8 +15,8 @@ TEST(NormalizeAngle, ReducesIntoOneTurnWithTiesToEven) {
         Extended x, expected;
     };
     const Case cases[] = {
-        {-30.0L, 330.0L}, {720.0L, 0.0L},   {540.0L, 180.0L},  // n = 2 by ties to even
-        {180.0L, 180.0L}, {-180.0L, 180.0L}, {0.0L, 0.0L},
+        {-30.0L, 330.0L}, {720.0L, 0.0L},      {540.0L, 180.0L},  // n = 2 by ties to even
+        {180.0L, 180.0L}, {-180.0L, 180.0L},   {0.0L, 0.0L},
         {359.5L, 359.5L}, {-720.25L, 359.75L}, {1e15L + 30.0L, std::fmod(1e15L + 30.0L, 360.0L)},
     };
     for (const auto& c : cases) EXPECT_EQ(NormalizeAngle(c.x), c.expected) << "x = " << c.x;
@@ -64,7 +64,7 @@ TEST(ArcTangent, CoversTheLeftHalfPlaneAboveNinetyDegrees) {
         Extended y, x, expected;
     };
     const Case cases[] = {
-        {1.0L, 1.0L, 45.0L}, {1.0L, -1.0L, 135.0L}, {-1.0L, -1.0L, 225.0L},
+        {1.0L, 1.0L, 45.0L},   {1.0L, -1.0L, 135.0L}, {-1.0L, -1.0L, 225.0L},
         {-1.0L, 1.0L, -45.0L}, {0.0L, -1.0L, 180.0L},
     };
     for (const auto& c : cases)
@@ -103,10 +103,11 @@ TEST(OneBasedMod, MovesTheRemainderIntoOneToB) {
         std::int32_t a, b, expected;
     };
     const Case cases[] = {
-        {60, 60, 60}, {61, 60, 1}, {0, 60, 60}, {-1, 60, 59}, {-60, 60, 60},
+        {60, 60, 60},  {61, 60, 1},  {0, 60, 60}, {-1, 60, 59}, {-60, 60, 60},
         {-61, 60, 59}, {12, 12, 12}, {13, 12, 1}, {5, 1, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(OneBasedMod(c.a, c.b), c.expected) << c.a << " mod " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(OneBasedMod(c.a, c.b), c.expected) << c.a << " mod " << c.b;
 }
 
 TEST(OneBasedMod, RejectsZeroAndNegativeModulus) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "astro/phases.h"
-#include "time/reformed.h"
 #include "tests/support/civil_date.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {
@@ -68,8 +68,8 @@ TEST(NextSyzygyEclipse, AnInstantOnTheSyzygyCounts) {
 }
 
 TEST(EclipseKindText, DisplayTexts) {
-    const char* const expected[] = {" (None)",     " (Partial)",         " (Non Central)",
-                                    " (Circular)", " (Circular Total)", " (Total)",
+    const char* const expected[] = {" (None)",       " (Partial)",        " (Non Central)",
+                                    " (Circular)",   " (Circular Total)", " (Total)",
                                     " (Half Shadow)"};
     for (int k = ekNone; k <= ekHalfShadow; ++k)
         EXPECT_STREQ(EclipseKindText(static_cast<TEclipseKind>(k)), expected[k]);

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "astro/phases.h"
-#include "time/reformed.h"
 #include "tests/support/civil_date.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "tests/support/civil_date.h"
 #include "tests/support/raises.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {
@@ -138,7 +138,9 @@ TEST(IntermediatePhaseInstant, IteratesOnTheMoonsAge) {
     EXPECT_EQ(PhaseInstantNear(mpWaxingCrescent, At(1977, 2, 20)), crescent);
 }
 
-TEST(MoonAge, TenthOfJanuary2000) { EXPECT_NEAR(MoonAge(At(2000, 1, 10)), 2.938L, 5e-4); }
+TEST(MoonAge, TenthOfJanuary2000) {
+    EXPECT_NEAR(MoonAge(At(2000, 1, 10)), 2.938L, 5e-4);
+}
 
 TEST(LunationNumber, CountsFromJanuary1923) {
     EXPECT_EQ(LunationNumber(At(2000, 1, 10)), 953);
@@ -148,7 +150,7 @@ TEST(LunationNumber, CountsFromJanuary1923) {
 
 TEST(NextBlueMoon, BlueMoonsFrom1999To2020) {
     const std::uint16_t expected[][3] = {
-        {1999, 1, 31}, {1999, 3, 31}, {2001, 11, 30}, {2004, 7, 31}, {2007, 6, 30}, {2009, 12, 31},
+        {1999, 1, 31}, {1999, 3, 31}, {2001, 11, 30}, {2004, 7, 31}, {2007, 6, 30},  {2009, 12, 31},
         {2012, 8, 31}, {2015, 7, 31}, {2018, 1, 31},  {2018, 3, 31}, {2020, 10, 31},
     };
     TDateTime t = At(1999, 1, 1);

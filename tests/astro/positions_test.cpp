@@ -30,9 +30,11 @@ TEST(PositionTables, MoonCheckSumsAndIdentifyingRows) {
 
     const auto& a1 = MoonLongitudeDistanceTable[0];
     const auto& a60 = MoonLongitudeDistanceTable[59];
-    EXPECT_EQ((std::array<int, 6>{a1.MulD, a1.MulM, a1.MulMprime, a1.MulF, a1.Longitude, a1.Distance}),
-              (std::array<int, 6>{0, 0, 1, 0, 6288774, -20905355}));
-    EXPECT_EQ((std::array<int, 6>{a60.MulD, a60.MulM, a60.MulMprime, a60.MulF, a60.Longitude, a60.Distance}),
+    EXPECT_EQ(
+        (std::array<int, 6>{a1.MulD, a1.MulM, a1.MulMprime, a1.MulF, a1.Longitude, a1.Distance}),
+        (std::array<int, 6>{0, 0, 1, 0, 6288774, -20905355}));
+    EXPECT_EQ((std::array<int, 6>{a60.MulD, a60.MulM, a60.MulMprime, a60.MulF, a60.Longitude,
+                                  a60.Distance}),
               (std::array<int, 6>{2, 0, -1, -2, 0, 8752}));
     const auto& b60 = MoonLatitudeTable[59];
     EXPECT_EQ((std::array<int, 5>{b60.MulD, b60.MulM, b60.MulMprime, b60.MulF, b60.Latitude}),
@@ -69,10 +71,14 @@ struct PositionCase {
 
 TEST(Positions, MeeusExamples) {
     const PositionCase cases[] = {
-        {"Sun, example 25.b", SunPosition, 33890.0,
+        {"Sun, example 25.b",
+         SunPosition,
+         33890.0,
          {199.905986L, 0.00020015L, 149240108.7L, 198.378119L, -7.783817L},
          {1e-6L, 1e-8L, 0.1L, 1e-6L, 1e-6L}},
-        {"Moon, example 47.a", MoonPosition, 33706.0,
+        {"Moon, example 47.a",
+         MoonPosition,
+         33706.0,
          {133.167270L, -3.229127L, 368409.68L, 134.688474L, 13.768365L},
          {1e-6L, 1e-6L, 0.01L, 1e-6L, 1e-6L}},
     };
@@ -82,7 +88,8 @@ TEST(Positions, MeeusExamples) {
         EXPECT_NEAR(p.Longitude, c.expected.Longitude, c.tolerance.Longitude) << c.what;
         EXPECT_NEAR(p.Latitude, c.expected.Latitude, c.tolerance.Latitude) << c.what;
         EXPECT_NEAR(p.Distance, c.expected.Distance, c.tolerance.Distance) << c.what;
-        EXPECT_NEAR(p.RightAscension, c.expected.RightAscension, c.tolerance.RightAscension) << c.what;
+        EXPECT_NEAR(p.RightAscension, c.expected.RightAscension, c.tolerance.RightAscension)
+            << c.what;
         EXPECT_NEAR(p.Declination, c.expected.Declination, c.tolerance.Declination) << c.what;
     }
 }

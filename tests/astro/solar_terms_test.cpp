@@ -10,11 +10,11 @@
 
 #include "astro/angles.h"
 #include "astro/positions.h"
-#include "time/reformed.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "tests/support/civil_date.h"
 #include "tests/support/raises.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "astro/solar_terms.h"
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "tests/support/civil_date.h"
 #include "tests/support/raises.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {
@@ -75,9 +75,8 @@ TEST(DateToChinese, NeedsTheNeighbouringCivilYears) {
 TEST(ChineseNewYear, PublishedDates) {
     // 1890 to 1900 are reckoned in Beijing local mean time, UT+7:45:40.
     const Ymd cases[] = {
-        {1890, 1, 21}, {1899, 2, 10}, {1900, 1, 31}, {2000, 2, 5},  {2001, 1, 24},
-        {2002, 2, 12}, {2003, 2, 1},  {2004, 1, 22}, {2012, 1, 23}, {2020, 1, 25},
-        {2023, 1, 22}, {2030, 2, 3},
+        {1890, 1, 21}, {1899, 2, 10}, {1900, 1, 31}, {2000, 2, 5},  {2001, 1, 24}, {2002, 2, 12},
+        {2003, 2, 1},  {2004, 1, 22}, {2012, 1, 23}, {2020, 1, 25}, {2023, 1, 22}, {2030, 2, 3},
     };
     for (const Ymd& e : cases) {
         EXPECT_EQ(ChineseNewYear(e.y), e.Date()) << e.y;
@@ -105,9 +104,9 @@ TEST(DateToChinese, LeapMonths2001To2023) {
         int month;
     };
     const Leap expected[] = {
-        {{2001, 5, 23}, 4}, {{2004, 3, 21}, 2}, {{2006, 8, 24}, 7}, {{2009, 6, 23}, 5},
-        {{2012, 5, 21}, 4}, {{2014, 10, 24}, 9}, {{2017, 7, 23}, 6}, {{2020, 5, 23}, 4},
-        {{2023, 3, 22}, 2},
+        {{2001, 5, 23}, 4}, {{2004, 3, 21}, 2}, {{2006, 8, 24}, 7},
+        {{2009, 6, 23}, 5}, {{2012, 5, 21}, 4}, {{2014, 10, 24}, 9},
+        {{2017, 7, 23}, 6}, {{2020, 5, 23}, 4}, {{2023, 3, 22}, 2},
     };
     std::vector<Leap> found;
     const TDateTime end = EncodeReformedDate(2024, 1, 1);
@@ -139,20 +138,20 @@ TEST(ChineseToDate, ValidAndInvalidDates) {
         Ymd expected;  // year 0: "Invalid chinese date"
     };
     const Case cases[] = {
-        {78, 18, 4, true, 29, {2001, 6, 20}},   // leap month 4 of 2001 has 29 days
+        {78, 18, 4, true, 29, {2001, 6, 20}},  // leap month 4 of 2001 has 29 days
         {78, 18, 4, true, 30, {}},
         {78, 18, 4, false, 29, {2001, 5, 21}},
-        {78, 18, 5, false, 1, {2001, 6, 21}},   // the month after the leap month
-        {78, 19, 1, true, 1, {}},               // 2002 has no leap month
+        {78, 18, 5, false, 1, {2001, 6, 21}},  // the month after the leap month
+        {78, 19, 1, true, 1, {}},              // 2002 has no leap month
         {78, 19, 13, false, 1, {}},
         {78, 19, 0, false, 1, {}},
         {78, 19, 1, false, 0, {}},
         {78, 19, 12, false, 29, {2003, 1, 31}},
         {78, 19, 12, false, 30, {}},
         {78, 19, 1, false, 1000000, {}},
-        {78, 61, 1, false, 1, {}},              // year of cycle out of range
-        {61, 1, 1, false, 1, {964, 1, 18}},     // first year the converter's cycles reach
-        {84, 60, 1, false, 1, {2403, 1, 23}},   // last one
+        {78, 61, 1, false, 1, {}},             // year of cycle out of range
+        {61, 1, 1, false, 1, {964, 1, 18}},    // first year the converter's cycles reach
+        {84, 60, 1, false, 1, {2403, 1, 23}},  // last one
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.cycle << '/' << k.yearOfCycle << '/' << k.month

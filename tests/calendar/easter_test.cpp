@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "time/reformed.h"
 #include "rtl/exceptions.h"
 #include "tests/support/civil_date.h"
 #include "tests/support/raises.h"
+#include "time/reformed.h"
 
 namespace almanix {
 namespace {

@@ -27,13 +27,15 @@ constexpr double NextPhaseLimit = 31.0;
 
 // An instant mostly within a few thousand years of 2000, sometimes anywhere.
 TDateTime Instant(FuzzInput& in) {
-    return in.Byte() % 3 ? in.DateTime() : static_cast<double>(in.I32() % 1500000) + in.U16() / 65536.0;
+    return in.Byte() % 3 ? in.DateTime()
+                         : static_cast<double>(in.I32() % 1500000) + in.U16() / 65536.0;
 }
 
 void SolarTerm(FuzzInput& in) {
     const int year = in.Year();
     const std::uint8_t index = in.Byte() % 24;
-    const std::string call = "SolarTermInstant(" + std::to_string(year) + ", " + std::to_string(index) + ")";
+    const std::string call =
+        "SolarTermInstant(" + std::to_string(year) + ", " + std::to_string(index) + ")";
     TDateTime t;
     try {
         t = SolarTermInstant(year, index);
@@ -74,7 +76,8 @@ void Eclipse(FuzzInput& in) {
     const bool solar = in.Bool();
     const TDateTime v = Instant(in);
     TDateTime r = v;
-    const std::string call = std::string("NextSyzygyEclipse(") + Show(v) + (solar ? ", solar)" : ", lunar)");
+    const std::string call =
+        std::string("NextSyzygyEclipse(") + Show(v) + (solar ? ", solar)" : ", lunar)");
     TEclipseKind kind;
     try {
         kind = NextSyzygyEclipse(r, solar);
@@ -85,8 +88,11 @@ void Eclipse(FuzzInput& in) {
     }
     Check(std::isfinite(r) && r >= v && r - v < NextPhaseLimit, call + " = " + Show(r));
     Check(kind <= ekHalfShadow, call + ": kind " + std::to_string(kind));
-    if (solar) Check(kind != ekHalfShadow, call + ": a penumbral solar eclipse");
-    else Check(kind == ekNone || kind == ekTotal || kind == ekPartial || kind == ekHalfShadow, call + ": kind " + std::to_string(kind));
+    if (solar)
+        Check(kind != ekHalfShadow, call + ": a penumbral solar eclipse");
+    else
+        Check(kind == ekNone || kind == ekTotal || kind == ekPartial || kind == ekHalfShadow,
+              call + ": kind " + std::to_string(kind));
 }
 
 void BlueMoon(FuzzInput& in) {
@@ -117,7 +123,8 @@ void Age(FuzzInput& in) {
     } catch (const EInvalidOp&) {
         return;
     }
-    Check(age >= 0 && age < LunationDays, "MoonAge(" + Show(v) + ") = " + Show(static_cast<double>(age)));
+    Check(age >= 0 && age < LunationDays,
+          "MoonAge(" + Show(v) + ") = " + Show(static_cast<double>(age)));
 }
 
 }  // namespace
@@ -126,11 +133,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     try {
         switch (in.Byte() % 5) {
-            case 0: SolarTerm(in); break;
-            case 1: NextPhase(in); break;
-            case 2: Eclipse(in); break;
-            case 3: BlueMoon(in); break;
-            default: Age(in); break;
+            case 0:
+                SolarTerm(in);
+                break;
+            case 1:
+                NextPhase(in);
+                break;
+            case 2:
+                Eclipse(in);
+                break;
+            case 3:
+                BlueMoon(in);
+                break;
+            default:
+                Age(in);
+                break;
         }
     } catch (const Exception& e) {
         Fail(std::string("undocumented exception: ") + e.what());

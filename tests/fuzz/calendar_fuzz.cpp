@@ -10,8 +10,8 @@
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
-#include "time/reformed.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "time/reformed.h"
 
 using namespace almanix;
 using namespace almanix::fuzz;
@@ -34,14 +34,16 @@ void Reformed(FuzzInput& in) {
         try {
             v = EncodeReformedDate(y, m, d);
         } catch (const EConvertError& e) {
-            CheckMessage(e, {"Invalid year", "Invalid month", "Invalid day", "Date invalid due to calendar change"},
+            CheckMessage(e,
+                         {"Invalid year", "Invalid month", "Invalid day",
+                          "Date invalid due to calendar change"},
                          "EncodeReformedDate(" + YMD(y, m, d) + ")");
             return;
         }
         std::uint16_t y2, m2, d2;
         DecodeReformedDate(v, y2, m2, d2);
-        Check(y == y2 && m == m2 && d == d2,
-              "EncodeReformedDate(" + YMD(y, m, d) + ") = " + Show(v) + " decodes to " + YMD(y2, m2, d2));
+        Check(y == y2 && m == m2 && d == d2, "EncodeReformedDate(" + YMD(y, m, d) + ") = " +
+                                                 Show(v) + " decodes to " + YMD(y2, m2, d2));
         return;
     }
     const TDateTime v = in.DateTime();
@@ -49,14 +51,17 @@ void Reformed(FuzzInput& in) {
     try {
         DecodeReformedDate(v, y, m, d);
     } catch (const EConvertError& e) {
-        CheckMessage(e, {"Negative julian dates not supported"}, "DecodeReformedDate(" + Show(v) + ")");
-        Check(v < -2415018.5, "DecodeReformedDate(" + Show(v) + ") refused a non-negative julian day");
+        CheckMessage(e, {"Negative julian dates not supported"},
+                     "DecodeReformedDate(" + Show(v) + ")");
+        Check(v < -2415018.5,
+              "DecodeReformedDate(" + Show(v) + ") refused a non-negative julian day");
         return;
     } catch (const EInvalidOp&) {
         Check(!(std::fabs(v) < 4.6e18), "DecodeReformedDate(" + Show(v) + ") raised EInvalidOp");
         return;
     }
-    Check(m >= 1 && m <= 12 && d >= 1 && d <= 31, "DecodeReformedDate(" + Show(v) + ") = " + YMD(y, m, d));
+    Check(m >= 1 && m <= 12 && d >= 1 && d <= 31,
+          "DecodeReformedDate(" + Show(v) + ") = " + YMD(y, m, d));
     if (v >= FirstReformedDay && v < LastReformedDay + 1) {
         // The day of the Julian day (an instant a few nanoseconds before midnight is midnight).
         const TDateTime day = JulianDayToDate(std::floor(DateToJulianDay(v) + 0.5L) - 0.5L);
@@ -90,7 +95,8 @@ void Easter(FuzzInput& in) {
 }
 
 void JewishToCivil(FuzzInput& in) {
-    const std::uint16_t y = in.Byte() % 2 ? in.U16() : static_cast<std::uint16_t>(4000 + in.U16() % 10000);
+    const std::uint16_t y =
+        in.Byte() % 2 ? in.U16() : static_cast<std::uint16_t>(4000 + in.U16() % 10000);
     const std::uint16_t m = in.Byte() % 4 ? in.Byte() % 15 : in.U16();
     const std::uint16_t d = in.Byte() % 4 ? in.Byte() % 32 : in.U16();
     TDateTime v;
@@ -101,13 +107,14 @@ void JewishToCivil(FuzzInput& in) {
         Check(y < 4120, "JewishToDate(" + YMD(y, m, d) + ") out of range");
         return;
     } catch (const EConvertError& e) {
-        CheckMessage(e, {"Invalid year", "Invalid month", "Invalid day"}, "JewishToDate(" + YMD(y, m, d) + ")");
+        CheckMessage(e, {"Invalid year", "Invalid month", "Invalid day"},
+                     "JewishToDate(" + YMD(y, m, d) + ")");
         return;
     }
     std::uint16_t y2, m2, d2;
     DateToJewish(v, y2, m2, d2);
-    Check(y == y2 && m == m2 && d == d2,
-          "JewishToDate(" + YMD(y, m, d) + ") = " + Show(v) + " converts back to " + YMD(y2, m2, d2));
+    Check(y == y2 && m == m2 && d == d2, "JewishToDate(" + YMD(y, m, d) + ") = " + Show(v) +
+                                             " converts back to " + YMD(y2, m2, d2));
 }
 
 void CivilToJewish(FuzzInput& in) {
@@ -119,41 +126,48 @@ void CivilToJewish(FuzzInput& in) {
         CheckMessage(e, {"Out of range of the algorithm"}, "DateToJewish(" + Show(v) + ")");
         return;
     } catch (const EConvertError& e) {
-        CheckMessage(e, {"Invalid year", "Negative julian dates not supported"}, "DateToJewish(" + Show(v) + ")");
+        CheckMessage(e, {"Invalid year", "Negative julian dates not supported"},
+                     "DateToJewish(" + Show(v) + ")");
         return;
     } catch (const EInvalidOp&) {
         Check(!(std::fabs(v) < 4.6e18), "DateToJewish(" + Show(v) + ") raised EInvalidOp");
         return;
     }
     const TDateTime back = JewishToDate(y, m, d);
-    Check(back == std::floor(v), "DateToJewish(" + Show(v) + ") = " + YMD(y, m, d) + " converts back to " + Show(back));
+    Check(back == std::floor(v),
+          "DateToJewish(" + Show(v) + ") = " + YMD(y, m, d) + " converts back to " + Show(back));
 }
 
 std::string Describe(const TChineseDate& c) {
-    return std::to_string(c.Cycle) + "/" + std::to_string(c.YearOfCycle) + "/" + std::to_string(c.Month) +
-           (c.LeapMonth ? "L" : "") + "/" + std::to_string(c.Day);
+    return std::to_string(c.Cycle) + "/" + std::to_string(c.YearOfCycle) + "/" +
+           std::to_string(c.Month) + (c.LeapMonth ? "L" : "") + "/" + std::to_string(c.Day);
 }
 
 void CivilToChinese(FuzzInput& in) {
     TDateTime v = in.DateTime();
-    if (in.Bool() && std::isfinite(v)) v = std::fmod(v, 3650000.0);  // mostly inside the years 1..9999
+    if (in.Bool() && std::isfinite(v))
+        v = std::fmod(v, 3650000.0);  // mostly inside the years 1..9999
     TChineseDate c;
     try {
         c = DateToChinese(v);
     } catch (const EConvertError& e) {
-        CheckMessage(e, {"Invalid year", "Negative julian dates not supported"}, "DateToChinese(" + Show(v) + ")");
+        CheckMessage(e, {"Invalid year", "Negative julian dates not supported"},
+                     "DateToChinese(" + Show(v) + ")");
         return;
     } catch (const E_OutOfAlgorithmRange&) {
         return;
     } catch (const EInvalidOp&) {
         // Past the year 9999 the civil year of the conversion wraps modulo 65536, and such a
         // day reaches the astronomy, which refuses it (known: "Invalid year" is meant here).
-        Check(!(v >= FirstReformedDay && v < LastReformedDay + 1), "DateToChinese(" + Show(v) + ") raised EInvalidOp");
+        Check(!(v >= FirstReformedDay && v < LastReformedDay + 1),
+              "DateToChinese(" + Show(v) + ") raised EInvalidOp");
         return;
     }
     const std::string call = "DateToChinese(" + Show(v) + ") = " + Describe(c);
-    Check(v >= FirstReformedDay && v < LastReformedDay + 1, call + ": a day outside the years 1..9999");
-    Check(c.YearOfCycle >= 1 && c.YearOfCycle <= 60 && c.Month >= 1 && c.Month <= 12 && c.Day >= 1 && c.Day <= 30,
+    Check(v >= FirstReformedDay && v < LastReformedDay + 1,
+          call + ": a day outside the years 1..9999");
+    Check(c.YearOfCycle >= 1 && c.YearOfCycle <= 60 && c.Month >= 1 && c.Month <= 12 &&
+              c.Day >= 1 && c.Day <= 30,
           call + ": a field out of range");
     TDateTime back;
     try {
@@ -178,15 +192,17 @@ void ChineseToCivil(FuzzInput& in) {
     try {
         v = ChineseToDate(c);
     } catch (const EConvertError& e) {
-        CheckMessage(e, {"Invalid chinese date", "Invalid year"}, "ChineseToDate(" + Describe(c) + ")");
+        CheckMessage(e, {"Invalid chinese date", "Invalid year"},
+                     "ChineseToDate(" + Describe(c) + ")");
         return;
     } catch (const E_OutOfAlgorithmRange&) {
         return;
     }
     const TChineseDate back = DateToChinese(v);
-    Check(back.Cycle == c.Cycle && back.YearOfCycle == c.YearOfCycle && back.Month == c.Month &&
-              back.LeapMonth == c.LeapMonth && back.Day == c.Day,
-          "ChineseToDate(" + Describe(c) + ") = " + Show(v) + " converts back to " + Describe(back));
+    Check(
+        back.Cycle == c.Cycle && back.YearOfCycle == c.YearOfCycle && back.Month == c.Month &&
+            back.LeapMonth == c.LeapMonth && back.Day == c.Day,
+        "ChineseToDate(" + Describe(c) + ") = " + Show(v) + " converts back to " + Describe(back));
 }
 
 }  // namespace
@@ -197,12 +213,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A Chinese conversion costs a thousand times more than the others: one input in
         // sixteen goes to each direction, so that a run still reaches a million inputs.
         switch (in.Byte() % 16) {
-            case 0: CivilToChinese(in); break;
-            case 1: ChineseToCivil(in); break;
-            case 2: case 3: case 4: case 5: Reformed(in); break;
-            case 6: case 7: case 8: Easter(in); break;
-            case 9: case 10: case 11: JewishToCivil(in); break;
-            default: CivilToJewish(in); break;
+            case 0:
+                CivilToChinese(in);
+                break;
+            case 1:
+                ChineseToCivil(in);
+                break;
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+                Reformed(in);
+                break;
+            case 6:
+            case 7:
+            case 8:
+                Easter(in);
+                break;
+            case 9:
+            case 10:
+            case 11:
+                JewishToCivil(in);
+                break;
+            default:
+                CivilToJewish(in);
+                break;
         }
     } catch (const Exception& e) {
         Fail(std::string("undocumented exception: ") + e.what());

@@ -40,9 +40,12 @@ public:
     // A year-like integer: mostly near the supported range, sometimes any 32-bit value.
     std::int32_t Year() {
         switch (Byte() % 4) {
-            case 0: return I32();
-            case 1: return static_cast<std::int32_t>(U16());
-            default: return static_cast<std::int32_t>(U16() % 10400) - 200;
+            case 0:
+                return I32();
+            case 1:
+                return static_cast<std::int32_t>(U16());
+            default:
+                return static_cast<std::int32_t>(U16() % 10400) - 200;
         }
     }
 
@@ -50,11 +53,15 @@ public:
     // and time of day in and around the years 1 to 9999.
     TDateTime DateTime() {
         switch (Byte() % 4) {
-            case 0: return Raw<double>();
-            case 1: return static_cast<double>(I32());
-            case 2: return Special();
+            case 0:
+                return Raw<double>();
+            case 1:
+                return static_cast<double>(I32());
+            case 2:
+                return Special();
             default: {
-                const double day = static_cast<double>(static_cast<std::int32_t>(Raw<std::uint32_t>() % 3800000u) - 800000);
+                const double day = static_cast<double>(
+                    static_cast<std::int32_t>(Raw<std::uint32_t>() % 3800000u) - 800000);
                 return day + U16() / 65536.0;
             }
         }
@@ -63,10 +70,36 @@ public:
     // Values at the edges of the representable and the supported ranges.
     double Special() {
         static constexpr double EdgeValues[] = {
-            NAN, -NAN, INFINITY, -INFINITY, 0.0, -0.0, 1e308, -1e308, 4.9e-324, -4.9e-324,
-            9.2233720368547758e18, -9.2233720368547758e18, 4.6e18, 2147483647.0, -2147483648.0,
-            -693594.0, -693593.0, 2958465.0, 2958466.0, -2415018.5, -2415019.0, -2415018.4999,
-            -100840.0, -100841.0, 1e15, 1e18, -1e18, 2958465.9999999, -0.5, 0.99999999999,
+            NAN,
+            -NAN,
+            INFINITY,
+            -INFINITY,
+            0.0,
+            -0.0,
+            1e308,
+            -1e308,
+            4.9e-324,
+            -4.9e-324,
+            9.2233720368547758e18,
+            -9.2233720368547758e18,
+            4.6e18,
+            2147483647.0,
+            -2147483648.0,
+            -693594.0,
+            -693593.0,
+            2958465.0,
+            2958466.0,
+            -2415018.5,
+            -2415019.0,
+            -2415018.4999,
+            -100840.0,
+            -100841.0,
+            1e15,
+            1e18,
+            -1e18,
+            2958465.9999999,
+            -0.5,
+            0.99999999999,
         };
         return EdgeValues[Byte() % (sizeof(EdgeValues) / sizeof(EdgeValues[0]))];
     }

@@ -1,6 +1,7 @@
 // Corpus replay: feeds every file of the directories (or the files) named on the command line
 // to the fuzz target's LLVMFuzzerTestOneInput, so that an ordinary build without libFuzzer
 // re-checks every input the fuzzer kept. Each input gets a time limit; a hang fails the run.
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -35,7 +35,8 @@ int Replay(const std::filesystem::path& file) {
         std::fprintf(stderr, "replay: cannot read %s\n", file.c_str());
         return 1;
     }
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
     const std::string name = file.string();
     currentInput = name.c_str();
     alarm(SecondsPerInput);

@@ -23,8 +23,8 @@ constexpr double FirstDayValue = -693593.0;  // 1 January 0001
 constexpr double LastDayValue = 2958465.0;   // 31 December 9999
 
 TFormatSettings HostileSettings(FuzzInput& in) {
-    static const char* const Orders[] = {"M/d/yyyy", "d/M/yyyy", "yyyy/M/d", "dd/mm/yy", "ddddd",
-                                          "c", "", "yy"};
+    static const char* const Orders[] = {"M/d/yyyy", "d/M/yyyy", "yyyy/M/d", "dd/mm/yy",
+                                         "ddddd",    "c",        "",         "yy"};
     static const char* const Separators[] = {"/", ".", "-", " ", "", "//", "1", ":"};
     TFormatSettings s;
     const std::uint8_t b = in.Byte();
@@ -50,7 +50,8 @@ void CheckWholeDay(TDateTime v, const std::string& call) {
           call + " returned " + Show(v) + ", not a day of the years 1..9999");
     const std::string text = FormatDateTime("yyyy/mm/dd", v, YearFirst());
     const TDateTime back = StrToDate(text, YearFirst());
-    Check(back == v, call + " gave " + Show(v) + " which formats as " + text + " and reads back as " + Show(back));
+    Check(back == v, call + " gave " + Show(v) + " which formats as " + text +
+                         " and reads back as " + Show(back));
 }
 
 void ParseDate(FuzzInput& in) {
@@ -75,7 +76,8 @@ void ParseDateTime(FuzzInput& in) {
     }
     const std::string call = "StrToDateTime('" + text + "') = " + Show(v);
     const double day = std::floor(v);
-    Check(std::isfinite(v) && day >= FirstDayValue && day <= LastDayValue, call + ": not in the years 1..9999");
+    Check(std::isfinite(v) && day >= FirstDayValue && day <= LastDayValue,
+          call + ": not in the years 1..9999");
     // A parsed time has whole seconds, so decoding and encoding again gives the same value.
     std::uint16_t y, m, d, hh, mm, ss, ms;
     DecodeDate(v, y, m, d);
@@ -153,7 +155,8 @@ void FormatNumber(FuzzInput& in) {
         if (!pattern.empty() && std::fabs(v) < 1e15L) {
             // "#" patterns may write nothing at all for zero.
             const long double back = out.empty() || out == "-" ? 0.0L : ReadBack(out, call);
-            const long double tolerance = 0.5000001L * std::pow(10.0L, -decimals) + std::fabs(v) * 1e-17L;
+            const long double tolerance =
+                0.5000001L * std::pow(10.0L, -decimals) + std::fabs(v) * 1e-17L;
             Check(std::fabs(back - v) <= tolerance, call + " wrote '" + out + "'");
         }
     } catch (const EConvertError& e) {
@@ -166,7 +169,8 @@ void FormatNumber(FuzzInput& in) {
         const std::string out = FloatToStr(v);
         Check(std::isfinite(v), "FloatToStr formatted a non-finite value");
         const long double back = ReadBack(out, "FloatToStr");
-        Check(std::fabs(back - v) <= std::fabs(v) * 1e-14L, "FloatToStr(" + Show(static_cast<double>(v)) + ") wrote '" + out + "'");
+        Check(std::fabs(back - v) <= std::fabs(v) * 1e-14L,
+              "FloatToStr(" + Show(static_cast<double>(v)) + ") wrote '" + out + "'");
     } catch (const EInvalidOp&) {
         Check(!std::isfinite(v), "FloatToStr raised EInvalidOp for a finite value");
     }
@@ -183,10 +187,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     try {
         switch (in.Byte() % 4) {
-            case 0: ParseDate(in); break;
-            case 1: ParseDateTime(in); break;
-            case 2: FormatDate(in); break;
-            default: FormatNumber(in); break;
+            case 0:
+                ParseDate(in);
+                break;
+            case 1:
+                ParseDateTime(in);
+                break;
+            case 2:
+                FormatDate(in);
+                break;
+            default:
+                FormatNumber(in);
+                break;
         }
     } catch (const Exception& e) {
         Fail(std::string("undocumented exception: ") + e.what());

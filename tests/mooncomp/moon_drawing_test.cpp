@@ -64,9 +64,12 @@ TEST(MoonPictures, DiscAndPalettesPerSize) {
                 ASSERT_TRUE(disc || mask.pixel(x, y) == WhitePixel);
                 EXPECT_EQ(classic.pixel(x, y) != BlackPixel, disc) << x << "," << y;
                 EXPECT_EQ(colour.pixel(x, y) != BlackPixel, disc) << x << "," << y;
-                if (disc) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                if (disc)
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                    y1 = std::max(y1, y);
                 const QRgb grey = classic.pixel(x, y);
-                EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) && qRed(grey) % 17 == 0);
+                EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) &&
+                            qRed(grey) % 17 == 0);
                 const QRgb tone = colour.pixel(x, y);
                 EXPECT_TRUE(qRed(tone) <= qGreen(tone) && qGreen(tone) <= qBlue(tone));
             }
@@ -146,7 +149,8 @@ TEST_F(ShadeMoonTest, NewMoonBlackensLimbToLimbFullMoonOnlyTheLeftLimb) {
         const int H = static_cast<int>(std::nearbyint(std::sqrt(28.0 * 28.0 - g * g)));
         for (int y : {28 - g, 28 + g}) {
             int blackDark = 0, blackFull = 0;
-            for (int x = 0; x < 64; ++x) blackDark += Black(dark, x, y), blackFull += Black(full, x, y);
+            for (int x = 0; x < 64; ++x)
+                blackDark += Black(dark, x, y), blackFull += Black(full, x, y);
             EXPECT_EQ(blackDark, 2 * H + 1) << y;
             EXPECT_TRUE(Black(dark, 31 - H, y) && Black(dark, 31 + H, y)) << y;
             EXPECT_EQ(blackFull, 1) << y;
@@ -162,7 +166,8 @@ TEST(DrawMoon, NewMoonLeavesNoLitPixel) {
             const QImage img = DrawMoon(size, style, rot_none, 180, false);
             for (int y = 0; y < img.height(); ++y)
                 for (int x = 0; x < img.width(); ++x)
-                    ASSERT_EQ(img.pixel(x, y), BlackPixel) << int(size) << " " << int(style) << " " << x << "," << y;
+                    ASSERT_EQ(img.pixel(x, y), BlackPixel)
+                        << int(size) << " " << int(style) << " " << x << "," << y;
         }
 }
 
@@ -194,7 +199,8 @@ TEST(DrawMoon, RotationMovesTheLitSide) {
         TRotate rotation;
         const char* litSide;
     };
-    const Case cases[] = {{rot_none, "right"}, {rot_90, "top"}, {rot_180, "left"}, {rot_270, "bottom"}};
+    const Case cases[] = {
+        {rot_none, "right"}, {rot_90, "top"}, {rot_180, "left"}, {rot_270, "bottom"}};
     for (const Case& c : cases) {
         const QImage img = DrawMoon(ms64, msClassic, c.rotation, 135, false);
         const int left = Brightness(img, 0, 31, 0, 63), right = Brightness(img, 32, 63, 0, 63);
@@ -227,8 +233,10 @@ TEST(RotateBitmap, MovesAMarkerAndKeepsIndexedImages) {
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 5; ++x) {
                 const bool marker = x == c.x && y == c.y;
-                EXPECT_EQ(rgb.pixel(x, y) == RedPixel, marker) << c.rotation << " " << x << "," << y;
-                EXPECT_EQ(mono.pixel(x, y) == BlackPixel, marker) << c.rotation << " " << x << "," << y;
+                EXPECT_EQ(rgb.pixel(x, y) == RedPixel, marker)
+                    << c.rotation << " " << x << "," << y;
+                EXPECT_EQ(mono.pixel(x, y) == BlackPixel, marker)
+                    << c.rotation << " " << x << "," << y;
             }
     }
 }
@@ -243,8 +251,8 @@ TEST(DrawMoonIcon, BuiltFromTheRowOfTheIconSize) {
         int offsetX, offsetY;  // where the picture's top-left corner lands
     };
     const Case cases[] = {
-        {16, ms16, rot_90, 0, 0}, {32, ms32, rot_none, 0, 0}, {48, ms32, rot_none, 0, 0},
-        {48, ms32, rot_90, 0, 16}, {64, ms64, rot_270, 0, 0}, {24, ms32, rot_none, 0, 0},
+        {16, ms16, rot_90, 0, 0},  {32, ms32, rot_none, 0, 0}, {48, ms32, rot_none, 0, 0},
+        {48, ms32, rot_90, 0, 16}, {64, ms64, rot_270, 0, 0},  {24, ms32, rot_none, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
@@ -261,8 +269,10 @@ TEST(DrawMoonIcon, BuiltFromTheRowOfTheIconSize) {
         for (int y = 0; y < c.side; ++y)
             for (int x = 0; x < c.side; ++x)
                 if (square.contains(x, y)) {
-                    ASSERT_EQ(colour.pixel(x, y), picture.pixel(x - c.offsetX, y - c.offsetY)) << x << "," << y;
-                    ASSERT_EQ(mask.pixel(x, y), discMask.pixel(x - c.offsetX, y - c.offsetY)) << x << "," << y;
+                    ASSERT_EQ(colour.pixel(x, y), picture.pixel(x - c.offsetX, y - c.offsetY))
+                        << x << "," << y;
+                    ASSERT_EQ(mask.pixel(x, y), discMask.pixel(x - c.offsetX, y - c.offsetY))
+                        << x << "," << y;
                 } else {
                     ASSERT_EQ(mask.pixel(x, y), WhitePixel) << x << "," << y;
                 }

@@ -34,8 +34,12 @@ protected:
     LocalClock previous_;
 };
 
-TDateTime D(std::uint16_t y, std::uint16_t m, std::uint16_t d) { return EncodeDate(y, m, d); }
-TDateTime T(std::uint16_t h, std::uint16_t m, std::uint16_t s = 0) { return EncodeTime(h, m, s, 0); }
+TDateTime D(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
+    return EncodeDate(y, m, d);
+}
+TDateTime T(std::uint16_t h, std::uint16_t m, std::uint16_t s = 0) {
+    return EncodeTime(h, m, s, 0);
+}
 
 // The converter's Gregorian conversion: separator "/" and pattern "mm/dd/yyyy", the text
 // built as month/day/year from its spin fields.
@@ -47,15 +51,23 @@ TEST_F(RtlDateFormat, StrToDateMonthFirst) {
         TDateTime expected;
     };
     const Case cases[] = {
-        {"2/29/2000", D(2000, 2, 29)},     {"12/25/2002", D(2002, 12, 25)},
-        {"1/1/999", D(999, 1, 1)},         {"2/29/1600", D(1600, 2, 29)},
-        {"12/31/9999", D(9999, 12, 31)},   {"1/1/0099", D(99, 1, 1)},  // four characters: as written
-        {"1/1/100", D(100, 1, 1)},         {"01/05/2002", D(2002, 1, 5)},
-        {" 2 / 29 / 2000", D(2000, 2, 29)}, {"3/15", D(2024, 3, 15)},  // no year: the current one
+        {"2/29/2000", D(2000, 2, 29)},
+        {"12/25/2002", D(2002, 12, 25)},
+        {"1/1/999", D(999, 1, 1)},
+        {"2/29/1600", D(1600, 2, 29)},
+        {"12/31/9999", D(9999, 12, 31)},
+        {"1/1/0099", D(99, 1, 1)},  // four characters: as written
+        {"1/1/100", D(100, 1, 1)},
+        {"01/05/2002", D(2002, 1, 5)},
+        {" 2 / 29 / 2000", D(2000, 2, 29)},
+        {"3/15", D(2024, 3, 15)},  // no year: the current one
         // One or two digits: the year from 1974 to 2073 (50 years before 2024 to 49 after).
-        {"1/1/74", D(1974, 1, 1)},         {"1/1/73", D(2073, 1, 1)},
-        {"1/1/99", D(1999, 1, 1)},         {"1/1/0", D(2000, 1, 1)},
-        {"1/1/1", D(2001, 1, 1)},          {"1/1/24", D(2024, 1, 1)},
+        {"1/1/74", D(1974, 1, 1)},
+        {"1/1/73", D(2073, 1, 1)},
+        {"1/1/99", D(1999, 1, 1)},
+        {"1/1/0", D(2000, 1, 1)},
+        {"1/1/1", D(2001, 1, 1)},
+        {"1/1/24", D(2024, 1, 1)},
     };
     for (const Case& c : cases) EXPECT_EQ(StrToDate(c.text), c.expected) << c.text;
 }
@@ -64,8 +76,8 @@ TEST_F(RtlDateFormat, StrToDateRejectsInvalidDatesAndText) {
     FormatSettings.DateSeparator = "/";
     FormatSettings.ShortDateFormat = "mm/dd/yyyy";
     const char* const invalid[] = {
-        "2/30/2001", "2/29/2001", "2/29/1900", "2/29/1500", "4/31/2002", "13/1/2000", "0/1/2000",
-        "1/0/2000",  "1/32/2000", "1/1/0000",  "1/1/10000", "",          "abc",       "1-1-2000",
+        "2/30/2001", "2/29/2001", "2/29/1900", "2/29/1500", "4/31/2002", "13/1/2000",  "0/1/2000",
+        "1/0/2000",  "1/32/2000", "1/1/0000",  "1/1/10000", "",          "abc",        "1-1-2000",
         "1/1/2000x", "1/-5/2000", "-1/1/2000", "1/",        "1/1/",      "1.5/1/2000",
     };
     for (const char* text : invalid) {
@@ -140,9 +152,10 @@ TEST_F(RtlDateFormat, StrToDateTimeRejectsInvalidText) {
     FormatSettings.ShortDateFormat = "m/d/yyyy";
     const char* const invalid[] = {
         "1/5/2002   :  ",  // the empty time mask
-        "1/5/2002 24:00", "1/5/2002 10:60", "1/5/2002 10:30:60", "2/30/2001 10:00",
-        "4/31/2002 10:00", "1/5/2002 10:",  "1/5/2002 10:30x",   "1/5/2002 :30",
-        "",               "25:00",
+        "1/5/2002 24:00",  "1/5/2002 10:60",  "1/5/2002 10:30:60",
+        "2/30/2001 10:00", "4/31/2002 10:00", "1/5/2002 10:",
+        "1/5/2002 10:30x", "1/5/2002 :30",    "",
+        "25:00",
     };
     for (const char* text : invalid) {
         SCOPED_TRACE(testing::Message() << '\'' << text << '\'');
@@ -168,9 +181,9 @@ TEST_F(RtlDateFormat, FormatDateTimePatterns) {
         {"mm/dd/yyyy", christmas, "12/25/2002"},
         {"m/d/yy", christmas, "12/25/02"},
         {"y yyy", christmas, "02 2002"},
-        {"mm", christmas, "12"},                    // no hour before: month
-        {"h 'h' mm", christmas, "14 h 05"},          // quotes keep the hour token before mm
-        {"hh:mm:mm", christmas, "14:05:12"},        // only the m right after h is minutes
+        {"mm", christmas, "12"},              // no hour before: month
+        {"h 'h' mm", christmas, "14 h 05"},   // quotes keep the hour token before mm
+        {"hh:mm:mm", christmas, "14:05:12"},  // only the m right after h is minutes
         {"'Day' d \"mm\" mm", christmas, "Day 25 mm 12"},
         {"h:nn AMPM", christmas, "2:05 PM"},
         {"h:nn ampm", D(2002, 1, 5) + T(0, 30), "12:30 AM"},
@@ -184,7 +197,8 @@ TEST_F(RtlDateFormat, FormatDateTimePatterns) {
         {"mmm d yyyy h:m", D(1500, 3, 20) - 0.3, "Mar 19 1500 16:48"},
         {"yyyy-mm-dd", -693593, "0001-01-01"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatDateTime(c.pattern, c.value), c.expected) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDateTime(c.pattern, c.value), c.expected) << c.pattern;
 }
 
 TEST_F(RtlDateFormat, FormatDateTimeUsesTheSettings) {
@@ -229,7 +243,8 @@ TEST_F(RtlDateFormat, DateTimeToStrLeavesOutMidnight) {
 }
 
 TEST_F(RtlDateFormat, FormatDateTimeFailures) {
-    const char* const unsupported[] = {"ddd", "dddd", "dddddd", "mmmm", "t", "hh:nn:ss.zzz", "aaa", "gg"};
+    const char* const unsupported[] = {"ddd", "dddd",         "dddddd", "mmmm",
+                                       "t",   "hh:nn:ss.zzz", "aaa",    "gg"};
     for (const char* pattern : unsupported) {
         SCOPED_TRACE(pattern);
         ExpectRaises<EConvertError>([&] { FormatDateTime(pattern, 36526.5); },

@@ -23,14 +23,15 @@ struct DateCase {
 
 // Reference values: day counts from 30 December 1899 (proleptic Gregorian throughout).
 const DateCase dateCases[] = {
-    {1899, 12, 30, 0},       {2000, 1, 1, 36526},      {1923, 1, 17, 8418},
-    {1900, 3, 1, 61},        {1582, 10, 15, -115858},  {1500, 3, 20, -146017},
-    {1, 1, 1, -693593},      {9999, 12, 31, 2958465},  {2002, 12, 25, 37615},
+    {1899, 12, 30, 0},  {2000, 1, 1, 36526},     {1923, 1, 17, 8418},
+    {1900, 3, 1, 61},   {1582, 10, 15, -115858}, {1500, 3, 20, -146017},
+    {1, 1, 1, -693593}, {9999, 12, 31, 2958465}, {2002, 12, 25, 37615},
 };
 
 TEST(RtlDateTime, EncodeDateGivesReferenceValues) {
     for (const DateCase& c : dateCases) {
-        EXPECT_EQ(EncodeDate(c.year, c.month, c.day), c.value) << c.year << '-' << c.month << '-' << c.day;
+        EXPECT_EQ(EncodeDate(c.year, c.month, c.day), c.value)
+            << c.year << '-' << c.month << '-' << c.day;
         std::uint16_t y = 0, m = 0, d = 0;
         DecodeDate(c.value, y, m, d);
         EXPECT_EQ(y, c.year);
@@ -41,7 +42,7 @@ TEST(RtlDateTime, EncodeDateGivesReferenceValues) {
 
 TEST(RtlDateTime, EncodeDateRejectsInvalidDates) {
     const DateCase invalid[] = {
-        {0, 1, 1, 0},    {10000, 1, 1, 0}, {2001, 2, 29, 0}, {1900, 2, 29, 0}, {1500, 2, 29, 0},
+        {0, 1, 1, 0},     {10000, 1, 1, 0}, {2001, 2, 29, 0}, {1900, 2, 29, 0}, {1500, 2, 29, 0},
         {2000, 13, 1, 0}, {2000, 0, 1, 0},  {2000, 4, 31, 0}, {2000, 1, 0, 0},  {2000, 1, 32, 0},
     };
     for (const DateCase& c : invalid) {
@@ -61,7 +62,8 @@ TEST(RtlDateTime, EveryDayRoundTrips) {
                 ASSERT_EQ(value, expected) << year << '-' << month << '-' << day;
                 std::uint16_t y = 0, m = 0, d = 0;
                 DecodeDate(value + 0.75, y, m, d);
-                ASSERT_TRUE(y == year && m == month && d == day) << year << '-' << month << '-' << day;
+                ASSERT_TRUE(y == year && m == month && d == day)
+                    << year << '-' << month << '-' << day;
             }
         }
     }
@@ -96,13 +98,16 @@ TEST(RtlDateTime, DecodeTreatsValuesAsContinuousCount) {
         DecodeTime(c.value, h, mi, s, ms);
         EXPECT_TRUE(y == c.year && mo == c.month && d == c.day && h == c.hour && mi == c.min &&
                     s == c.sec && ms == c.msec)
-            << c.value << " gave " << y << '-' << mo << '-' << d << ' ' << h << ':' << mi << ':' << s
-            << '.' << ms;
+            << c.value << " gave " << y << '-' << mo << '-' << d << ' ' << h << ':' << mi << ':'
+            << s << '.' << ms;
     }
 }
 
 TEST(RtlDateTime, DecodeRejectsValuesOutsideYears1To9999) {
-    const TDateTime invalid[] = {-693594, -693593.0001, 2958466, 1e300,
+    const TDateTime invalid[] = {-693594,
+                                 -693593.0001,
+                                 2958466,
+                                 1e300,
                                  std::numeric_limits<double>::quiet_NaN(),
                                  std::numeric_limits<double>::infinity()};
     for (const TDateTime value : invalid) {
@@ -115,13 +120,17 @@ TEST(RtlDateTime, DecodeRejectsValuesOutsideYears1To9999) {
 TEST(RtlDateTime, EncodeTimeRoundTripsAndRejectsOutOfRange) {
     EXPECT_EQ(EncodeTime(12, 0, 0, 0), 0.5);
     EXPECT_EQ(EncodeTime(6, 0, 0, 0), 0.25);
-    for (const auto& t : {std::array<std::uint16_t, 4>{0, 0, 0, 0}, {23, 59, 59, 999}, {7, 5, 0, 0},
+    for (const auto& t : {std::array<std::uint16_t, 4>{0, 0, 0, 0},
+                          {23, 59, 59, 999},
+                          {7, 5, 0, 0},
                           {14, 5, 9, 500}}) {
         std::uint16_t h = 0, m = 0, s = 0, ms = 0;
         DecodeTime(EncodeDate(2002, 1, 5) + EncodeTime(t[0], t[1], t[2], t[3]), h, m, s, ms);
         EXPECT_TRUE(h == t[0] && m == t[1] && s == t[2] && ms == t[3]) << h << ':' << m << ':' << s;
     }
-    for (const auto& t : {std::array<std::uint16_t, 4>{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0},
+    for (const auto& t : {std::array<std::uint16_t, 4>{24, 0, 0, 0},
+                          {0, 60, 0, 0},
+                          {0, 0, 60, 0},
                           {0, 0, 0, 1000}}) {
         SCOPED_TRACE(testing::Message() << t[0] << ':' << t[1] << ':' << t[2] << '.' << t[3]);
         ExpectRaises<EConvertError>([&] { EncodeTime(t[0], t[1], t[2], t[3]); },

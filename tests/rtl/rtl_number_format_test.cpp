@@ -44,7 +44,7 @@ TEST_F(RtlNumberFormat, FormatFloatPatterns) {
         {"#0.##", 0.125, "0.13"},
         {"#0.##", 0.001, "0"},
         {"#0.##", 0, "0"},
-        {"#0.##", 2.675, "2.67"},   // the double lies just below 2.675
+        {"#0.##", 2.675, "2.67"},  // the double lies just below 2.675
         {"#0.##", 9.999, "10"},
         // "#########.#####" and "#########.###": no integer digit forced either.
         {"#########.#####", 1865.123456, "1865.12346"},
@@ -67,7 +67,8 @@ TEST_F(RtlNumberFormat, FormatFloatPatterns) {
         {"##0.0", -0.25, "-0.3"},
     };
     for (const FloatCase& c : cases)
-        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected) << c.pattern << " " << static_cast<double>(c.value);
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected)
+            << c.pattern << " " << static_cast<double>(c.value);
 }
 
 // The value is taken to 18 significant digits before it is rounded to the pattern.
@@ -101,19 +102,21 @@ TEST_F(RtlNumberFormat, FloatToStrGeneralFormat) {
         {1.0L / 3, "0.333333333333333"},
         {2.0L / 3, "0.666666666666667"},
         {999999999999999.0L, "999999999999999"},
-        {9999999999999999.0L, "1E16"},       // rounds up to 16 integer digits
+        {9999999999999999.0L, "1E16"},  // rounds up to 16 integer digits
         {1e15L, "1E15"},
         {123456789012345678.0L, "1.23456789012346E17"},
         {0.0001L, "0.0001"},
         {0.00001L, "1E-5"},
         {-1.5e-7L, "-1.5E-7"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.value), c.expected) << static_cast<double>(c.value);
+    for (const Case& c : cases)
+        EXPECT_EQ(FloatToStr(c.value), c.expected) << static_cast<double>(c.value);
 }
 
 TEST_F(RtlNumberFormat, Failures) {
-    for (const Extended bad : {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::infinity(),
-                               -std::numeric_limits<Extended>::infinity()}) {
+    for (const Extended bad :
+         {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::infinity(),
+          -std::numeric_limits<Extended>::infinity()}) {
         EXPECT_THROW(FloatToStr(bad), EInvalidOp);
         EXPECT_THROW(FormatFloat("#0.##", bad), EInvalidOp);
     }

@@ -23,8 +23,8 @@ struct CalendarControls {
 };
 
 // A converter's day that shows ShownDate (the Gregorian fields at their defaults).
-inline TConverterDay ShowingDate(TDateTime ShownDate) {
-    TConverterDay day;
+inline ConverterDay ShowingDate(TDateTime ShownDate) {
+    ConverterDay day;
     day.ShownDate = ShownDate;
     return day;
 }

@@ -32,8 +32,8 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(frame);
     const QRect caption(8, 0, metrics.horizontalAdvance(title()), metrics.height());
     p.fillRect(caption, palette().window());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, title());
 }
 

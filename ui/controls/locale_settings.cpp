@@ -44,7 +44,8 @@ std::string TimePatternFromQt(const QString& Format, const QString& TimeSeparato
                 continue;
             }
             qsizetype end = i + 1;
-            while (end < Format.size() && Format[end] != QLatin1Char('\'')) out += Literal(Format[end++]);
+            while (end < Format.size() && Format[end] != QLatin1Char('\''))
+                out += Literal(Format[end++]);
             i = end + 1;
             continue;
         }

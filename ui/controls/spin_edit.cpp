@@ -61,7 +61,9 @@ void SpinEdit::SetValue(long long NewValue) {
     emit changed();
 }
 
-QString SpinEdit::Text() const { return edit_->text(); }
+QString SpinEdit::Text() const {
+    return edit_->text();
+}
 
 void SpinEdit::SetText(const QString& Text) {
     if (Text == edit_->text()) return;
@@ -69,29 +71,34 @@ void SpinEdit::SetText(const QString& Text) {
     emit changed();
 }
 
-void SpinEdit::StepUp() { SetValue(static_cast<long long>(Value()) + 1); }
-void SpinEdit::StepDown() { SetValue(static_cast<long long>(Value()) - 1); }
+void SpinEdit::StepUp() {
+    SetValue(static_cast<long long>(Value()) + 1);
+}
+void SpinEdit::StepDown() {
+    SetValue(static_cast<long long>(Value()) - 1);
+}
 
 bool SpinEdit::FilterKey(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Up:
-        StepUp();
-        return true;
-    case Qt::Key_Down:
-        StepDown();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        QApplication::beep();
-        return true;
-    default:
-        break;
+        case Qt::Key_Up:
+            StepUp();
+            return true;
+        case Qt::Key_Down:
+            StepDown();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            QApplication::beep();
+            return true;
+        default:
+            break;
     }
     const QString text = event->text();
     if (text.isEmpty()) return false;  // navigation and editing keys type no character
     // Ctrl+letter keys are control characters (paste, copy, select all...).
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier)) return false;
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier))
+        return false;
     const QString decimal = QString::fromStdString(FormatSettings.DecimalSeparator);
     const bool allowed = std::all_of(text.begin(), text.end(), [&decimal](QChar c) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||

@@ -4,12 +4,14 @@
 #include <QPixmap>
 #include <QUrl>
 
-#include "ui/controls/shell_open.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/shell_open.h"
 
 // The resources of ui/info.qrc live in a static library: the linker keeps them only when
 // something refers to their initialiser.
-static void InitInfoResources() { Q_INIT_RESOURCE(info); }
+static void InitInfoResources() {
+    Q_INIT_RESOURCE(info);
+}
 
 namespace almanix {
 
@@ -22,9 +24,12 @@ constexpr QPoint LinkCursorHotSpot{5, 0};
 
 QString URLPrefix(TURLType Type) {
     switch (Type) {
-        case utFTP: return QStringLiteral("ftp://");
-        case utMailTo: return QStringLiteral("mailto:");
-        case utHTTP: break;
+        case utFTP:
+            return QStringLiteral("ftp://");
+        case utMailTo:
+            return QStringLiteral("mailto:");
+        case utHTTP:
+            break;
     }
     return QStringLiteral("http://");
 }

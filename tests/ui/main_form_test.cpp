@@ -58,9 +58,10 @@ struct Converter {
 
     explicit Converter(TDateTime now = Today + 10.0 / 24) {
         oldClock = SetLocalClock([now] { return now; });
-        oldBox = SetMessageBoxFunction([this](const QString& text, const QString& caption, MsgIcon) {
-            messages.append({text, caption});
-        });
+        oldBox =
+            SetMessageBoxFunction([this](const QString& text, const QString& caption, MsgIcon) {
+                messages.append({text, caption});
+            });
         form = std::make_unique<TMainForm>();
         ui = ConverterControls(*form);
         // The form loaded the machine's locale; fill again with fixed settings.
@@ -91,7 +92,9 @@ struct Converter {
     QList<int> Jewish() const {
         return {ui.JeDay->Value(), ui.JeMonth->Value(), ui.JeYear->Value()};
     }
-    void Trigger(const char* action) { form->findChild<QAction*>(QLatin1String(action))->trigger(); }
+    void Trigger(const char* action) {
+        form->findChild<QAction*>(QLatin1String(action))->trigger();
+    }
 };
 
 }  // namespace
@@ -140,14 +143,14 @@ private slots:
     }
 
     void gregorianConversion_data() {
-        QTest::addColumn<QList<int>>("entry");      // day, month, year
-        QTest::addColumn<QString>("julianDay");     // "" when the date is invalid
-        QTest::addColumn<QList<int>>("jewish");     // day, month, year shown
+        QTest::addColumn<QList<int>>("entry");   // day, month, year
+        QTest::addColumn<QString>("julianDay");  // "" when the date is invalid
+        QTest::addColumn<QList<int>>("jewish");  // day, month, year shown
         QTest::newRow("29 Feb 1900 invalid") << QList<int>{29, 2, 1900} << "" << QList<int>{};
         QTest::newRow("29 Feb 1500 invalid") << QList<int>{29, 2, 1500} << "" << QList<int>{};
         QTest::newRow("31 Apr 2002 invalid") << QList<int>{31, 4, 2002} << "" << QList<int>{};
-        QTest::newRow("29 Feb 2000") << QList<int>{29, 2, 2000} << "2451603.5"
-                                     << QList<int>{23, 12, 5760};
+        QTest::newRow("29 Feb 2000")
+            << QList<int>{29, 2, 2000} << "2451603.5" << QList<int>{23, 12, 5760};
         QTest::newRow("7 Sep 2002")
             << QList<int>{7, 9, 2002} << "2452524.5" << QList<int>{1, 7, 5763};
     }
@@ -209,7 +212,7 @@ private slots:
     }
 
     void chineseConversion_data() {
-        QTest::addColumn<QList<int>>("entry");      // day, month, year of cycle, cycle
+        QTest::addColumn<QList<int>>("entry");  // day, month, year of cycle, cycle
         QTest::addColumn<bool>("leap");
         QTest::addColumn<QList<int>>("gregorian");  // empty when the date is invalid
         QTest::addColumn<QString>("zodiac");
@@ -231,7 +234,7 @@ private slots:
         c.ui.CCycles->SetValue(entry[3]);
         c.ui.CLeapMonth->setChecked(leap);
         c.ui.CZodiac->SetItemIndex(4);  // "Dragon" chosen by hand changes nothing
-        c->CConvertClick();           // as a click from code, whatever the button's state
+        c->CConvertClick();             // as a click from code, whatever the button's state
         QCOMPARE(c.ui.CDay->Value(), entry[0]);
         QCOMPARE(c.ui.CMonth->Value(), entry[1]);
         QCOMPARE(c.ui.CYear->Value(), entry[2]);
@@ -365,7 +368,8 @@ private slots:
             << "FillEaster" << 1500 << "G" << QList<int>{29, 4, 1500};
         QTest::newRow("Christmas 1999") << "FillXmas" << 1999 << "J" << QList<int>{25, 12, 1999};
         QTest::newRow("New Year 1999") << "FillGnuYear" << 1999 << "C" << QList<int>{1, 1, 1999};
-        QTest::newRow("All Saints 1999") << "AllSaintsDay" << 1999 << "G" << QList<int>{1, 11, 1999};
+        QTest::newRow("All Saints 1999")
+            << "AllSaintsDay" << 1999 << "G" << QList<int>{1, 11, 1999};
         QTest::newRow("Jewish New Year 5763")
             << "FillJeNuYear" << 5763 << "G" << QList<int>{7, 9, 2002};
         QTest::newRow("Pesach 5763") << "FillPesach" << 5763 << "C" << QList<int>{17, 4, 2003};
@@ -407,8 +411,10 @@ private slots:
     void easterBeyondTheRuleWhileTyping_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");  // of Palm Sunday and Whitsun
-        QTest::newRow("2500") << "2500" << "Out of range of the algorithm";
-        QTest::newRow("0") << "0" << "Invalid year";
+        QTest::newRow("2500") << "2500"
+                              << "Out of range of the algorithm";
+        QTest::newRow("0") << "0"
+                           << "Invalid year";
     }
     void easterBeyondTheRuleWhileTyping() {
         // A year typed into the focused year field is not clamped yet.
@@ -438,20 +444,62 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("CopyAll") << "CopyAll" << "Cop&y all calendars" << "Copy all calendars dates" << "Ctrl+Y";
-        QTest::newRow("CurrentDate") << "CurrentDate" << "Current &date" << "Current date" << "Ctrl+D";
-        QTest::newRow("FillGnuYear") << "FillGnuYear" << "New &Year" << "Christian New Year" << "";
-        QTest::newRow("FillEaster") << "FillEaster" << "&Easter date" << "Easter date" << "Ctrl+E";
-        QTest::newRow("PalmSunday") << "PalmSunday" << "Palm Sunday" << "Palm Sunday" << "";
-        QTest::newRow("Whitsun") << "Whitsun" << "Whitsun" << "Whitsun" << "";
-        QTest::newRow("AllSaintsDay") << "AllSaintsDay" << "All Saints' Day" << "All Saints' Day" << "";
-        QTest::newRow("FillXmas") << "FillXmas" << "Christ&mas" << "Xmas" << "Ctrl+M";
-        QTest::newRow("FillPesach") << "FillPesach" << "&Pesach date" << "Pesach date" << "Ctrl+P";
-        QTest::newRow("FillJeNuYear") << "FillJeNuYear" << "Ne&w Year" << "Jewish New Year" << "Ctrl+W";
-        QTest::newRow("ToolCalendar") << "ToolCalendar" << "Cale&ndar..." << "View the calendar" << "Ctrl+N";
-        QTest::newRow("ToolMoon") << "ToolMoon" << "Moon/Seasons..." << "Moon/Seasons info" << "Ctrl+O";
-        QTest::newRow("HelpContent") << "HelpContent" << "Con&tents..." << "" << "F1";
-        QTest::newRow("ExitApp") << "ExitApp" << "E&xit" << "Exit Almanix" << "Ctrl+Alt+X";
+        QTest::newRow("CopyAll") << "CopyAll"
+                                 << "Cop&y all calendars"
+                                 << "Copy all calendars dates"
+                                 << "Ctrl+Y";
+        QTest::newRow("CurrentDate") << "CurrentDate"
+                                     << "Current &date"
+                                     << "Current date"
+                                     << "Ctrl+D";
+        QTest::newRow("FillGnuYear") << "FillGnuYear"
+                                     << "New &Year"
+                                     << "Christian New Year"
+                                     << "";
+        QTest::newRow("FillEaster") << "FillEaster"
+                                    << "&Easter date"
+                                    << "Easter date"
+                                    << "Ctrl+E";
+        QTest::newRow("PalmSunday") << "PalmSunday"
+                                    << "Palm Sunday"
+                                    << "Palm Sunday"
+                                    << "";
+        QTest::newRow("Whitsun") << "Whitsun"
+                                 << "Whitsun"
+                                 << "Whitsun"
+                                 << "";
+        QTest::newRow("AllSaintsDay") << "AllSaintsDay"
+                                      << "All Saints' Day"
+                                      << "All Saints' Day"
+                                      << "";
+        QTest::newRow("FillXmas") << "FillXmas"
+                                  << "Christ&mas"
+                                  << "Xmas"
+                                  << "Ctrl+M";
+        QTest::newRow("FillPesach") << "FillPesach"
+                                    << "&Pesach date"
+                                    << "Pesach date"
+                                    << "Ctrl+P";
+        QTest::newRow("FillJeNuYear") << "FillJeNuYear"
+                                      << "Ne&w Year"
+                                      << "Jewish New Year"
+                                      << "Ctrl+W";
+        QTest::newRow("ToolCalendar") << "ToolCalendar"
+                                      << "Cale&ndar..."
+                                      << "View the calendar"
+                                      << "Ctrl+N";
+        QTest::newRow("ToolMoon") << "ToolMoon"
+                                  << "Moon/Seasons..."
+                                  << "Moon/Seasons info"
+                                  << "Ctrl+O";
+        QTest::newRow("HelpContent") << "HelpContent"
+                                     << "Con&tents..."
+                                     << ""
+                                     << "F1";
+        QTest::newRow("ExitApp") << "ExitApp"
+                                 << "E&xit"
+                                 << "Exit Almanix"
+                                 << "Ctrl+Alt+X";
     }
     void actions() {
         QFETCH(QString, name);
@@ -517,31 +565,36 @@ private slots:
     void helpKeysPerWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("topic");
-        QTest::newRow("converter") << "converter" << "html/index.html";
-        QTest::newRow("Moon window") << "moon" << "html/moon_seasons.html";
-        QTest::newRow("calendar window") << "calendar" << "html/calendar_window.html";
+        QTest::newRow("converter") << "converter"
+                                   << "html/index.html";
+        QTest::newRow("Moon window") << "moon"
+                                     << "html/moon_seasons.html";
+        QTest::newRow("calendar window") << "calendar"
+                                         << "html/calendar_window.html";
     }
     void helpKeysPerWindow() {
         QFETCH(QString, window);
         QFETCH(QString, topic);
         Converter c;
         c.Show();
-        QWidget* from = window == "moon"       ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
-                        : window == "calendar" ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
-                                               : static_cast<QWidget*>(c.form.get());
+        QWidget* from = window == "moon" ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
+                        : window == "calendar"
+                            ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
+                            : static_cast<QWidget*>(c.form.get());
         from->show();
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));
         QTest::keyClick(from, Qt::Key_F1);
-        THelpWindow* help = nullptr;
+        HelpWindow* help = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* h = qobject_cast<THelpWindow*>(w); h && h->isVisible()) help = h;
+            if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible()) help = h;
         QVERIFY(help);
         QCOMPARE(help->CurrentTopic(), topic);
 
         QVERIFY(QTest::qWaitForWindowActive(help));
         const QList<int> jewish = c.Jewish();
-        QSignalSpy pesach(c->findChild<QAction*>(QStringLiteral("FillPesach")), &QAction::triggered);
+        QSignalSpy pesach(c->findChild<QAction*>(QStringLiteral("FillPesach")),
+                          &QAction::triggered);
         QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
         QTest::keyClick(help, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(pesach.count(), 0);
@@ -558,7 +611,8 @@ private slots:
         QSignalSpy copy(c.ui.CopyAll, &QAction::triggered);
         QDialog box(c.form.get());
         QTimer::singleShot(0, &box, [&] {
-            for (QWidget* w : {static_cast<QWidget*>(&box), calendar, static_cast<QWidget*>(c.form.get())})
+            for (QWidget* w :
+                 {static_cast<QWidget*>(&box), calendar, static_cast<QWidget*>(c.form.get())})
                 QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
             box.accept();
         });
@@ -715,7 +769,8 @@ private slots:
         QStringList opened;
         SetShellOpenFunction([&opened](const QUrl& url) { opened << url.toString(); });
         // A desktop with a CHM viewer; without one F1 shows the program's own help window.
-        SetDefaultApplicationFunction([](const QString&) { return QStringLiteral("xchm.desktop"); });
+        SetDefaultApplicationFunction(
+            [](const QString&) { return QStringLiteral("xchm.desktop"); });
         // F1 without help.chm beside the program asks the desktop for nothing.
         QVERIFY(!QFile::exists(HelpFilePath()));
         QTest::keyClick(c.form.get(), Qt::Key_F1);
@@ -767,4 +822,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMainForm)
-#include "tst_main_form.moc"
+#include "main_form_test.moc"

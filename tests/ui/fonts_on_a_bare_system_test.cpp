@@ -21,7 +21,7 @@
 
 using namespace almanix;
 
-class TstFontsOnABareSystem : public QObject {
+class TestFontsOnABareSystem : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,7 +39,7 @@ private slots:
         QMenu menu;
         QMessageBox box;
         SetDefaultApplicationFunction([](const QString&) { return QString(); });
-        THelpWindow* help = ShowHelp(nullptr);
+        HelpWindow* help = ShowHelp(nullptr);
         QVERIFY(help);
         const struct {
             const char* Where;
@@ -67,25 +67,25 @@ int main(int argc, char* argv[]) {
     const QString config = scratch.filePath(QStringLiteral("fonts.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(QStringLiteral(
-                   "<?xml version=\"1.0\"?>\n"
-                   "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                   "<fontconfig>\n"
-                   "  <dir>/usr/share/fonts</dir>\n"
-                   "  <cachedir>%1</cachedir>\n"
-                   "  <match target=\"pattern\">\n"
-                   "    <test qual=\"any\" name=\"family\"><string>sans-serif</string></test>\n"
-                   "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\">"
-                   "<string>Liberation Mono</string></edit>\n"
-                   "  </match>\n"
-                   "</fontconfig>\n")
-                   .arg(scratch.filePath(QStringLiteral("cache")))
-                   .toUtf8());
+    file.write(
+        QStringLiteral("<?xml version=\"1.0\"?>\n"
+                       "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                       "<fontconfig>\n"
+                       "  <dir>/usr/share/fonts</dir>\n"
+                       "  <cachedir>%1</cachedir>\n"
+                       "  <match target=\"pattern\">\n"
+                       "    <test qual=\"any\" name=\"family\"><string>sans-serif</string></test>\n"
+                       "    <edit name=\"family\" mode=\"prepend\" binding=\"strong\">"
+                       "<string>Liberation Mono</string></edit>\n"
+                       "  </match>\n"
+                       "</fontconfig>\n")
+            .arg(scratch.filePath(QStringLiteral("cache")))
+            .toUtf8());
     file.close();
     qputenv("FONTCONFIG_FILE", config.toLocal8Bit());
     QApplication app(argc, argv);
-    TstFontsOnABareSystem test;
+    TestFontsOnABareSystem test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_fonts_on_a_bare_system.moc"
+#include "fonts_on_a_bare_system_test.moc"

@@ -10,7 +10,7 @@
 
 using namespace almanix;
 
-class TstURLLabel : public QObject {
+class TestURLLabel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,14 +25,16 @@ private:
     QStringList FOpened;
 };
 
-void TstURLLabel::init() {
+void TestURLLabel::init() {
     FOpened.clear();
     SetShellOpenFunction([this](const QUrl& url) { FOpened << url.toString(); });
 }
 
-void TstURLLabel::cleanup() { SetShellOpenFunction({}); }
+void TestURLLabel::cleanup() {
+    SetShellOpenFunction({});
+}
 
-void TstURLLabel::prefixRule_data() {
+void TestURLLabel::prefixRule_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("address");
@@ -52,7 +54,7 @@ void TstURLLabel::prefixRule_data() {
                                              << "ftp://http://almanix.example";
 }
 
-void TstURLLabel::prefixRule() {
+void TestURLLabel::prefixRule() {
     QFETCH(int, type);
     QFETCH(QString, caption);
     QFETCH(QString, address);
@@ -62,14 +64,15 @@ void TstURLLabel::prefixRule() {
     QCOMPARE(label.Address(), address);
 }
 
-void TstURLLabel::clickRaisesEventThenOpens() {
+void TestURLLabel::clickRaisesEventThenOpens() {
     TURLLabel label;
     QCOMPARE(label.URLType(), utHTTP);
     label.SetURLType(utMailTo);
     label.setText(QStringLiteral("info@almanix.example"));
     label.resize(120, 16);
     QStringList order;
-    connect(&label, &TURLLabel::clicked, [&] { order << QStringLiteral("event:") + FOpened.join(','); });
+    connect(&label, &TURLLabel::clicked,
+            [&] { order << QStringLiteral("event:") + FOpened.join(','); });
 
     QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(10, 8));
     QCOMPARE(order, QStringList{QStringLiteral("event:")});  // nothing opened yet at the event
@@ -79,7 +82,7 @@ void TstURLLabel::clickRaisesEventThenOpens() {
     QCOMPARE(FOpened.size(), 1);  // only the left button clicks
 }
 
-void TstURLLabel::hoverColoursAndCursor() {
+void TestURLLabel::hoverColoursAndCursor() {
     QWidget parent;
     QFont big(QStringLiteral("Arial"), 20);
     parent.setFont(big);
@@ -101,5 +104,5 @@ void TstURLLabel::hoverColoursAndCursor() {
     QCOMPARE(hand.pixelColor(0, 0).alpha(), 0);
 }
 
-QTEST_MAIN(TstURLLabel)
-#include "tst_url_label.moc"
+QTEST_MAIN(TestURLLabel)
+#include "url_label_test.moc"

@@ -83,10 +83,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("events");
-        QTest::newRow("above") << "14" << "13" << 1;
-        QTest::newRow("below") << "0" << "1" << 1;
-        QTest::newRow("in range") << "9" << "9" << 0;
-        QTest::newRow("empty reads in range") << "" << "" << 0;
+        QTest::newRow("above") << "14"
+                               << "13" << 1;
+        QTest::newRow("below") << "0"
+                               << "1" << 1;
+        QTest::newRow("in range") << "9"
+                                  << "9" << 0;
+        QTest::newRow("empty reads in range") << ""
+                                              << "" << 0;
     }
     void focusLossClampsOutOfRange() {
         QFETCH(QString, typed);
@@ -170,12 +174,24 @@ private slots:
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letters dropped") << "." << "1a2" << "12";
-        QTest::newRow("signs pass") << "." << "+-" << "+-";
-        QTest::newRow("decimal point passes") << "." << "1." << "1.";
-        QTest::newRow("comma locale: comma passes") << "," << "1,." << "1,";
-        QTest::newRow("blank dropped") << "." << " 3" << "3";
-        QTest::newRow("at most two characters") << "." << "123" << "12";
+        QTest::newRow("letters dropped") << "."
+                                         << "1a2"
+                                         << "12";
+        QTest::newRow("signs pass") << "."
+                                    << "+-"
+                                    << "+-";
+        QTest::newRow("decimal point passes") << "."
+                                              << "1."
+                                              << "1.";
+        QTest::newRow("comma locale: comma passes") << ","
+                                                    << "1,."
+                                                    << "1,";
+        QTest::newRow("blank dropped") << "."
+                                       << " 3"
+                                       << "3";
+        QTest::newRow("at most two characters") << "."
+                                                << "123"
+                                                << "12";
     }
     void keyFilter() {
         QFETCH(QString, decimal);
@@ -239,4 +255,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSpinEdit)
-#include "tst_spin_edit.moc"
+#include "spin_edit_test.moc"

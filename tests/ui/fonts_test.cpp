@@ -57,4 +57,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFonts)
-#include "tst_fonts.moc"
+#include "fonts_test.moc"

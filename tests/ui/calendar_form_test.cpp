@@ -14,7 +14,7 @@
 
 using namespace almanix;
 
-class TstCalendarForm : public QObject {
+class TestCalendarForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -29,7 +29,7 @@ private slots:
     void enterKeys();
 };
 
-void TstCalendarForm::leapLineFollowsClickedYear_data() {
+void TestCalendarForm::leapLineFollowsClickedYear_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("line");
     QTest::newRow("1500 Julian rule") << 1500 << "1500 is a leap year";
@@ -40,7 +40,7 @@ void TstCalendarForm::leapLineFollowsClickedYear_data() {
     QTest::newRow("2002 common") << 2002 << "2002 is not a leap year";
 }
 
-void TstCalendarForm::leapLineFollowsClickedYear() {
+void TestCalendarForm::leapLineFollowsClickedYear() {
     QFETCH(int, year);
     QFETCH(QString, line);
     TCalendarForm form(nullptr, ShowingDate(0.0));
@@ -54,7 +54,7 @@ void TstCalendarForm::leapLineFollowsClickedYear() {
     QCOMPARE(LeapYearText(year), line);  // the converter's own writing of the line
 }
 
-void TstCalendarForm::turningThePageIsAClick() {
+void TestCalendarForm::turningThePageIsAClick() {
     TCalendarForm form(nullptr, ShowingDate(36891.0));  // 31 December 2000
     const CalendarControls c(form);
     form.show();
@@ -75,7 +75,7 @@ void TstCalendarForm::turningThePageIsAClick() {
     QCOMPARE(c.LeapYinfo->text(), QStringLiteral("2000 is a leap year"));
 }
 
-void TstCalendarForm::opensAtShownDateEachTime_data() {
+void TestCalendarForm::opensAtShownDateEachTime_data() {
     QTest::addColumn<double>("shownDate");
     QTest::addColumn<QDate>("selected");
     QTest::newRow("with time of day") << 37376.75 << QDate(2002, 4, 30);
@@ -84,7 +84,7 @@ void TstCalendarForm::opensAtShownDateEachTime_data() {
     QTest::newRow("year 999") << -328718.0 << QDate(999, 12, 30);
 }
 
-void TstCalendarForm::opensAtShownDateEachTime() {
+void TestCalendarForm::opensAtShownDateEachTime() {
     QFETCH(double, shownDate);
     QFETCH(QDate, selected);
     double converterDate = shownDate;
@@ -111,7 +111,7 @@ void TstCalendarForm::opensAtShownDateEachTime() {
     QCOMPARE(c.Calendar->selectedDate(), selected.addDays(1));
 }
 
-void TstCalendarForm::sitsBesideConverterAndKeepsMinimum() {
+void TestCalendarForm::sitsBesideConverterAndKeepsMinimum() {
     QWidget converter;
     converter.setGeometry(197, 92, 304, 354);
     TCalendarForm form(&converter, ShowingDate(0.0));
@@ -127,14 +127,14 @@ void TstCalendarForm::sitsBesideConverterAndKeepsMinimum() {
     QCOMPARE(c.LeapYinfo->width(), 125 + 400 - 197);
 }
 
-void TstCalendarForm::everyHideReleasesButton_data() {
+void TestCalendarForm::everyHideReleasesButton_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("close box") << 0;
     QTest::newRow("Close button") << 1;
     QTest::newRow("owner hides it") << 2;
 }
 
-void TstCalendarForm::everyHideReleasesButton() {
+void TestCalendarForm::everyHideReleasesButton() {
     QFETCH(int, way);
     TCalendarForm form(nullptr, ShowingDate(0.0));
     const CalendarControls c(form);
@@ -144,11 +144,15 @@ void TstCalendarForm::everyHideReleasesButton() {
     QTest::keyClick(&form, Qt::Key_Escape);  // no Cancel button: Escape keeps it shown
     QVERIFY(form.isVisible());
     switch (way) {
-        case 0: QVERIFY(form.close()); break;
+        case 0:
+            QVERIFY(form.close());
+            break;
         case 1:
             QTest::mouseClick(c.BitBtn1, Qt::LeftButton);
             break;
-        default: form.hide(); break;
+        default:
+            form.hide();
+            break;
     }
     QVERIFY(!form.isVisible());
     QCOMPARE(hidden.count(), 1);
@@ -156,7 +160,7 @@ void TstCalendarForm::everyHideReleasesButton() {
 
 // Enter in the year editor commits the typed year and keeps the window; Enter on the day grid
 // presses the default button "&Close".
-void TstCalendarForm::enterKeys() {
+void TestCalendarForm::enterKeys() {
     TCalendarForm form(nullptr, ShowingDate(36891.0));  // 31 December 2000
     const CalendarControls c(form);
     form.show();
@@ -187,5 +191,5 @@ void TstCalendarForm::enterKeys() {
     QCOMPARE(hidden.count(), 1);
 }
 
-QTEST_MAIN(TstCalendarForm)
-#include "tst_calendar_form.moc"
+QTEST_MAIN(TestCalendarForm)
+#include "calendar_form_test.moc"

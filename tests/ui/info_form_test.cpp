@@ -14,7 +14,7 @@
 
 using namespace almanix;
 
-class TstInfoForm : public QObject {
+class TestInfoForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -25,14 +25,14 @@ private slots:
 
 // The box opens on its About page and closes, with the result OK, by its Close button, by
 // Escape and by the title bar's close box (which it once ignored).
-void TstInfoForm::closeButtonEscapeAndCloseBox_data() {
+void TestInfoForm::closeButtonEscapeAndCloseBox_data() {
     QTest::addColumn<int>("way");
     QTest::newRow("Close button") << 0;
     QTest::newRow("Escape") << 1;
     QTest::newRow("close box") << 2;
 }
 
-void TstInfoForm::closeButtonEscapeAndCloseBox() {
+void TestInfoForm::closeButtonEscapeAndCloseBox() {
     QFETCH(int, way);
     TInfoForm box;
     const InfoControls c(box);
@@ -61,7 +61,7 @@ void TstInfoForm::closeButtonEscapeAndCloseBox() {
 }
 
 // The help file's opening by F1 is tested through the converter's Help menu (tst_main_form).
-void TstInfoForm::homePageOpening() {
+void TestInfoForm::homePageOpening() {
     QStringList opened;
     SetShellOpenFunction([&](const QUrl& url) { opened << url.toString(); });
     OpenHomePage();
@@ -69,5 +69,5 @@ void TstInfoForm::homePageOpening() {
     QCOMPARE(opened, (QStringList{QStringLiteral("http://www.almanix.example/")}));
 }
 
-QTEST_MAIN(TstInfoForm)
-#include "tst_info_form.moc"
+QTEST_MAIN(TestInfoForm)
+#include "info_form_test.moc"

@@ -16,7 +16,7 @@
 
 using namespace almanix;
 
-class TstXcbKeys : public QObject {
+class TestXcbKeys : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstXcbKeys)
-#include "tst_xcb_keys.moc"
+QTEST_MAIN(TestXcbKeys)
+#include "xcb_keys_test.moc"

@@ -15,9 +15,9 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
-#include "ui/main_form.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/main_form.h"
 
 using namespace almanix;
 
@@ -35,8 +35,10 @@ struct Message {
 struct Converter {
     QList<Message> messages;
     LocalClock oldClock = SetLocalClock([] { return Now_; });
-    MessageBoxFunction oldBox = SetMessageBoxFunction(
-        [this](const QString& text, const QString& caption, MsgIcon) { messages.append({text, caption}); });
+    MessageBoxFunction oldBox =
+        SetMessageBoxFunction([this](const QString& text, const QString& caption, MsgIcon) {
+            messages.append({text, caption});
+        });
     std::unique_ptr<TMainForm> form = std::make_unique<TMainForm>();
     ConverterControls ui{*form};
 
@@ -56,7 +58,9 @@ struct Converter {
 
 // The clipboard's plain text: each line ended by LF (CR LF would show as stray ^M in Linux
 // programs).
-QString Text(const QStringList& lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString Text(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -69,14 +73,21 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString time = QStringLiteral("Time: 14:05:09");
         // Today in the other panels, as 1 January 2002 at 14:05:09 shows.
-        const QStringList today = {
-            "Chinese: Day:18 Month:11 Year:18", " Cycle:78 Stem: Xin Zodiac: Snake",
-            "Jewish: Day:17 Month: Tevet Year:5762", "Julian: 2452276.08690972 days.", "", time};
+        const QStringList today = {"Chinese: Day:18 Month:11 Year:18",
+                                   " Cycle:78 Stem: Xin Zodiac: Snake",
+                                   "Jewish: Day:17 Month: Tevet Year:5762",
+                                   "Julian: 2452276.08690972 days.",
+                                   "",
+                                   time};
         QTest::newRow("25 December 2002 converted")
             << "25/12/2002"
-            << QStringList{"Gregorian: Month:12 Day:25 Year:2002", "Chinese: Day:22 Month:11 Year:19",
-                           " Cycle:78 Stem: Ren Zodiac: Horse", "Jewish: Day:20 Month: Tevet Year:5763",
-                           "Julian: 2452633.5 days.", "", time};
+            << QStringList{"Gregorian: Month:12 Day:25 Year:2002",
+                           "Chinese: Day:22 Month:11 Year:19",
+                           " Cycle:78 Stem: Ren Zodiac: Horse",
+                           "Jewish: Day:20 Month: Tevet Year:5763",
+                           "Julian: 2452633.5 days.",
+                           "",
+                           time};
         QTest::newRow("invalid Gregorian entry kept in line 1")
             << "31/4/2002" << QStringList{"Gregorian: Month:4 Day:31 Year:2002"} + today;
         QTest::newRow("3000 typed, not yet clamped")
@@ -119,8 +130,9 @@ private slots:
         QFETCH(bool, printed);
         QTemporaryDir scratch;
         Converter c;
-        const PrinterCheck oldCheck =
-            printerUsable ? SetPrinterCheck({}) : SetPrinterCheck([](const QPrinter&) { return false; });
+        const PrinterCheck oldCheck = printerUsable
+                                          ? SetPrinterCheck({})
+                                          : SetPrinterCheck([](const QPrinter&) { return false; });
         CurrentPrinter().setOutputFormat(QPrinter::PdfFormat);
         CurrentPrinter().setOutputFileName(scratch.filePath(pdfFile));
         c.ui.Print1->trigger();
@@ -138,7 +150,8 @@ private slots:
             QVERIFY(bytes.contains(QByteArray("/Title (\xfe\xff\0A\0l\0m\0a\0n\0i\0x)", 22)));
         } else {
             QCOMPARE(c.messages.size(), 1);
-            QCOMPARE(c.messages[0].text, QStringLiteral("Printing cannot proceed, please check the printer out !"));
+            QCOMPARE(c.messages[0].text,
+                     QStringLiteral("Printing cannot proceed, please check the printer out !"));
             QCOMPARE(c.messages[0].caption, QStringLiteral("Printer's trouble?"));
             QVERIFY(!QFile::exists(scratch.filePath(pdfFile)));
         }
@@ -146,4 +159,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAllCalendars)
-#include "tst_all_calendars.moc"
+#include "all_calendars_test.moc"

@@ -30,7 +30,7 @@ QString Q(const std::string& Text) {
 
 QString PageHtml(const QString& Page) {
     // Opening a help window registers the pages built into the program.
-    static THelpWindow window;
+    static HelpWindow window;
     QFile file(QStringLiteral(":/help/html/") + Page);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
@@ -60,7 +60,7 @@ QString DayAndMonth(TDateTime Day) {
 
 }  // namespace
 
-class TstHelpValues : public QObject {
+class TestHelpValues : public QObject {
     Q_OBJECT
 
 private slots:
@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHelpValues)
-#include "tst_help_values.moc"
+QTEST_MAIN(TestHelpValues)
+#include "help_values_test.moc"

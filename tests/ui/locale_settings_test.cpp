@@ -20,11 +20,21 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("US, with zone") << "h:mm:ss AP t" << ":" << "h:nn:ss ampm";
-        QTest::newRow("24 hours") << "HH:mm:ss" << ":" << "hh:nn:ss";
-        QTest::newRow("dots") << "H.mm.ss" << "." << "h:nn:ss";
-        QTest::newRow("quoted text") << "HH 'h' mm" << ":" << "hh \"h\" nn";
-        QTest::newRow("marker first") << "AP h:mm:ss" << ":" << "ampm h:nn:ss";
+        QTest::newRow("US, with zone") << "h:mm:ss AP t"
+                                       << ":"
+                                       << "h:nn:ss ampm";
+        QTest::newRow("24 hours") << "HH:mm:ss"
+                                  << ":"
+                                  << "hh:nn:ss";
+        QTest::newRow("dots") << "H.mm.ss"
+                              << "."
+                              << "h:nn:ss";
+        QTest::newRow("quoted text") << "HH 'h' mm"
+                                     << ":"
+                                     << "hh \"h\" nn";
+        QTest::newRow("marker first") << "AP h:mm:ss"
+                                      << ":"
+                                      << "ampm h:nn:ss";
     }
     void timePatternFromQt() {
         QFETCH(QString, format);
@@ -35,15 +45,19 @@ private slots:
 
     void localeReachesFormatting_data() {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("time");      // 14:05:09 in the long time format
-        QTest::addColumn<QString>("number");    // 2452275.5 in general format
-        QTest::addColumn<QString>("march");     // "mmm" of March
-        QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                      << "2:05:09 PM" << "2452275.5" << "Mar";
+        QTest::addColumn<QString>("time");    // 14:05:09 in the long time format
+        QTest::addColumn<QString>("number");  // 2452275.5 in general format
+        QTest::addColumn<QString>("march");   // "mmm" of March
+        QTest::newRow("English (US)")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << "2:05:09 PM"
+            << "2452275.5"
+            << "Mar";
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "14:05:09"
-                                << "2452275,5" << QLocale(QLocale::German).monthName(3, QLocale::ShortFormat);
+                                << "2452275,5"
+                                << QLocale(QLocale::German).monthName(3, QLocale::ShortFormat);
         QTest::newRow("Finnish") << QLocale(QLocale::Finnish, QLocale::Finland) << "14.05.09"
-                                 << "2452275,5" << QLocale(QLocale::Finnish).monthName(3, QLocale::ShortFormat);
+                                 << "2452275,5"
+                                 << QLocale(QLocale::Finnish).monthName(3, QLocale::ShortFormat);
     }
     void localeReachesFormatting() {
         QFETCH(QLocale, locale);
@@ -59,4 +73,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLocaleSettings)
-#include "tst_locale_settings.moc"
+#include "locale_settings_test.moc"

@@ -37,12 +37,12 @@ struct Box {
 };
 
 // The page's displayed URL relative to the help's resource root.
-QString Topic(const THelpWindow* Window) {
+QString Topic(const HelpWindow* Window) {
     return Window->CurrentTopic();
 }
 
 // An anchor of the page whose href is Href, clicked as the user would.
-void ClickLink(THelpWindow* Window, const QString& Href) {
+void ClickLink(HelpWindow* Window, const QString& Href) {
     emit HelpControls(*Window).Page->anchorClicked(QUrl(Href));
 }
 
@@ -53,7 +53,7 @@ QTreeWidgetItem* ContentsEntry(QTreeWidget* Contents, const QString& Name) {
 
 }  // namespace
 
-class TstHelpWindow : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
 
 private:
@@ -86,7 +86,7 @@ private slots:
         QFile::remove(HelpFilePath());
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<THelpWindow*>(w)) windows << w;
+            if (qobject_cast<HelpWindow*>(w)) windows << w;
         qDeleteAll(windows);
     }
 
@@ -123,7 +123,7 @@ private slots:
         Desktop(viewer);
         SetShellOpenFunction([this](const QUrl& url) { opened_ << url.toString(); });
 
-        THelpWindow* window = ShowHelp(nullptr, context);
+        HelpWindow* window = ShowHelp(nullptr, context);
 
         if (toViewer) {
             QVERIFY(!window);
@@ -144,7 +144,7 @@ private slots:
     // links move between pages, back and forward retrace them, and the list follows.
     void contentsLinksBackForward() {
         Desktop(QString());
-        THelpWindow* w = ShowHelp(nullptr);
+        HelpWindow* w = ShowHelp(nullptr);
         QVERIFY(w);
         QTreeWidgetItem* using_ =
             ContentsEntry(HelpControls(*w).Contents, QStringLiteral("Using the program"));
@@ -182,7 +182,7 @@ private slots:
     // sheet's blue, not black).
     void opensFittedStyledAndWithoutHistory() {
         Desktop(QString());
-        THelpWindow* w = ShowHelp(nullptr, AboutHelpContext);
+        HelpWindow* w = ShowHelp(nullptr, AboutHelpContext);
         QVERIFY(w);
         const HelpControls c(*w);
         QVERIFY(!c.BackAction->isEnabled());
@@ -208,7 +208,7 @@ private slots:
     // pages holding the text and a chosen one opens at the text; Escape and Ctrl+W close.
     void findSearchAndKeys() {
         Desktop(QString());
-        THelpWindow* w = ShowHelp(nullptr);
+        HelpWindow* w = ShowHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowActive(w));
         auto* find = w->findChild<QLineEdit*>(QStringLiteral("FindEdit"));
         auto* results = w->findChild<QListWidget*>(QStringLiteral("SearchResults"));
@@ -228,8 +228,8 @@ private slots:
         QCOMPARE(HelpControls(*w).Page->textCursor().selectedText().toLower(),
                  QStringLiteral("lunation"));
 
-        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape),
-                                          QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
             w = ShowHelp(nullptr);
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTest::keyClick(HelpControls(*w).Page, key.key(), key.keyboardModifiers());
@@ -241,7 +241,7 @@ private slots:
     // help (with its anchor) or outside it; links outside go to the desktop.
     void everyPageAndLinkResolves() {
         Desktop(QString());
-        THelpWindow* w = ShowHelp(nullptr);
+        HelpWindow* w = ShowHelp(nullptr);
         QVERIFY(w);
         for (QTreeWidgetItemIterator it(HelpControls(*w).Contents); *it; ++it) {
             const QString local = (*it)->data(0, Qt::UserRole).toString();
@@ -294,7 +294,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(&box, Qt::Key_F1);
-        auto* w = box.findChild<THelpWindow*>();
+        auto* w = box.findChild<HelpWindow*>();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(Topic(w), QStringLiteral("html/about.html"));
@@ -367,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstHelpWindow)
-#include "tst_help_window.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "help_window_test.moc"

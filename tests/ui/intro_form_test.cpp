@@ -32,4 +32,4 @@ private slots:
 };
 
 QTEST_MAIN(TestIntroForm)
-#include "tst_intro_form.moc"
+#include "intro_form_test.moc"

@@ -24,8 +24,8 @@ using namespace almanix;
 
 namespace {
 
-TConverterDay DayOf(int Year, int Month, int Day) {
-    TConverterDay d;
+ConverterDay DayOf(int Year, int Month, int Day) {
+    ConverterDay d;
     d.GYear = Year;
     d.GMonth = Month;
     d.GDay = Day;
@@ -35,11 +35,11 @@ TConverterDay DayOf(int Year, int Month, int Day) {
 
 // The window over a settings file in a scratch folder.
 struct Window {
-    std::unique_ptr<TSkyForm> Form;
+    std::unique_ptr<SkyWindow> Form;
     std::unique_ptr<SkyControls> Ui;
 
-    Window(QSettings* Settings, const TConverterDay& Day) {
-        Form = std::make_unique<TSkyForm>(nullptr, Day, Settings);
+    Window(QSettings* Settings, const ConverterDay& Day) {
+        Form = std::make_unique<SkyWindow>(nullptr, Day, Settings);
         Ui = std::make_unique<SkyControls>(*Form);
     }
 
@@ -172,7 +172,7 @@ private slots:
 
     void unknownPlaceIsReportedAndKeepsThePlace() {
         Window w(settings_.get(), DayOf(2024, 6, 21));
-        const TSkyPlace before = w.Form->Place();
+        const SkyWindowPlace before = w.Form->Place();
         Window::Type(w.Ui->PlaceBox, QStringLiteral("Atlantis"));
         QVERIFY(w.Ui->ErrorText->isVisibleTo(w.Form.get()));
         QVERIFY2(w.Ui->ErrorText->text().startsWith(QStringLiteral("Unknown place 'Atlantis'")),
@@ -329,7 +329,7 @@ private slots:
             ConverterControls c(form);
             auto* skyBtn = Child<QToolButton>(form, "SkyBtn");
             auto* toolSky = Child<QAction>(form, "ToolSky");
-            TSkyForm* sky = form.ToolWindows().SkyForm;
+            SkyWindow* sky = form.ToolWindows().SkyForm;
             SkyControls s(*sky);
             form.show();
 
@@ -363,4 +363,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSkyForm)
-#include "tst_sky_form.moc"
+#include "sky_form_test.moc"

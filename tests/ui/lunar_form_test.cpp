@@ -41,8 +41,8 @@ struct Converter {
                          [this] { AstroBtn.setChecked(false); });
     }
 
-    static TConverterDay Day(int Year, int Month, int Day) {
-        TConverterDay d;
+    static ConverterDay Day(int Year, int Month, int Day) {
+        ConverterDay d;
         d.GYear = Year;
         d.GMonth = Month;
         d.GDay = Day;
@@ -120,28 +120,46 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pattern");  // whole text
         // 12 April 1992 00:00: illumination 0.67857, distance 368409.68 km, 1946.06".
-        QTest::newRow("1992 phase") << "1992-4-12" << "00:00" << false << "Phase" << R"(67\.9%)";
-        QTest::newRow("1992 distance") << "1992-4-12" << "00:00" << false << "Distance"
+        QTest::newRow("1992 phase") << "1992-4-12"
+                                    << "00:00" << false << "Phase"
+                                    << R"(67\.9%)";
+        QTest::newRow("1992 distance") << "1992-4-12"
+                                       << "00:00" << false << "Distance"
                                        << R"(36840(9\.[6-7]\d{0,2}))";
-        QTest::newRow("1992 diameter") << "1992-4-12" << "00:00" << false << "Diameter"
+        QTest::newRow("1992 diameter") << "1992-4-12"
+                                       << "00:00" << false << "Diameter"
                                        << R"(1946\.0[5-7]\d{0,3})";
         // 10 January 2000 00:00: illumination 0.09525, age 2.938 days, lunation 953.
-        QTest::newRow("2000 phase") << "2000-1-10" << "00:00" << false << "Phase" << R"(9\.5%)";
-        QTest::newRow("2000 age") << "2000-1-10" << "00:00" << false << "Moon's age" << R"(2\.94)";
-        QTest::newRow("2000 lunation") << "2000-1-10" << "00:00" << false << "Lunation n°" << "953";
-        QTest::newRow("2000 eclipse") << "2000-1-10" << "00:00" << false << "Next eclipse "
+        QTest::newRow("2000 phase") << "2000-1-10"
+                                    << "00:00" << false << "Phase"
+                                    << R"(9\.5%)";
+        QTest::newRow("2000 age") << "2000-1-10"
+                                  << "00:00" << false << "Moon's age"
+                                  << R"(2\.94)";
+        QTest::newRow("2000 lunation") << "2000-1-10"
+                                       << "00:00" << false << "Lunation n°"
+                                       << "953";
+        QTest::newRow("2000 eclipse") << "2000-1-10"
+                                      << "00:00" << false << "Next eclipse "
                                       << R"(Jan 21 2000 04:45:02 \(Total\))";
-        QTest::newRow("2000 blue moon") << "2000-1-10" << "00:00" << false << "Blue moon "
+        QTest::newRow("2000 blue moon") << "2000-1-10"
+                                        << "00:00" << false << "Blue moon "
                                         << R"(Nov 30 2001 \d\d:\d\d)";
-        QTest::newRow("2000 spring") << "2000-1-10" << "00:00" << false << "Spring"
+        QTest::newRow("2000 spring") << "2000-1-10"
+                                     << "00:00" << false << "Spring"
                                      << R"(Mar 20 2000 7:3\d)";
-        QTest::newRow("2000 winter") << "2000-1-10" << "00:00" << false << "Winter"
+        QTest::newRow("2000 winter") << "2000-1-10"
+                                     << "00:00" << false << "Winter"
                                      << R"(Dec 2[12] 2000 \d{1,2}:\d{1,2})";
         // The full moon of 19 February 2000 is not eclipsed.
-        QTest::newRow("no eclipse") << "2000-2-1" << "12:00" << false << "Next eclipse "
+        QTest::newRow("no eclipse") << "2000-2-1"
+                                    << "12:00" << false << "Next eclipse "
                                     << R"(Feb 19 2000 \d\d:\d\d:\d\d \(None\))";
-        QTest::newRow("comma phase") << "2000-1-10" << "00:00" << true << "Phase" << R"(9,5%)";
-        QTest::newRow("comma eclipse") << "2000-1-10" << "00:00" << true << "Next eclipse "
+        QTest::newRow("comma phase") << "2000-1-10"
+                                     << "00:00" << true << "Phase"
+                                     << R"(9,5%)";
+        QTest::newRow("comma eclipse") << "2000-1-10"
+                                       << "00:00" << true << "Next eclipse "
                                        << R"(janv\. 21 2000 04:45:02 \(Total\))";
     }
 
@@ -173,11 +191,21 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("empty time") << "1992-4-12" << "" << "4/12/1992   :  ";
-        QTest::newRow("hour 25") << "1992-4-12" << "25:00" << "4/12/1992 25:00";
-        QTest::newRow("minute 60") << "1992-4-12" << "12:60" << "4/12/1992 12:60";
-        QTest::newRow("31 April") << "1992-4-31" << "12:00" << "4/31/1992 12:00";
-        QTest::newRow("30 February") << "1992-2-30" << "12:00" << "2/30/1992 12:00";
+        QTest::newRow("empty time") << "1992-4-12"
+                                    << ""
+                                    << "4/12/1992   :  ";
+        QTest::newRow("hour 25") << "1992-4-12"
+                                 << "25:00"
+                                 << "4/12/1992 25:00";
+        QTest::newRow("minute 60") << "1992-4-12"
+                                   << "12:60"
+                                   << "4/12/1992 12:60";
+        QTest::newRow("31 April") << "1992-4-31"
+                                  << "12:00"
+                                  << "4/31/1992 12:00";
+        QTest::newRow("30 February") << "1992-2-30"
+                                     << "12:00"
+                                     << "2/30/1992 12:00";
     }
 
     void invalidDateFallsBackToClock() {
@@ -301,4 +329,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLunarForm)
-#include "tst_lunar_form.moc"
+#include "lunar_form_test.moc"

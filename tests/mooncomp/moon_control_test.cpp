@@ -15,7 +15,9 @@ namespace {
 constexpr QRgb BlackPixel = 0xff000000u;
 constexpr QRgb RedPixel = 0xffff0000u;
 
-QImage Shown(const TMoon& moon) { return moon.Picture().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Shown(const TMoon& moon) {
+    return moon.Picture().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 int LitPixels(const QImage& image, int x0, int x1) {
     int lit = 0;
@@ -60,7 +62,7 @@ private slots:
 
     void redrawRules() {
         TMoon moon;
-        QSignalSpy spy(&moon, &TMoon::PictureChanged);
+        QSignalSpy spy(&moon, &TMoon::pictureChanged);
         struct Step {
             const char* what;
             std::function<void()> act;
@@ -150,7 +152,8 @@ private slots:
         TMoon moon;
         moon.SetDate(NearlyFull);
         moon.SetIconSize(QSize(48, 48));
-        const QImage img = moon.Icon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage img =
+            moon.Icon().pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(img.size(), QSize(48, 48));
         QCOMPARE(qAlpha(img.pixel(15, 14)), 255);  // disc of the 32-pixel picture
         QVERIFY(qGray(img.pixel(15, 14)) > 40);
@@ -161,4 +164,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMoonControl)
-#include "tst_moon_control.moc"
+#include "moon_control_test.moc"

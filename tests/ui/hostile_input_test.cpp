@@ -103,8 +103,14 @@ private slots:
         };
         const Panel panels[] = {
             {"Gregorian", {ui.GDay, ui.GMonth, ui.GYear}, ui.GConvert, [&f] { f.GConvertClick(); }},
-            {"Jewish", {ui.JeDay, ui.JeMonth, ui.JeYear}, ui.JeConvert, [&f] { f.JeConvertClick(); }},
-            {"Chinese", {ui.CDay, ui.CMonth, ui.CYear, ui.CCycles}, ui.CConvert, [&f] { f.CConvertClick(); }},
+            {"Jewish",
+             {ui.JeDay, ui.JeMonth, ui.JeYear},
+             ui.JeConvert,
+             [&f] { f.JeConvertClick(); }},
+            {"Chinese",
+             {ui.CDay, ui.CMonth, ui.CYear, ui.CCycles},
+             ui.CConvert,
+             [&f] { f.CConvertClick(); }},
         };
         for (const Panel& p : panels) {
             c.captions.clear();
@@ -118,7 +124,8 @@ private slots:
             }
             bool number = false;
             ui.JuDay->text().toDouble(&number);
-            QVERIFY2(number, qPrintable(QString::fromLatin1(p.name) + QStringLiteral(": ") + ui.JuDay->text()));
+            QVERIFY2(number, qPrintable(QString::fromLatin1(p.name) + QStringLiteral(": ") +
+                                        ui.JuDay->text()));
         }
     }
 
@@ -126,13 +133,19 @@ private slots:
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("time");
         QTest::addColumn<bool>("wrong");
-        QTest::newRow("good") << "15" << "12:30" << false;
-        QTest::newRow("hour 99") << "15" << "99:99" << true;
-        QTest::newRow("letters in time") << "15" << "ab:cd" << false;
+        QTest::newRow("good") << "15"
+                              << "12:30" << false;
+        QTest::newRow("hour 99") << "15"
+                                 << "99:99" << true;
+        QTest::newRow("letters in time") << "15"
+                                         << "ab:cd" << false;
         QTest::newRow("long time") << "15" << QString(5000, QLatin1Char('7')) << false;
-        QTest::newRow("day 0") << "0" << "12:00" << true;
-        QTest::newRow("day 99") << "99" << "12:00" << true;
-        QTest::newRow("day 65536 (kept to 65)") << "65536" << "" << true;
+        QTest::newRow("day 0") << "0"
+                               << "12:00" << true;
+        QTest::newRow("day 99") << "99"
+                                << "12:00" << true;
+        QTest::newRow("day 65536 (kept to 65)") << "65536"
+                                                << "" << true;
         QTest::newRow("garbage day") << QString(3000, QLatin1Char('x')) << "::" << false;
     }
 
@@ -154,4 +167,4 @@ private slots:
 };
 
 QTEST_MAIN(TestHostileInput)
-#include "tst_hostile_input.moc"
+#include "hostile_input_test.moc"
