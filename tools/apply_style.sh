@@ -132,8 +132,8 @@ PERL
 )
 while read -r scope old new where; do
   [ -n "$scope" ] || continue
-  IFS=, read -r -a specs <<< "$scope"
-  mapfile -t files < <(git ls-files -- "${specs[@]}" | grep -E '\.(c|cc|cpp|cxx|h|hpp|md)$' || true)
+  IFS=, read -r -a pathspecs <<< "$scope"
+  mapfile -t files < <(git ls-files -- "${pathspecs[@]}" | grep -E '\.(c|cc|cpp|cxx|h|hpp|md)$' || true)
   [ ${#files[@]} -gt 0 ] || continue
   set +e
   hit=$(perl -e "$RENAME_PL" "$old" "$new" "$where" "$CHECK" "${files[@]}")
