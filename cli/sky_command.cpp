@@ -82,15 +82,6 @@ QStringList SkyColumns() {
     return columns;
 }
 
-// HH:MM of a time field in the zone, rounded to the minute; "-" for none.
-TextColumn TimeColumn(const QString& Title, const QString& Field, const Zone& In) {
-    return {Title, std::max(5, static_cast<int>(Title.size())), [Field, &In](const Record& R) {
-                const QJsonValue t = R.Value(Field + QStringLiteral(".tdatetime"));
-                if (t.isNull()) return QStringLiteral("-");
-                return In.Iso(t.toDouble() + 30.0 / 86400).mid(11, 5);
-            }};
-}
-
 std::vector<TextColumn> SkyTable(const Zone& In) {
     std::vector<TextColumn> table{
         {"Date", 10, [](const Record& R) { return R.Value("date").toString(); }}};
@@ -271,6 +262,14 @@ std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place) {
         }
     }
     return events;
+}
+
+TextColumn TimeColumn(const QString& Title, const QString& Field, const Zone& In) {
+    return {Title, std::max(5, static_cast<int>(Title.size())), [Field, &In](const Record& R) {
+                const QJsonValue t = R.Value(Field + QStringLiteral(".tdatetime"));
+                if (t.isNull()) return QStringLiteral("-");
+                return In.Iso(t.toDouble() + 30.0 / 86400).mid(11, 5);
+            }};
 }
 
 }  // namespace almanix::cli

@@ -63,4 +63,8 @@ QString PlaceSlug(const SkyPlace& Place);
 // Sunrise and sunset of every civil date of Year at Place (in its zone) as timed events.
 std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place);
 
+// A text column of HH:MM: the instant of the record's FIELD.tdatetime in the zone In, rounded to
+// the minute; "-" where the field is null.
+TextColumn TimeColumn(const QString& Title, const QString& Field, const Zone& In);
+
 }  // namespace almanix::cli

@@ -12,28 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "run_cli.h"
+
 namespace {
 
-struct Result {
-    int Code = -1;
-    QString Out, Err;
-};
-
-Result Cli(const QStringList& Args) {
-    QProcess process;
-    process.start(QStringLiteral(ALMANIX_CLI), Args);
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-// The arguments of a case: words separated by blanks, "|" inside a word stands for a blank.
-QStringList Split(const QString& Args) {
-    QStringList words = Args.split(' ', Qt::SkipEmptyParts);
-    for (QString& w : words) w.replace('|', ' ');
-    return words;
-}
+using almanix::cli_test::Cli;
+using almanix::cli_test::Result;
+using almanix::cli_test::Split;
 
 QJsonObject Record(const QString& Args) {
     const Result r = Cli(Split(Args + QStringLiteral(" --format json")));
