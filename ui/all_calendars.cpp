@@ -4,12 +4,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -26,6 +30,21 @@ namespace almanix {
 namespace {
 
 QPrinter* processPrinter = nullptr;
+
+QString AskPdfFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), PrintToPdfOffer.chopped(3),
+                                     QDir(folder).filePath(PrintJobTitle + QStringLiteral(".pdf")),
+                                     QStringLiteral("PDF files (*.pdf)"));
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
+    return name;
+}
+
+PdfFileDialog& CurrentPdfDialog() {
+    static PdfFileDialog dialog = AskPdfFile;
+    return dialog;
+}
 
 PrinterCheck& CurrentCheck() {
     static PrinterCheck check = PrinterIsUsable;
@@ -128,21 +147,34 @@ void CopyAllText(const QStringList& Lines, const QFont& Font) {
 }
 
 void PrintAllText(const QStringList& Lines, const QFont& Font) {
-    bool printed = false;
-    {
+    // One job on Printer, or false; Check first when given.
+    const auto print = [&](QPrinter& Printer, const PrinterCheck& Check) {
         BusyCursor busy;
         try {
-            QPrinter& printer = CurrentPrinter();
-            printed =
-                CurrentCheck()(printer) && PrintDocument(*LinesDocument(Lines, Font), printer);
+            return (!Check || Check(Printer)) &&
+                   PrintDocument(*LinesDocument(Lines, Font), Printer);
         } catch (const std::exception&) {
-            printed = false;
+            return false;
         }
-    }
-    if (!printed) {
-        QApplication::beep();
-        MessageBox(PrintFailureText, PrintFailureCaption, MsgIcon::Warning);
-    }
+    };
+    if (print(CurrentPrinter(), CurrentCheck())) return;
+    QApplication::beep();
+    if (!MessageBoxWithOffer(PrintFailureText, PrintFailureCaption, MsgIcon::Warning,
+                             PrintToPdfOffer))
+        return;
+    const QString file = CurrentPdfDialog()();
+    if (file.isEmpty()) return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    if (print(pdf, {})) return;
+    QApplication::beep();
+    MessageBox(PrintFailureText, PrintFailureCaption, MsgIcon::Warning);
+}
+
+PdfFileDialog SetPdfFileDialog(PdfFileDialog Dialog) {
+    return std::exchange(CurrentPdfDialog(),
+                         Dialog ? std::move(Dialog) : PdfFileDialog(AskPdfFile));
 }
 
 void ShowPrinterSetup(QWidget* Parent) {

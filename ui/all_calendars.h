@@ -51,12 +51,22 @@ inline const QString PrintFailureText =
     QStringLiteral("Printing cannot proceed, please check the printer out !");
 inline const QString PrintFailureCaption = QStringLiteral("Printer's trouble?");
 
+// The button of the failure box that prints to a PDF file instead.
+inline const QString PrintToPdfOffer = QStringLiteral("Print to PDF File...");
+
 // Prints Lines as one job titled PrintJobTitle on CurrentPrinter(): a QTextDocument in Font,
 // wrapped at the page width, over as many pages as it takes. When the printer check
 // refuses the printer or the job cannot be started or fails: beeps and shows the warning box
-// PrintFailureText / PrintFailureCaption, and nothing else happens. The busy cursor shown
-// while printing is gone on return, whatever happened.
+// PrintFailureText / PrintFailureCaption with a PrintToPdfOffer button beside OK. OK ends
+// there; the offer asks for a file through the PDF file dialog and prints the same job to it
+// (CurrentPrinter() stays as it was); should that fail too, the warning box comes once more,
+// without the offer. The busy cursor shown while printing is gone on return, whatever happened.
 void PrintAllText(const QStringList& Lines, const QFont& Font);
+
+// Asks for the PDF file to print to (a save dialog over the active window); "" when cancelled.
+// Replaceable for tests; an empty function restores the real dialog. Returns the previous one.
+using PdfFileDialog = std::function<QString()>;
+PdfFileDialog SetPdfFileDialog(PdfFileDialog Dialog);
 
 // The printer set-up dialog for CurrentPrinter(), modal over Parent. When the user confirms,
 // the printer and settings chosen there (a printer of the system, or a PDF file) are used by

@@ -75,6 +75,8 @@ QString HelpTopic(int Context) {
             return QStringLiteral("html/moon_seasons.html");
         case CalendarHelpContext:
             return QStringLiteral("html/calendar_window.html");
+        case SkyHelpContext:
+            return QStringLiteral("html/sun_moon.html");
         default:
             return WelcomeTopic;
     }

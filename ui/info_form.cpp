@@ -27,6 +27,7 @@ constexpr QRect TitleRect{170, 9, 173, 15};
 constexpr QRect HomePageLink{12, 89, 201, 13};
 constexpr QRect MailLink{238, 89, 98, 13};
 constexpr QRect CloseButton{147, 172, 63, 32};
+constexpr int PageMargin = 2;          // between the page's edges and the panel's bevel
 constexpr int QuestionMarkImage = 10;  // ImageList1: question mark on a yellow disc
 
 QFont ArialPixels(int Pixels, bool Bold) {
@@ -78,9 +79,13 @@ TInfoForm::TInfoForm(QWidget* Parent)
     Panel1->setAutoFillBackground(true);
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
+    // The bevel's lower and right edges in grey, so that they show against the white.
+    white.setColor(QPalette::Light, white.color(QPalette::Midlight).darker(105));
     Panel1->setPalette(white);
+    // The panel stands a little inside the page, so that its bevel shows on all four sides
+    // rather than running into the box's edges.
     auto* fill = new QVBoxLayout(AboutTabSheet);
-    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
     fill->addWidget(Panel1);
 
     Image1 = new QLabel(Panel1);
@@ -98,6 +103,12 @@ TInfoForm::TInfoForm(QWidget* Parent)
     URLLabel1 = MakeLink(Panel1, HomePageLink, utHTTP, QString::fromLatin1(HomePageAddress));
     URLLabel1->setObjectName(QStringLiteral("URLLabel1"));
     URLLabel2 = MakeLink(Panel1, MailLink, utMailTo, QString::fromLatin1(ContactMailAddress));
+    // Grown to its caption, the mail link keeps as much room to the panel's right edge as the
+    // home page link keeps to its left edge.
+    const int panelWidth = PageControl.width() - 2 * PageMargin;
+    const int rightmost = panelWidth - HomePageLink.x();
+    if (URLLabel2->x() + URLLabel2->width() > rightmost)
+        URLLabel2->move(std::max(0, rightmost - URLLabel2->width()), URLLabel2->y());
     URLLabel2->setObjectName(QStringLiteral("URLLabel2"));
 
     BitBtn3 = new QPushButton(QStringLiteral("Close"), this);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -155,7 +156,27 @@ TLunarForm::TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidge
     CreateTimeGroup();
     CreateMoonGroup();
     CreateSeasonsGroup();
+    WidenForReadableFields();
     FormCreate();
+}
+
+// At a device pixel ratio above 1 the window is wider than its 191 pixels by what the longest
+// eclipse text (a penumbral one) needs to show whole at the fields' own 11 pixels, rather than
+// drawn smaller: there the small face is drawn sharp enough to tempt, yet its glyphs are only
+// 6 to 7 pixels high. At ratio 1 the window keeps its drawn layout, and such a text is drawn
+// smaller to fit.
+void TLunarForm::WidenForReadableFields() {
+    const QScreen* shownOn = screen();
+    if (!shownOn || shownOn->devicePixelRatio() <= 1.0) return;
+    const QString longest = QStringLiteral("May 28 2000 00:00:00 (Half Shadow)");
+    const int needed = QFontMetrics(FieldFont()).horizontalAdvance(longest) + 2;
+    const int extra = std::max(0, needed - TextRoom(EclipseEdit));
+    if (extra == 0) return;
+    setFixedSize(width() + extra, height());
+    for (QGroupBox* group : {GroupBox1, GroupBox2, GroupBox3})
+        group->resize(group->width() + extra, group->height());
+    for (QLineEdit* edit : {DiameterEdit, DistanceEdit, EclipseEdit, BlueMoonEdit})
+        edit->resize(edit->width() + extra, edit->height());
 }
 
 void TLunarForm::CreateTimeGroup() {

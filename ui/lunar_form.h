@@ -66,6 +66,7 @@ private:
     void CreateTimeGroup();
     void CreateMoonGroup();
     void CreateSeasonsGroup();
+    void WidenForReadableFields();
     // Places the window beside the converter and fills it.
     void FormCreate();
     // Left edge at the converter's left edge plus its width, top at the converter's top.

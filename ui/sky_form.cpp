@@ -31,6 +31,7 @@
 #include "rtl/datetime.h"
 #include "ui/calendar_form.h"
 #include "ui/controls/fonts.h"
+#include "ui/help_window.h"
 
 namespace almanix {
 
@@ -134,6 +135,7 @@ SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSetting
                      QWidget* Parent)
     : QWidget(Parent, Qt::Tool), day_(Day), settings_(Settings), converter_(Converter) {
     setWindowTitle(QStringLiteral("Sun and Moon"));
+    SetHelpContext(this, SkyHelpContext);
     setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     try {
         places_ = SystemPlaces();

@@ -1,6 +1,7 @@
 // Copy and print of all calendars, driven from the converter window: the seven lines on the
 // clipboard after the entries a user makes, and printing with no printer, with a job that
-// cannot start and to a PDF file. The clock is fixed at 1 January 2002, 14:05:09.
+// cannot start, to a PDF file and to the PDF file offered when printing fails. The clock is
+// fixed at 1 January 2002, 14:05:09.
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -116,20 +117,54 @@ private slots:
         QCOMPARE(c.ui.GYear->Text(), lines[0].section(':', -1));  // nothing clamped or converted
     }
 
+    // The printer's output is a PDF file, so that a job that starts writes one; the check
+    // stands for "no printer". When printing fails the box offers a PDF file instead: the
+    // offer declined, the file dialog cancelled, or a file chosen there.
     void printing_data() {
         QTest::addColumn<bool>("printerUsable");  // what the printer check says
-        QTest::addColumn<QString>("pdfFile");     // relative to a scratch folder
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("no printer") << false << "out.pdf" << false;
-        QTest::newRow("job cannot start") << true << "missing/folder/out.pdf" << false;
-        QTest::newRow("PDF file") << true << "out.pdf" << true;
+        QTest::addColumn<QString>("pdfFile");     // the printer's, relative to a scratch folder
+        QTest::addColumn<QString>("offer");       // "declined", "cancelled" or the file chosen
+        QTest::addColumn<QString>("written");     // the file that holds the job, "" for none
+        QTest::addColumn<int>("boxes");           // failure boxes shown
+        QTest::newRow("no printer, offer declined") << false << "out.pdf"
+                                                    << "declined"
+                                                    << "" << 1;
+        QTest::newRow("job cannot start") << true << "missing/folder/out.pdf"
+                                          << "declined"
+                                          << "" << 1;
+        QTest::newRow("PDF file") << true << "out.pdf"
+                                  << "declined"
+                                  << "out.pdf" << 0;
+        QTest::newRow("no printer, dialog cancelled") << false << "out.pdf"
+                                                      << "cancelled"
+                                                      << "" << 1;
+        QTest::newRow("no printer, PDF file chosen") << false << "out.pdf"
+                                                     << "chosen.pdf"
+                                                     << "chosen.pdf" << 1;
+        QTest::newRow("job cannot start, PDF file chosen") << true << "missing/folder/out.pdf"
+                                                           << "chosen.pdf"
+                                                           << "chosen.pdf" << 1;
+        QTest::newRow("no printer, chosen file cannot be written") << false << "out.pdf"
+                                                                   << "missing/chosen.pdf"
+                                                                   << "" << 2;
     }
     void printing() {
         QFETCH(bool, printerUsable);
         QFETCH(QString, pdfFile);
-        QFETCH(bool, printed);
+        QFETCH(QString, offer);
+        QFETCH(QString, written);
+        QFETCH(int, boxes);
         QTemporaryDir scratch;
         Converter c;
+        QStringList offers;  // the offer button of each box that had one
+        const OfferBoxFunction oldOfferBox = SetOfferBoxFunction(
+            [&](const QString& text, const QString& caption, MsgIcon, const QString& button) {
+                c.messages.append({text, caption});
+                offers.append(button);
+                return offer != "declined";
+            });
+        const PdfFileDialog oldDialog = SetPdfFileDialog(
+            [&] { return offer == "cancelled" ? QString() : scratch.filePath(offer); });
         const PrinterCheck oldCheck = printerUsable
                                           ? SetPrinterCheck({})
                                           : SetPrinterCheck([](const QPrinter&) { return false; });
@@ -137,23 +172,31 @@ private slots:
         CurrentPrinter().setOutputFileName(scratch.filePath(pdfFile));
         c.ui.Print1->trigger();
         SetPrinterCheck(oldCheck);
+        SetPdfFileDialog(oldDialog);
+        SetOfferBoxFunction(oldOfferBox);
+        QCOMPARE(CurrentPrinter().outputFileName(),
+                 scratch.filePath(pdfFile));  // not switched to the chosen file
         CurrentPrinter().setOutputFileName({});
 
         QVERIFY(!QGuiApplication::overrideCursor());  // no busy cursor left behind
-        if (printed) {
-            QVERIFY(c.messages.isEmpty());
-            QFile pdf(scratch.filePath(pdfFile));
+        QCOMPARE(c.messages.size(), boxes);
+        for (const Message& m : c.messages) {
+            QCOMPARE(m.text,
+                     QStringLiteral("Printing cannot proceed, please check the printer out !"));
+            QCOMPARE(m.caption, QStringLiteral("Printer's trouble?"));
+        }
+        if (boxes > 0) QCOMPARE(offers.value(0), QStringLiteral("Print to PDF File..."));
+        QCOMPARE(offers.size(), boxes > 0 ? 1 : 0);  // a second failure box offers nothing more
+        for (const QString& file : {pdfFile, offer})
+            if (file != written && file != "declined" && file != "cancelled")
+                QVERIFY2(!QFile::exists(scratch.filePath(file)), qPrintable(file));
+        if (!written.isEmpty()) {
+            QFile pdf(scratch.filePath(written));
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             const QByteArray bytes = pdf.readAll();
             QVERIFY(bytes.startsWith("%PDF"));
             // The job title is the document's title, in UTF-16.
             QVERIFY(bytes.contains(QByteArray("/Title (\xfe\xff\0A\0l\0m\0a\0n\0i\0x)", 22)));
-        } else {
-            QCOMPARE(c.messages.size(), 1);
-            QCOMPARE(c.messages[0].text,
-                     QStringLiteral("Printing cannot proceed, please check the printer out !"));
-            QCOMPARE(c.messages[0].caption, QStringLiteral("Printer's trouble?"));
-            QVERIFY(!QFile::exists(scratch.filePath(pdfFile)));
         }
     }
 };

@@ -1,6 +1,7 @@
 // The About box and the Help menu's openings: the box leaves only by its Close button, and
 // the help file and the home page go to the shell.
 #include <QCoreApplication>
+#include <QFrame>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +21,7 @@ class TestInfoForm : public QObject {
 private slots:
     void closeButtonEscapeAndCloseBox_data();
     void closeButtonEscapeAndCloseBox();
+    void pageFitsTheBox();
     void homePageOpening();
 };
 
@@ -58,6 +60,22 @@ void TestInfoForm::closeButtonEscapeAndCloseBox() {
     QCOMPARE(box.ShowAbout(), int(QDialog::Accepted));
     QVERIFY(onAboutPage);
     QVERIFY(!box.isVisible());
+}
+
+// The white panel stands wholly inside the box, off its edges (it once ran into the right
+// edge, its bevel lost there), and the links stand inside the panel's frame.
+void TestInfoForm::pageFitsTheBox() {
+    TInfoForm box;
+    const InfoControls c(box);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* panel = box.findChild<QFrame*>(QStringLiteral("Panel1"));
+    QVERIFY(panel);
+    const QRect inBox(panel->mapTo(&box, QPoint(0, 0)), panel->size());
+    QVERIFY(box.rect().adjusted(1, 1, -1, -1).contains(inBox));
+    QVERIFY(!inBox.intersects(c.BitBtn3->geometry()));
+    for (const TURLLabel* link : {c.URLLabel1, c.URLLabel2})
+        QVERIFY2(panel->contentsRect().contains(link->geometry()), qPrintable(link->text()));
 }
 
 // The help file's opening by F1 is tested through the converter's Help menu (tst_main_form).

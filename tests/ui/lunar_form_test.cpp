@@ -318,6 +318,27 @@ private slots:
         QVERIFY(c.Controls->EclipseEdit->font().pixelSize() >= 8);
     }
 
+    // At a device pixel ratio of 2 (run so by ctest as tst_lunar_form_2x) the window is wider
+    // instead, and a penumbral eclipse shows whole at the fields' 11 pixels, the other long
+    // fields too.
+    void penumbralTextReadableAt2x() {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() <= 1.0)
+            QSKIP("needs a device pixel ratio above 1 (QT_SCALE_FACTOR=2)");
+        Converter c;
+        c.Update(2001, 12, 28, QStringLiteral("23:59"));
+        QCOMPARE(c.Controls->EclipseEdit->text(),
+                 QStringLiteral("Dec 30 2001 10:30:18 (Half Shadow)"));
+        QCOMPARE(c.Controls->EclipseEdit->font().pixelSize(), 11);
+        QVERIFY(c.Form->width() > 191);
+        QCOMPARE(c.Form->height(), 373);
+        for (QLineEdit* edit : c.Form->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly()) continue;
+            QVERIFY2(ShowsWholeText(edit), qPrintable(edit->text()));
+            QVERIFY2(c.Form->rect().contains(edit->mapTo(c.Form.get(), edit->rect().bottomRight())),
+                     qPrintable(edit->objectName()));
+        }
+    }
+
     void hidingReleasesAstroBtn() {
         Converter c;
         c.AstroBtn.setChecked(true);

@@ -32,6 +32,7 @@
 #include "ui/intro_form.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
+#include "ui/sky_form.h"
 #include "ui/tool_windows.h"
 
 using namespace almanix;
@@ -571,6 +572,8 @@ private slots:
                                      << "html/moon_seasons.html";
         QTest::newRow("calendar window") << "calendar"
                                          << "html/calendar_window.html";
+        QTest::newRow("Sun and Moon window") << "sky"
+                                             << "html/sun_moon.html";
     }
     void helpKeysPerWindow() {
         QFETCH(QString, window);
@@ -580,7 +583,8 @@ private slots:
         QWidget* from = window == "moon" ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
                         : window == "calendar"
                             ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
-                            : static_cast<QWidget*>(c.form.get());
+                        : window == "sky" ? static_cast<QWidget*>(c->ToolWindows().SkyForm)
+                                          : static_cast<QWidget*>(c.form.get());
         from->show();
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));

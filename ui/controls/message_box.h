@@ -20,6 +20,19 @@ void MessageBox(const QString& Text, const QString& Caption, MsgIcon Icon);
 // returns the previous one.
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction Function);
 
+// Shows Text like MessageBox, with a second button, Offer, beside OK; true when the user
+// chose Offer. While MessageBox's function is replaced and this one is not, the message goes
+// to that replacement and the offer is declined.
+bool MessageBoxWithOffer(const QString& Text, const QString& Caption, MsgIcon Icon,
+                         const QString& Offer);
+
+using OfferBoxFunction = std::function<bool(const QString& Text, const QString& Caption,
+                                            MsgIcon Icon, const QString& Offer)>;
+
+// Replaces the function behind MessageBoxWithOffer (an empty function restores the real box);
+// returns the previous one.
+OfferBoxFunction SetOfferBoxFunction(OfferBoxFunction Function);
+
 // The default error report for an error no handler caught: the error's own text in a box
 // captioned with the application title "Almanix", with the error icon.
 void ShowException(const std::exception& Error);
