@@ -341,9 +341,37 @@ void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
         Out.Add(DayRecordOf(DayViewOf(day, walker), leap));
 }
 
+namespace {
+
+// Converts Date with Convert. A date outside the years the calendar can reckon ("Invalid year",
+// "Out of range of the algorithm") raises the calendar's error, of the same class, naming the
+// date given and the days the calendar converts; its other errors (an invalid month or day)
+// pass as they are.
+template <typename Conversion>
+TDateTime ConvertNamed(const std::string& Date, const char* Range, Conversion Convert) {
+    const auto named = [&](const Exception& E) {
+        return Date + ": " + E.Message() + " (" + Range + ")";
+    };
+    try {
+        return Convert();
+    } catch (const EConvertError& e) {
+        if (e.Message() != "Invalid year") throw;
+        throw EConvertError(named(e));
+    } catch (const E_OutOfAlgorithmRange& e) {
+        throw E_OutOfAlgorithmRange(named(e));
+    }
+}
+
+}  // namespace
+
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
     Out.Layout(DayColumns);
-    Out.Add(DayRecord(JewishToDate(Year, Month, Day), ReckoningOf(Out.In())));
+    const TDateTime day =
+        ConvertNamed("Jewish date " + std::to_string(Year) + "-" + std::to_string(Month) + "-" +
+                         std::to_string(Day),
+                     "the Jewish calendar converts the days 0359-09-10 to 9999-11-03",
+                     [&] { return JewishToDate(Year, Month, Day); });
+    Out.Add(DayRecord(day, ReckoningOf(Out.In())));
 }
 
 void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
@@ -356,7 +384,12 @@ void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Mont
     c.Day = Day;
     Out.Layout(DayColumns);
     const TChineseReckoning reckoning = ReckoningOf(Out.In());
-    Out.Add(DayRecord(ChineseToDate(c, reckoning), reckoning));
+    const TDateTime day =
+        ConvertNamed("Chinese date " + std::to_string(Cycle) + "/" + std::to_string(Year) + "/" +
+                         std::to_string(Month) + (Leap ? " (leap)/" : "/") + std::to_string(Day),
+                     "the Chinese calendar converts the days 0002-01-30 to 9998-12-31",
+                     [&] { return ChineseToDate(c, reckoning); });
+    Out.Add(DayRecord(day, reckoning));
 }
 
 void FeastsCommand(int FromYear, int ToYear, Sink& Out) {

@@ -418,7 +418,13 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"from-chinese 78 19 1 1 --leap", 1, "almanix-cli: Invalid chinese date\n"},
         {"from-jewish 5762 6 30", 1, "almanix-cli: Invalid day\n"},
         {"from-jewish 5762 13 1", 1, "almanix-cli: Invalid month\n"},
-        {"from-jewish 300 1 1", 1, "almanix-cli: Out of range of the algorithm\n"},
+        {"from-jewish 300 1 1", 1,
+         "almanix-cli: Jewish date 300-1-1: Out of range of the algorithm (the Jewish calendar "
+         "converts "
+         "the days 0359-09-10 to 9999-11-03)\n"},
+        {"from-chinese 1 1 1 1", 1,
+         "almanix-cli: Chinese date 1/1/1/1: Invalid year (the Chinese calendar converts the days "
+         "0002-01-30 to 9998-12-31)\n"},
         {"day 2002-02-30", 1, "almanix-cli: '2002-02-30' is not a valid date"},
         {"day 0000-01-01", 1, "almanix-cli: '0000-01-01' is not a valid date"},
         {"day 2002-02-12 --to 2002-02-11", 1,
@@ -651,7 +657,9 @@ TEST(CliOutput, FailuresLeaveNothingBehind) {
         {{"from-jewish", "300", "1", "1", "--output", kept},
          false,
          1,
-         "almanix-cli: Out of range of the algorithm\n"},
+         "almanix-cli: Jewish date 300-1-1: Out of range of the algorithm (the Jewish calendar "
+         "converts "
+         "the days 0359-09-10 to 9999-11-03)\n"},
         {{"picture", "--size", "48", "--output", kept},
          false,
          2,
