@@ -28,7 +28,7 @@ public:
     QString Label() const;
 
     // Instant as ISO 8601 in this zone, rounded to the second: "2024-01-04T03:30:24" (TT) or
-    // with the offset, "2024-01-03T22:30:24-05:00" (an offset of whole seconds, such as a
+    // with the offset, "2024-01-03T22:30:29-05:00" (an offset of whole seconds, such as a
     // local mean time's, as -HH:MM:SS). Raises EConvertError (OutsideTheYears) when
     // the day in this zone lies outside the years 1..9999.
     QString Iso(TDateTime Instant) const;
