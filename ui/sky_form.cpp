@@ -200,7 +200,11 @@ SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSetting
                            "place's latitude and longitude."));
 }
 
-SkyWindow::~SkyWindow() = default;
+// The fields lose their focus while QWidget's destructor hides the window, and an editable box
+// then reports its text as chosen: nothing of this window may answer by then.
+SkyWindow::~SkyWindow() {
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+}
 
 void SkyWindow::CreatePlaceGroup() {
     auto* group = new QGroupBox(QStringLiteral("Place"));
