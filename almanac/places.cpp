@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::size_t MaxMatches = 10;
 
-// Lower case ASCII, underscores as blanks, runs of blanks as one, none at either end.
-std::string Folded(const std::string& Text) {
-    std::string out;
-    for (const char c : Text) {
-        const char d = c == '_' || c == '\t' ? ' ' : c;
-        if (d == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += (d >= 'A' && d <= 'Z') ? static_cast<char>(d - 'A' + 'a') : d;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // Levenshtein distance, the short rows of two names.
 std::size_t Distance(const std::string& A, const std::string& B) {
     std::vector<std::size_t> row(B.size() + 1);
@@ -65,6 +53,17 @@ std::string List(const std::vector<std::string>& Names) {
 }
 
 }  // namespace
+
+std::string FoldedPlaceName(const std::string& Text) {
+    std::string out;
+    for (const char c : Text) {
+        const char d = c == '_' || c == '\t' ? ' ' : c;
+        if (d == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += (d >= 'A' && d <= 'Z') ? static_cast<char>(d - 'A' + 'a') : d;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
 
 void ParseIso6709(const std::string& Text, Extended& Latitude, Extended& Longitude) {
     const std::size_t split = Text.find_first_of("+-", 1);
@@ -112,13 +111,14 @@ std::vector<TPlace> SystemPlaces() {
 }
 
 const TPlace& FindPlace(const std::vector<TPlace>& Places, const std::string& Name) {
-    const std::string name = Folded(Name);
+    const std::string name = FoldedPlaceName(Name);
     for (const TPlace& p : Places)
-        if (!name.empty() && (Folded(p.Zone) == name || Folded(p.City) == name)) return p;
+        if (!name.empty() && (FoldedPlaceName(p.Zone) == name || FoldedPlaceName(p.City) == name))
+            return p;
 
     std::vector<const TPlace*> starts;
     for (const TPlace& p : Places)
-        if (!name.empty() && Folded(p.City).rfind(name, 0) == 0) starts.push_back(&p);
+        if (!name.empty() && FoldedPlaceName(p.City).rfind(name, 0) == 0) starts.push_back(&p);
     if (starts.size() == 1) return *starts.front();
     std::vector<std::string> matches;
     if (!starts.empty()) {
@@ -127,7 +127,7 @@ const TPlace& FindPlace(const std::vector<TPlace>& Places, const std::string& Na
         throw EPlaceError("Ambiguous place '" + Name + "': " + List(matches), matches);
     }
     for (const TPlace& p : Places) {
-        const std::string city = Folded(p.City);
+        const std::string city = FoldedPlaceName(p.City);
         if (matches.size() < MaxMatches &&
             ((!name.empty() && city.find(name) != std::string::npos) ||
              (name.size() >= 3 && Distance(city, name) <= 2)))

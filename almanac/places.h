@@ -44,6 +44,10 @@ std::vector<TPlace> ReadPlaces(std::istream& Table);
 // Notes:    Raises EConvertError "Cannot read the time-zone table <path>" when it is missing.
 std::vector<TPlace> SystemPlaces();
 
+// Name as FindPlace compares it: lower case ASCII, underscores and tabs as blanks, runs of
+// blanks as one, none at either end ("New_York" and " new  york" both give "new york").
+std::string FoldedPlaceName(const std::string& Name);
+
 // Given:    Places, Name
 // Returned: the place Name names. Names compare without regard to case, with blanks and
 //           underscores alike and runs of blanks as one: the whole zone ("Europe/Berlin"), the

@@ -40,17 +40,6 @@ QCoreApplication& App() {
     return app;
 }
 
-std::string Folded(const std::string& Text) {
-    std::string out;
-    for (const char c : Text) {
-        const char d = c == '_' || c == '\t' ? ' ' : c;
-        if (d == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out += (d >= 'A' && d <= 'Z') ? static_cast<char>(d - 'A' + 'a') : d;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // Coordinates: often well formed (both widths, signs, edge values), else raw text.
 std::string CoordinateText(FuzzInput& In, bool& WellFormed, Extended& Lat, Extended& Lon) {
     WellFormed = In.Byte() % 4 != 0;
@@ -148,8 +137,9 @@ void Lookup(FuzzInput& In) {
         const TPlace& p = FindPlace(places, name);
         Check(&p >= places.data() && &p < places.data() + places.size(),
               call + " is not of the table");
-        const std::string folded = Folded(name);
-        Check(!folded.empty() && (Folded(p.Zone) == folded || Folded(p.City).rfind(folded, 0) == 0),
+        const std::string folded = FoldedPlaceName(name);
+        Check(!folded.empty() && (FoldedPlaceName(p.Zone) == folded ||
+                                  FoldedPlaceName(p.City).rfind(folded, 0) == 0),
               call + " found " + p.Zone);
     } catch (const EPlaceError& e) {
         CheckMessage(e, {"Unknown place '*", "Ambiguous place '*"}, call);

@@ -23,30 +23,15 @@
 #include "astro/horizon.h"
 #include "astro/rise_set.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/sky_input.h"
 
 using namespace almanix;
 using namespace almanix::fuzz;
 
 namespace {
 
-constexpr double FirstDay = -693593.0;  // 0001-01-01
-constexpr double LastDay = 2958465.0;   // 9999-12-31
 constexpr Extended EventTolerance = 0.001;
 constexpr Extended AllDayTolerance = 0.01;
-
-// A fraction 0..1 with the ends (and so the poles, the date line, the extremes) likely.
-double Fraction(FuzzInput& In) {
-    switch (In.Byte() % 8) {
-        case 0:
-            return 0.0;
-        case 1:
-            return 1.0;
-        case 2:
-            return In.Bool() ? 1e-7 : 1.0 - 1e-7;
-        default:
-            return In.U16() / 65535.0;
-    }
-}
 
 std::string Where(const TObserver& O, TDateTime From, TDateTime To) {
     return "(" + Show(O.Latitude) + ", " + Show(O.Longitude) + ", " + Show(O.Elevation) + " m, " +
@@ -155,26 +140,9 @@ void Day(const TObserver& O, TDateTime From, TDateTime To) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    TObserver observer;
-    observer.Latitude = Fraction(in) * 180 - 90;
-    observer.Longitude = Fraction(in) * 360 - 180;
-    observer.Elevation = in.Bool() ? 0.0 : Fraction(in) * 20000 - 10000;
-
-    // A civil day: the date's midnight in a zone up to 14 hours from Greenwich, 1 to 48 hours.
-    const double day = FirstDay + std::floor(Fraction(in) * (LastDay - FirstDay));
-    const double offset = (Fraction(in) * 28 - 14) / 24;
-    double hours = 24;
-    switch (in.Byte() % 4) {
-        case 0:
-            hours = in.Bool() ? 23 : 25;
-            break;
-        case 1:
-            hours = 1.01 + Fraction(in) * 46.98;
-            break;  // within the bounds, whatever the rounding
-        default:
-            break;
-    }
-    const TDateTime from = day + offset, to = from + hours / 24;
+    const TObserver observer = DrawObserver(in);
+    const DrawnDay drawn = DrawCivilDay(in);
+    const TDateTime from = drawn.Start, to = from + drawn.Hours / 24;
     const bool whole = in.Bool();
 
     // Positions exist for dynamical time in the years 1..9999; the track looks an hour beyond.

@@ -20,29 +20,15 @@
 #include "astro/delta_t.h"
 #include "astro/horizon.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/sky_input.h"
 
 using namespace almanix;
 using namespace almanix::fuzz;
 
 namespace {
 
-constexpr double FirstDay = -693593.0;  // 0001-01-01
-constexpr double LastDay = 2958465.0;   // 9999-12-31
 constexpr Extended Tolerance = 0.001;
 constexpr Extended MinutesPerDay = 1440;
-
-double Fraction(FuzzInput& In) {
-    switch (In.Byte() % 8) {
-        case 0:
-            return 0.0;
-        case 1:
-            return 1.0;
-        case 2:
-            return In.Bool() ? 1e-7 : 1.0 - 1e-7;
-        default:
-            return In.U16() / 65535.0;
-    }
-}
 
 void CheckAltitude(const TObserver& O, const TSkyEvent& E, Extended Target, const char* Name,
                    const std::string& Call) {
@@ -129,25 +115,9 @@ void Zmanim(const TObserver& Observer, const TCivilDay& Day, TDateTime Date,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    TObserver observer;
-    observer.Latitude = Fraction(in) * 180 - 90;
-    observer.Longitude = Fraction(in) * 360 - 180;
-    observer.Elevation = in.Bool() ? 0.0 : Fraction(in) * 20000 - 10000;
-
-    const double date = FirstDay + std::floor(Fraction(in) * (LastDay - FirstDay));
-    const double offset = (Fraction(in) * 28 - 14) / 24;
-    double hours = 24;
-    switch (in.Byte() % 4) {
-        case 0:
-            hours = in.Bool() ? 23 : 25;
-            break;
-        case 1:
-            hours = 1.01 + Fraction(in) * 46.98;
-            break;  // within the bounds, whatever the rounding
-        default:
-            break;
-    }
-    const TCivilDay day{date + offset, date + offset + hours / 24, date + offset + 0.5};
+    const TObserver observer = DrawObserver(in);
+    const DrawnDay drawn = DrawCivilDay(in);
+    const TCivilDay day{drawn.Start, drawn.Start + drawn.Hours / 24, drawn.Start + 0.5};
 
     TZmanimOptions options;
     options.Israel = in.Bool();
@@ -170,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              Show(day.Start) + " .. " + Show(day.End) + ")";
     TJewishDayRules rules;
     try {
-        rules = JewishDayRules(date, options.Israel);
+        rules = JewishDayRules(drawn.Date, options.Israel);
     } catch (const Exception&) {
         return 0;  // the Jewish calendar's own range (its target is calendar_fuzz)
     }
@@ -178,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool edge = DynamicalFromUniversal(day.Start - 0.6) < FirstDay ||
                       DynamicalFromUniversal(day.End + 0.6) >= LastDay + 1;
     try {
-        Zmanim(observer, day, date, options, rules, call);
+        Zmanim(observer, day, drawn.Date, options, rules, call);
     } catch (const EConvertError& e) {
         Check(edge, call + ": EConvertError inside the years: " + e.what());
     } catch (const EInvalidOp& e) {
