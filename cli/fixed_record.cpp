@@ -11,7 +11,8 @@ namespace {
 const std::string_view ErrorsKey = "errors";
 
 void AppendCsvText(std::string& Out, std::string_view Text) {
-    if (Text.find_first_of(",\"\n\r") == std::string_view::npos) {
+    if (std::none_of(Text.begin(), Text.end(),
+                     [](char C) { return C == ',' || C == '"' || C == '\n' || C == '\r'; })) {
         Out += Text;
         return;
     }
