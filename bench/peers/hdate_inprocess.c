@@ -29,8 +29,8 @@ static void GregorianOfJd(long jd, int* y, int* m, int* d) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 2 || (strcmp(argv[1], "gdate") && strcmp(argv[1], "hdate") &&
-                      strcmp(argv[1], "sample"))) {
+    if (argc != 2 ||
+        (strcmp(argv[1], "gdate") && strcmp(argv[1], "hdate") && strcmp(argv[1], "sample"))) {
         fprintf(stderr, "usage: hdate_inprocess gdate|hdate|sample\n");
         return 2;
     }
