@@ -9,6 +9,8 @@
 // sine steps; the full series is usually evaluated twice instead of about seven times.
 #include "astro/solar_terms.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -81,12 +83,15 @@ Extended LowAccuracySunLongitude(TDateTime t, Extended& rate) {
     return L0 + c1 * sinM + c2 * sin2M + c3 * sin3M - 0.00569L - 0.00478L * SinDeg(omega);
 }
 
-// One coordinate from the first Limit[p] blocks of each power (radians or AU).
+// One coordinate from the first Limit[p] blocks of each power (radians or AU). The copies keep
+// the series' separate term arrays, which the vector paths read in place of the blocks.
 Extended TruncatedSum(const vsop87::TSeriesBlocks* blocks, const std::int32_t* limit, Extended tau,
                       trig::TTrigPath path) {
     vsop87::TSeriesBlocks truncated[vsop87::PowerCount];
-    for (int p = 0; p < vsop87::PowerCount; ++p)
-        truncated[p] = {blocks[p].Blocks, blocks[p].Count < limit[p] ? blocks[p].Count : limit[p]};
+    for (int p = 0; p < vsop87::PowerCount; ++p) {
+        truncated[p] = blocks[p];
+        truncated[p].Count = std::min(blocks[p].Count, limit[p]);
+    }
     return trig::SumCosinePowers(truncated, vsop87::PowerCount, tau, path) * 1e-8L;
 }
 

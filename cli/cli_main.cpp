@@ -41,9 +41,12 @@ const QString Program = QStringLiteral("almanix-cli");
 constexpr char16_t MinusSign = 0x2212;
 
 QStringList ProtectNegativeNumbers(QStringList Arguments) {
-    static const QRegularExpression number(QStringLiteral("^-[0-9]"));
-    for (qsizetype i = 1; i < Arguments.size(); ++i)
-        if (number.match(Arguments[i]).hasMatch()) Arguments[i][0] = QChar(MinusSign);
+    for (qsizetype i = 1; i < Arguments.size(); ++i) {
+        const QString& word = Arguments[i];
+        if (word.size() >= 2 && word[0] == QLatin1Char('-') && word[1] >= QLatin1Char('0') &&
+            word[1] <= QLatin1Char('9'))
+            Arguments[i][0] = QChar(MinusSign);
+    }
     return Arguments;
 }
 
@@ -57,7 +60,23 @@ QString Value(const QCommandLineParser& Parser, const QString& Option) {
 }
 
 QDate ParseQDate(const QString& Text) {
-    const QDate date = QDate::fromString(Text, QStringLiteral("yyyy-MM-dd"));
+    // The usual form, four digits, two and two, read directly (QDate::fromString takes a
+    // tenth of a start-up); anything else as QDate::fromString reads it.
+    const auto digits = [&](qsizetype From, qsizetype Count) {
+        int value = 0;
+        for (qsizetype i = From; i < From + Count; ++i) {
+            const char16_t c = Text[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    QDate date;
+    if (Text.size() == 10 && Text[4] == QLatin1Char('-') && Text[7] == QLatin1Char('-') &&
+        digits(0, 4) >= 0 && digits(5, 2) >= 0 && digits(8, 2) >= 0)
+        date = QDate(digits(0, 4), digits(5, 2), digits(8, 2));
+    else
+        date = QDate::fromString(Text, QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         throw EConvertError("'" + Text.toStdString() +
                             "' is not a valid date (YYYY-MM-DD, years 1 to 9999)");
@@ -234,8 +253,9 @@ struct Command {
     int MinArgs, MaxArgs;
     QString NeedsOutput;  // what --output must name for a command that cannot write to standard
                           // output ("FILE.png"); empty for the others
-    QString Summary;
-    QString Details;
+    // UTF-8, made into text only for a help page: a run reads the table of every command.
+    const char* Summary;
+    const char* Details;
     QList<QCommandLineOption> Options;
     Runner Run;
 };
@@ -555,7 +575,7 @@ QString GlobalHelp() {
     for (const Command& c : Commands())
         text += QStringLiteral("  %1  %2\n")
                     .arg((c.Name + ' ' + c.Syntax).leftJustified(34))
-                    .arg(c.Summary);
+                    .arg(QString::fromUtf8(c.Summary));
     text += QStringLiteral(R"(
 Dates are YYYY-MM-DD in the proleptic Gregorian calendar, years 1 to 9999; times are
 HH:MM or HH:MM:SS. A date defaults to today; --time defaults to the first instant of the
@@ -586,15 +606,21 @@ fault of the environment or out of memory (one line on standard error); 2 usage 
 
 // The command word is the parser's first positional argument, for the usage line; the list
 // of arguments below it names the arguments only.
-QString CommandHelp(const Command& C, QCommandLineParser& Parser) {
+// Qt names the program in the usage line as QCoreApplication::arguments() does, or as
+// "<executable_name>" without a QCoreApplication: then as Program, the first argument.
+QString CommandHelp(const Command& C, QCommandLineParser& Parser, const QString& Program) {
     QString help = Parser.helpText();
+    const QString unnamed = QStringLiteral("Usage: <executable_name> ");
+    if (help.startsWith(unnamed))
+        help.replace(0, unnamed.size(), QStringLiteral("Usage: ") + Program + QLatin1Char(' '));
     static const QRegularExpression commandWord(QStringLiteral("\nArguments:\n  ([a-z-]+) *\n"));
     const QRegularExpressionMatch word = commandWord.match(help);
     if (word.hasMatch() && word.captured(1) == C.Name)
         help.remove(word.capturedStart(1) - 2, word.capturedEnd(0) - word.capturedStart(1) + 2);
     if (help.endsWith(QStringLiteral("\nArguments:\n")))
         help.chop(QStringLiteral("Arguments:\n").size());
-    return C.Summary + '\n' + C.Details + QStringLiteral("\n\n") + help;
+    return QString::fromUtf8(C.Summary) + '\n' + QString::fromUtf8(C.Details) +
+           QStringLiteral("\n\n") + help;
 }
 
 void Configure(QCommandLineParser& Parser, const Command* C) {
@@ -710,7 +736,9 @@ int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err, R
         const std::unique_ptr<Target> target = OpenOutput(output, Out, Limits.MaxOutputBytes);
         Sink sink(*target, format, zone, Err);
         if (help)
-            sink.Text(command != nullptr ? CommandHelp(*command, parser) : GlobalHelp());
+            sink.Text(command != nullptr
+                          ? CommandHelp(*command, parser, Arguments.value(0, Program))
+                          : GlobalHelp());
         else
             command->Run(args, parser, sink);
         sink.Finish();

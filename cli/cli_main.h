@@ -31,8 +31,8 @@ struct RunLimits {
 // with 128 + the signal. A reader of Out that
 // has gone (EPIPE) ends the run quietly with 1. Every write to Out is checked: the reason of
 // a failure is the errno the failing write left.
-// The help texts name the program as QCoreApplication::arguments() does, so a
-// QCoreApplication should exist.
+// No QCoreApplication is needed; the usage line of a command's help names the program as the
+// first argument does (or as QCoreApplication::arguments() does, when there is one).
 int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err,
            RunLimits Limits = {});
 

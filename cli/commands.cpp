@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -20,6 +23,7 @@
 #include "astro/delta_t.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
+#include "cli/fixed_record.h"
 #include "cli/ics.h"
 #include "cli/picture_module.h"
 #include "rtl/datetime.h"
@@ -138,12 +142,6 @@ void SetChinese(Record& R, const TChineseDate& C, ChineseYearLeap& Leap) {
     R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
 }
 
-QString ReformedText(const Record& R) {
-    if (R.Value("reformed.year").isNull()) return QStringLiteral("-");
-    return QString::asprintf("%04d-%02d-%02d", R.Value("reformed.year").toInt(),
-                             R.Value("reformed.month").toInt(), R.Value("reformed.day").toInt());
-}
-
 QString JewishText(const Record& R) {
     if (R.Value("jewish.year").isNull()) return R.Value("errors.jewish").toString();
     return QStringLiteral("%1 %2 %3")
@@ -152,23 +150,192 @@ QString JewishText(const Record& R) {
         .arg(R.Value("jewish.year").toInt());
 }
 
-QString ChineseText(const Record& R) {
-    if (R.Value("chinese.cycle").isNull()) return R.Value("errors.chinese").toString();
-    return QStringLiteral("cycle %1 year %2, month %3%4, day %5 (%6 %7)")
-        .arg(R.Value("chinese.cycle").toInt())
-        .arg(R.Value("chinese.year_of_cycle").toInt())
-        .arg(R.Value("chinese.month").toInt())
-        .arg(R.Value("chinese.leap_month").toBool() ? QStringLiteral(" leap") : QString())
-        .arg(R.Value("chinese.day").toInt())
-        .arg(R.Value("chinese.stem").toString(), R.Value("chinese.zodiac").toString());
+// The day record as a row of cells (fixed_record.h): the columns of DayColumns, then the error
+// of the reformed date, which only JSON shows (no day of the years 1 to 9999 has one).
+enum DayColumn : int {
+    dcDate,
+    dcTDateTime,
+    dcJulianDay,
+    dcReformedYear,
+    dcReformedMonth,
+    dcReformedDay,
+    dcJewishYear,
+    dcJewishMonth,
+    dcJewishDay,
+    dcJewishMonthName,
+    dcChineseCycle,
+    dcChineseYearOfCycle,
+    dcChineseYearCount,
+    dcChineseMonth,
+    dcChineseLeapMonth,
+    dcChineseLeapYear,
+    dcChineseYearHasLeapMonth,
+    dcChineseDay,
+    dcChineseZodiac,
+    dcChineseStem,
+    dcErrorsJewish,
+    dcErrorsChinese,
+    dcErrorsReformed,
+    dcCount
+};
+
+const FixedLayout& DayLayout() {
+    static const FixedLayout layout(DayColumns, {"errors.reformed"});
+    return layout;
 }
 
-// Widths hold every value of the years 1 to 9999 ("30 Heshvan 13760"); an error text is wider.
-const std::vector<TextColumn> DayTable = {
-    Field("Date", 10, "date"),      Field("Julian day", 10, "julian_day"),
-    {"Reformed", 10, ReformedText}, {"Jewish", 16, JewishText},
-    {"Chinese", 0, ChineseText},
+// One day's cells and the texts they view.
+struct DayRow {
+    std::array<Cell, dcCount> Cells;
+    char Date[10];
+    std::string JewishError, ChineseError, ReformedError;
 };
+
+// The message that Record::Part records for a part whose routine raised Error: that of an
+// almanix Exception (UserMessage); any other error passes on.
+std::string PartMessage(const std::exception_ptr& Error) {
+    try {
+        std::rethrow_exception(Error);
+    } catch (const Exception& e) {
+        return UserMessage(e);
+    }
+}
+
+// The CLI's name of a Jewish month, as JewishMonthName.
+std::string_view JewishMonthLabel(std::uint16_t Year, std::uint16_t Month) {
+    if (Month == 12) return JewishYearType(Year) >= 3 ? "Adar 1" : "Adar";
+    return JewishMonthNames.at(Month - 1);
+}
+
+// The row of the day of View: the fields and errors of the record DayRecord makes. Raises
+// as IsoDate for a day outside the years 1 to 9999.
+void FillDayRow(DayRow& Row, const TDayView& View, ChineseYearLeap& Leap) {
+    auto& cells = Row.Cells;
+    cells.fill(Cell{});
+    PutCheckedIsoDate(Row.Date, View.Day);
+    cells[dcDate] = Cell::Of(std::string_view(Row.Date, sizeof Row.Date));
+    cells[dcTDateTime] = Cell::Of(static_cast<double>(View.Day));
+    cells[dcJulianDay] = Cell::Of(static_cast<double>(View.JulianDay.Get()));
+    if (View.Reformed.Ok()) {
+        const TCivilDate& c = View.Reformed.Get();
+        cells[dcReformedYear] = Cell::Of(static_cast<double>(c.Year));
+        cells[dcReformedMonth] = Cell::Of(static_cast<double>(c.Month));
+        cells[dcReformedDay] = Cell::Of(static_cast<double>(c.Day));
+    } else {
+        Row.ReformedError = PartMessage(View.Reformed.Error());
+        cells[dcErrorsReformed] = Cell::Of(std::string_view(Row.ReformedError));
+    }
+    if (View.Jewish.Ok()) {
+        const TCivilDate& c = View.Jewish.Get();
+        cells[dcJewishYear] = Cell::Of(static_cast<double>(c.Year));
+        cells[dcJewishMonth] = Cell::Of(static_cast<double>(c.Month));
+        cells[dcJewishDay] = Cell::Of(static_cast<double>(c.Day));
+        cells[dcJewishMonthName] = Cell::Of(JewishMonthLabel(c.Year, c.Month));
+    } else {
+        Row.JewishError = PartMessage(View.Jewish.Error());
+        cells[dcErrorsJewish] = Cell::Of(std::string_view(Row.JewishError));
+    }
+    std::exception_ptr chineseError = View.Chinese.Error();
+    if (!chineseError) {
+        const TChineseDate& c = View.Chinese.Get();
+        try {
+            cells[dcChineseYearHasLeapMonth] = Cell::Of(Leap.Of(c));
+        } catch (const Exception&) {
+            chineseError = std::current_exception();
+        }
+        if (!chineseError) {
+            cells[dcChineseCycle] = Cell::Of(static_cast<double>(c.Cycle));
+            cells[dcChineseYearOfCycle] = Cell::Of(static_cast<double>(c.YearOfCycle));
+            cells[dcChineseYearCount] = Cell::Of(static_cast<double>(c.YearCount));
+            cells[dcChineseMonth] = Cell::Of(static_cast<double>(c.Month));
+            cells[dcChineseLeapMonth] = Cell::Of(c.LeapMonth);
+            cells[dcChineseLeapYear] = Cell::Of(c.LeapYear);
+            cells[dcChineseDay] = Cell::Of(static_cast<double>(c.Day));
+            cells[dcChineseZodiac] = Cell::Of(ChineseZodiacNames.at(c.YearZodiac));
+            cells[dcChineseStem] = Cell::Of(ChineseStemNames.at(c.YearStem));
+        }
+    }
+    if (chineseError) {
+        cells[dcChineseYearHasLeapMonth] = Cell{};
+        Row.ChineseError = PartMessage(chineseError);
+        cells[dcErrorsChinese] = Cell::Of(std::string_view(Row.ChineseError));
+    }
+}
+
+void AppendInt(std::string& Out, const Cell& C) {
+    char text[16];
+    Out.append(text, std::to_chars(text, text + sizeof text, static_cast<int>(C.Number)).ptr);
+}
+
+// Text padded with spaces to Width on the right (Right: on the left), as QString's
+// leftJustified and rightJustified pad it; the cells are ASCII.
+void AppendPadded(std::string& Out, std::string_view Text, std::size_t Width, bool Right = false) {
+    const std::size_t pad = Text.size() < Width ? Width - Text.size() : 0;
+    if (Right) Out.append(pad, ' ');
+    Out += Text;
+    if (!Right) Out.append(pad, ' ');
+}
+
+// The table of a range of days: the columns and widths of the title, each row as TableRow
+// would make it (numbers right-aligned: only the Julian day reads as one). Widths hold every
+// value of the years 1 to 9999 ("30 Heshvan 13760"); an error text is wider.
+const std::vector<TextColumn> DayTable = {
+    {"Date", 10, {}},   {"Julian day", 10, {}}, {"Reformed", 10, {}},
+    {"Jewish", 16, {}}, {"Chinese", 0, {}},
+};
+
+void AppendDayTableRow(std::string& Out, const DayRow& Row) {
+    const auto& cells = Row.Cells;
+    std::string cell;
+    AppendPadded(Out, cells[dcDate].Text, 10);
+    Out += "  ";
+    char number[32];
+    AppendPadded(Out, std::string_view(number, PutNumber(number, cells[dcJulianDay].Number)), 10,
+                 true);
+    Out += "  ";
+    if (cells[dcReformedYear].IsNull()) {
+        cell = "-";
+    } else {
+        char date[16];
+        cell.assign(date, PutCivilDate(date, static_cast<int>(cells[dcReformedYear].Number),
+                                       static_cast<int>(cells[dcReformedMonth].Number),
+                                       static_cast<int>(cells[dcReformedDay].Number)));
+    }
+    AppendPadded(Out, cell, 10);
+    Out += "  ";
+    cell.clear();
+    if (cells[dcJewishYear].IsNull()) {
+        cell = cells[dcErrorsJewish].Text;
+    } else {
+        AppendInt(cell, cells[dcJewishDay]);
+        cell += ' ';
+        cell += cells[dcJewishMonthName].Text;
+        cell += ' ';
+        AppendInt(cell, cells[dcJewishYear]);
+    }
+    AppendPadded(Out, cell, 16);
+    Out += "  ";
+    if (cells[dcChineseCycle].IsNull()) {
+        Out += cells[dcErrorsChinese].Text;
+    } else {
+        Out += "cycle ";
+        AppendInt(Out, cells[dcChineseCycle]);
+        Out += " year ";
+        AppendInt(Out, cells[dcChineseYearOfCycle]);
+        Out += ", month ";
+        AppendInt(Out, cells[dcChineseMonth]);
+        if (cells[dcChineseLeapMonth].Flag) Out += " leap";
+        Out += ", day ";
+        AppendInt(Out, cells[dcChineseDay]);
+        Out += " (";
+        Out += cells[dcChineseStem].Text;
+        Out += ' ';
+        Out += cells[dcChineseZodiac].Text;
+        Out += ')';
+    }
+    while (!Out.empty() && Out.back() == ' ') Out.pop_back();
+    Out += '\n';
+}
 
 // ---- Holidays ---------------------------------------------------------------------------
 
@@ -303,25 +470,34 @@ void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
 
 namespace {
 
-// The record of a day's view: its Chinese date as the view has it (from a walker over a range).
-Record DayRecordOf(const TDayView& View, ChineseYearLeap& Leap) {
-    const TDateTime Day = View.Day;
-    Record r;
-    r.Set("date", IsoDate(Day));
-    r.Set("tdatetime", Day);
-    r.Set("julian_day", static_cast<double>(View.JulianDay.Get()));
-    r.Part("reformed", [&] {
-        const TCivilDate& c = View.Reformed.Get();
-        r.Set("reformed.year", c.Year);
-        r.Set("reformed.month", c.Month);
-        r.Set("reformed.day", c.Day);
-    });
-    r.Part("jewish", [&] {
-        const TCivilDate& c = View.Jewish.Get();
-        SetJewish(r, c.Year, c.Month, c.Day);
-    });
-    r.Part("chinese", [&] { SetChinese(r, View.Chinese.Get(), Leap); });
-    return r;
+// Writes the days From to To of Walker to Out, each as its format renders it, the days of a
+// range as a table in the text format.
+void WriteDays(TDateTime From, TDateTime To, TChineseDayWalker& Walker, ChineseYearLeap& Leap,
+               Sink& Out) {
+    const bool table = To > From;
+    Out.Layout(DayColumns, table ? DayTable : std::vector<TextColumn>{});
+    const FixedLayout& layout = DayLayout();
+    DayRow row;
+    std::string text;
+    for (TDateTime day = From; day <= To; day += 1.0) {
+        FillDayRow(row, DayViewOf(day, Walker), Leap);
+        text.clear();
+        switch (Out.Fmt()) {
+            case Format::Csv:
+                layout.AppendCsv(text, row.Cells.data());
+                break;
+            case Format::Json:
+                layout.AppendJson(text, row.Cells.data());
+                break;
+            case Format::Text:
+                if (table)
+                    AppendDayTableRow(text, row);
+                else
+                    layout.AppendListing(text, row.Cells.data());
+                break;
+        }
+        Out.AddRendered(text);
+    }
 }
 
 }  // namespace
@@ -329,16 +505,16 @@ Record DayRecordOf(const TDayView& View, ChineseYearLeap& Leap) {
 Record DayRecord(TDateTime Day, TChineseReckoning Reckoning) {
     TChineseDayWalker walker(Reckoning);
     ChineseYearLeap leap(Reckoning);
-    return DayRecordOf(DayViewOf(Day, walker), leap);
+    DayRow row;
+    FillDayRow(row, DayViewOf(Day, walker), leap);
+    return DayLayout().ToRecord(row.Cells.data());
 }
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out) {
-    Out.Layout(DayColumns, To > From ? DayTable : std::vector<TextColumn>{});
     const TChineseReckoning reckoning = ReckoningOf(Out.In());
     TChineseDayWalker walker(reckoning);
     ChineseYearLeap leap(reckoning);
-    for (TDateTime day = From; day <= To; day += 1.0)
-        Out.Add(DayRecordOf(DayViewOf(day, walker), leap));
+    WriteDays(From, To, walker, leap, Out);
 }
 
 namespace {
@@ -365,13 +541,12 @@ TDateTime ConvertNamed(const std::string& Date, const char* Range, Conversion Co
 }  // namespace
 
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out) {
-    Out.Layout(DayColumns);
     const TDateTime day =
         ConvertNamed("Jewish date " + std::to_string(Year) + "-" + std::to_string(Month) + "-" +
                          std::to_string(Day),
                      "the Jewish calendar converts the days 0359-09-10 to 9999-11-03",
                      [&] { return JewishToDate(Year, Month, Day); });
-    Out.Add(DayRecord(day, ReckoningOf(Out.In())));
+    DaysCommand(day, day, Out);
 }
 
 void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Month, std::int32_t Day,
@@ -382,14 +557,13 @@ void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Mont
     c.Month = Month;
     c.LeapMonth = Leap;
     c.Day = Day;
-    Out.Layout(DayColumns);
     const TChineseReckoning reckoning = ReckoningOf(Out.In());
     const TDateTime day =
         ConvertNamed("Chinese date " + std::to_string(Cycle) + "/" + std::to_string(Year) + "/" +
                          std::to_string(Month) + (Leap ? " (leap)/" : "/") + std::to_string(Day),
                      "the Chinese calendar converts the days 0002-01-30 to 9998-12-31",
                      [&] { return ChineseToDate(c, reckoning); });
-    Out.Add(DayRecord(day, reckoning));
+    DaysCommand(day, day, Out);
 }
 
 void FeastsCommand(int FromYear, int ToYear, Sink& Out) {

@@ -1,6 +1,10 @@
 // almanix-cli: the calculations of Almanix for scripts (see cli_main.h). Runs on QtCore alone,
-// with no display.
-#include <QCoreApplication>
+// with no display, and without a QCoreApplication: none of its commands needs an event loop,
+// and making one costs a start-up (the C library's locale read from the environment, an event
+// dispatcher) that a one-line answer would feel. Messages of the C library (strerror) are
+// therefore those of the "C" locale, in English as the program's own.
+#include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <streambuf>
 
 #include "cli/cli_main.h"
@@ -17,7 +21,9 @@ namespace {
 
 // Standard output as a buffered stream on file descriptor 1 that leaves the errno of a failed
 // write for RunCli to name, and drops what it still holds when it is destroyed: RunCli
-// flushes what it completes, so a failed run does not leave its last lines behind.
+// flushes what it completes, so a failed run does not leave its last lines behind. Standard
+// error is one too, flushed by RunCli after each line (std::cerr is not used: <iostream>
+// builds eight standard streams at start-up).
 class DescriptorBuffer : public std::streambuf {
 public:
     explicit DescriptorBuffer(int Fd) : fd_(Fd) { setp(buffer_, buffer_ + sizeof buffer_); }
@@ -70,11 +76,16 @@ int main(int argc, char* argv[]) {
     // that the temporary file of --output is removed.
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("almanix-cli"));
-    DescriptorBuffer buffer(STDOUT_FILENO);
-    std::ostream out(&buffer);
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    DescriptorBuffer outBuffer(STDOUT_FILENO);
+    std::ostream out(&outBuffer);
+    DescriptorBuffer errBuffer(STDERR_FILENO);
+    std::ostream err(&errBuffer);
     almanix::cli::RunLimits limits;
     limits.StandardOutputClosed = stdoutClosed;
-    return almanix::cli::RunCli(QCoreApplication::arguments(), out, std::cerr, limits);
+    const int status = almanix::cli::RunCli(arguments, out, err, limits);
+    err.flush();
+    return status;
 }

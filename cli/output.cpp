@@ -56,12 +56,12 @@ void StreamTarget::Fail(int Error) const {
     throw WriteError("cannot write standard output: " + Reason(Error), Error == EPIPE);
 }
 
-void StreamTarget::Write(const QByteArray& Bytes) {
+void StreamTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
     errno = 0;
-    stream_.write(Bytes.constData(), static_cast<std::streamsize>(Bytes.size()));
+    stream_.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
     if (!stream_) Fail(errno);
 }
 
@@ -140,11 +140,12 @@ public:
     DescriptorTarget(const DescriptorTarget&) = delete;
     DescriptorTarget& operator=(const DescriptorTarget&) = delete;
 
-    void Write(const QByteArray& Bytes) override {
+    using Target::Write;
+    void Write(std::string_view Bytes) override {
         const auto size = static_cast<std::uint64_t>(Bytes.size());
         if (size > maxBytes_ - written_) FailOn(name_, ENOSPC);
         written_ += size;
-        buffer_ += Bytes;
+        buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
         if (buffer_.size() >= FileChunk) Flush();
     }
     void Flush() override {
@@ -174,7 +175,8 @@ public:
     ~FileTarget() override;
     FileTarget(const FileTarget&) = delete;
     FileTarget& operator=(const FileTarget&) = delete;
-    void Write(const QByteArray& Bytes) override;
+    using Target::Write;
+    void Write(std::string_view Bytes) override;
     void Flush() override {}
     void Commit() override;
 
@@ -241,11 +243,11 @@ void FileTarget::Drain() {
     buffer_.clear();
 }
 
-void FileTarget::Write(const QByteArray& Bytes) {
+void FileTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
-    buffer_ += Bytes;
+    buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     if (buffer_.size() >= FileChunk) Drain();
 }
 
@@ -351,6 +353,14 @@ void Sink::Add(const Record& R) {
             break;
     }
     out_.Write(text.toUtf8());
+    Written();
+}
+
+void Sink::AddRendered(std::string_view Bytes) {
+    Start();
+    if (format_ == Format::Text && table_.empty() && records_ > 0)
+        out_.Write(std::string_view("\n"));
+    out_.Write(Bytes);
     Written();
 }
 

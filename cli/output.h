@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/record.h"
@@ -37,7 +38,10 @@ public:
 class Target {
 public:
     virtual ~Target() = default;
-    virtual void Write(const QByteArray& Bytes) = 0;
+    virtual void Write(std::string_view Bytes) = 0;
+    void Write(const QByteArray& Bytes) {
+        Write(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
+    }
     // Hands what is buffered to the system (standard output) or does nothing (a file).
     virtual void Flush() = 0;
     // The output is complete: flushes it, or renames the temporary file over the file.
@@ -49,7 +53,8 @@ public:
 class StreamTarget : public Target {
 public:
     StreamTarget(std::ostream& Stream, std::uint64_t MaxBytes);
-    void Write(const QByteArray& Bytes) override;
+    using Target::Write;
+    void Write(std::string_view Bytes) override;
     void Flush() override;
     void Commit() override { Flush(); }
 
@@ -88,6 +93,9 @@ public:
     // record) and, for the text format, a table (empty: a listing per record).
     void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
     void Add(const Record& R);
+    // A record already rendered in the format of the sink (a row of CSV, a JSON line, a row
+    // of the table or a listing), written as Add writes a record.
+    void AddRendered(std::string_view Bytes);
     // Text or bytes written as they are, whatever the format.
     void Text(const QString& Text);
     void Bytes(const QByteArray& Bytes);

@@ -139,14 +139,18 @@ char* PutDigits(char* Out, unsigned Value, int Digits) {
 
 }  // namespace
 
+char* PutCivilDate(char* Out, int Year, int Month, int Day) {
+    Out = PutDigits(Out, static_cast<unsigned>(Year), 4);
+    *Out++ = '-';
+    Out = PutDigits(Out, static_cast<unsigned>(Month), 2);
+    *Out++ = '-';
+    return PutDigits(Out, static_cast<unsigned>(Day), 2);
+}
+
 char* PutIsoDate(char* Out, TDateTime Day) {
     std::uint16_t y, m, d;
     DecodeDate(Day, y, m, d);
-    Out = PutDigits(Out, y, 4);
-    *Out++ = '-';
-    Out = PutDigits(Out, m, 2);
-    *Out++ = '-';
-    return PutDigits(Out, d, 2);
+    return PutCivilDate(Out, y, m, d);
 }
 
 char* PutClock(char* Out, int Second) {
@@ -158,11 +162,15 @@ char* PutClock(char* Out, int Second) {
     return PutDigits(Out, static_cast<unsigned>(Second % 60), 2);
 }
 
-QString IsoDate(TDateTime Instant) {
+char* PutCheckedIsoDate(char* Out, TDateTime Instant) {
     if (!(Instant >= FirstDay && Instant < LastDay + 1.0))
         OutsideTheYears(Instant, !(Instant < FirstDay), QString());
+    return PutIsoDate(Out, static_cast<TDateTime>(Floor(Instant)));
+}
+
+QString IsoDate(TDateTime Instant) {
     char text[16];
-    const char* end = PutIsoDate(text, static_cast<TDateTime>(Floor(Instant)));
+    const char* end = PutCheckedIsoDate(text, Instant);
     return QString::fromLatin1(text, end - text);
 }
 

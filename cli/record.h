@@ -69,6 +69,10 @@ QString IsoDateTime(TDateTime Instant);
 // Second in [0, 86399].
 char* PutIsoDate(char* Out, TDateTime Day);
 char* PutClock(char* Out, int Second);
+// "YYYY-MM-DD" of Year (0..9999), Month and Day, as "%04d-%02d-%02d" writes them.
+char* PutCivilDate(char* Out, int Year, int Month, int Day);
+// IsoDate's text at Out, with its checks.
+char* PutCheckedIsoDate(char* Out, TDateTime Instant);
 
 // A scalar as CSV and text show it: numbers as the shortest text that reads back to the same
 // double, booleans true/false, strings as they are, null as an empty text.

@@ -2,7 +2,8 @@
 //   solar terms:  years 1950..2049, every term k (SearchSunLongitude(15 k, guess - 5 d, 10 d),
 //                 the guess being ours: 1 January + k x 365.24219 / 24 + 80 days)
 //   new moons:    1 January 2000 + i x 1.37 days, i = 0..999 (SearchMoonPhase(0, t, 40 d))
-// Prints one JSON object: { "<name>": median nanoseconds per call, ... }.
+// Prints one JSON object: { "<name>": median CPU nanoseconds per call, ... }; with --sample,
+// one result of each search instead.
 'use strict';
 const Astronomy = require('astronomy-engine');
 
@@ -30,19 +31,30 @@ function nextPhaseInstants() {
   return out;
 }
 
-// Median over `repetitions` runs of the mean time per call over all inputs.
+// Median over `repetitions` runs of the CPU time per call (user + system of the process,
+// process.cpuUsage) over all inputs.
 function time(inputs, call, repetitions = 5) {
   for (const x of inputs.slice(0, 50)) call(x);  // warm-up
   const runs = [];
   for (let r = 0; r < repetitions; ++r) {
-    const t0 = process.hrtime.bigint();
+    const t0 = process.cpuUsage();
     for (const x of inputs) {
       if (call(x) === null) throw new Error('astronomy-engine found nothing');
     }
-    runs.push(Number(process.hrtime.bigint() - t0) / inputs.length);
+    const t = process.cpuUsage(t0);
+    runs.push(((t.user + t.system) * 1000) / inputs.length);
   }
   runs.sort((a, b) => a - b);
   return runs[Math.floor(runs.length / 2)];
+}
+
+// --sample: what one call computes, for the reader to set beside ours.
+if (process.argv.includes('--sample')) {
+  const t = Astronomy.SearchSunLongitude(0, new Date(Date.UTC(2024, 2, 15)), 10);
+  const m = Astronomy.SearchMoonPhase(0, tDateTimeToDate(36526), 40);
+  console.log(`SearchSunLongitude(0, 2024-03-15, 10) = ${t.date.toISOString()} UT; ` +
+              `SearchMoonPhase(0, 2000-01-01, 40) = ${m.date.toISOString()} UT`);
+  process.exit(0);
 }
 
 const results = {

@@ -1,9 +1,10 @@
 /* libhdate in process, on the inputs of BM_DateToJewish and BM_JewishToDate (calendar_bench.cpp):
- *   hdate_inprocess gdate|hdate
+ *   hdate_inprocess gdate|hdate|sample
  * prints "<ns per call> <check sum>" in CPU time: hdate_set_gdate on the proleptic Gregorian
  * dates of every third day from 1 January 1000 (Julian calendar, as ours) to TDateTime 182000,
  * or hdate_set_hdate on 12 Av of the years 4760 to 6160. The dates are decoded before the
- * timing starts, so libhdate is timed on its own work. */
+ * timing starts, so libhdate is timed on its own work. "sample" prints what one call of each
+ * computes: the Hebrew date of 10 March 2024 and the Gregorian date of 12 Av 5784. */
 #include <hdate.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -28,11 +29,20 @@ static void GregorianOfJd(long jd, int* y, int* m, int* d) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 2 || (strcmp(argv[1], "gdate") && strcmp(argv[1], "hdate"))) {
-        fprintf(stderr, "usage: hdate_inprocess gdate|hdate\n");
+    if (argc != 2 ||
+        (strcmp(argv[1], "gdate") && strcmp(argv[1], "hdate") && strcmp(argv[1], "sample"))) {
+        fprintf(stderr, "usage: hdate_inprocess gdate|hdate|sample\n");
         return 2;
     }
     hdate_struct h;
+    if (!strcmp(argv[1], "sample")) {
+        hdate_set_gdate(&h, 10, 3, 2024);
+        printf("hdate_set_gdate(10, 3, 2024) = %d/%d/%d (day/month from Tishri/year); ", h.hd_day,
+               h.hd_mon, h.hd_year);
+        hdate_set_hdate(&h, 12, 11, 5784);
+        printf("hdate_set_hdate(12, 11, 5784) = %04d-%02d-%02d\n", h.gd_year, h.gd_mon, h.gd_day);
+        return 0;
+    }
     long sum = 0;
     double t0, t1;
     if (!strcmp(argv[1], "gdate")) {

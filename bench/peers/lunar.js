@@ -1,6 +1,6 @@
 // Times lunar-javascript on the days bench/chinese_bench.cpp's BM_ChineseCentury converts:
 // every day of 1901 to 2000, Solar.fromYmd(y, m, d).getLunar() and its year, month and day.
-// Prints one JSON object: { "ChineseCentury": median nanoseconds per century }.
+// Prints one JSON object: { "ChineseCentury": median CPU nanoseconds per century }.
 'use strict';
 const { Solar } = require('lunar-javascript');
 
@@ -21,9 +21,10 @@ function century() {
 const runs = [];
 century();  // warm-up
 for (let r = 0; r < 3; ++r) {
-  const t0 = process.hrtime.bigint();
+  const t0 = process.cpuUsage();
   if (century() === 0) throw new Error('lunar-javascript gave nothing');
-  runs.push(Number(process.hrtime.bigint() - t0));
+  const t = process.cpuUsage(t0);
+  runs.push((t.user + t.system) * 1000);  // CPU nanoseconds, user + system
 }
 runs.sort((a, b) => a - b);
 console.log(JSON.stringify({ ChineseCentury: runs[1] }));

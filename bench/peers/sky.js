@@ -3,7 +3,7 @@
 // day's start with a one-day limit: sunrise, sunset (SearchRiseSet), solar noon
 // (SearchHourAngle), dawn and dusk at -6, -12, -18 degrees (SearchAltitude), moonrise, moonset
 // and the Moon's transit, and the Moon's illumination at its transit (Illumination).
-// Prints one JSON object: { "SkyYear": median nanoseconds per year }.
+// Prints one JSON object: { "SkyYear": median CPU nanoseconds per year }.
 'use strict';
 const Astronomy = require('astronomy-engine');
 
@@ -35,9 +35,10 @@ function year() {
 year();  // warm-up
 const runs = [];
 for (let r = 0; r < 5; ++r) {
-  const t0 = process.hrtime.bigint();
+  const t0 = process.cpuUsage();
   year();
-  runs.push(Number(process.hrtime.bigint() - t0));
+  const t = process.cpuUsage(t0);
+  runs.push((t.user + t.system) * 1000);  // CPU nanoseconds, user + system
 }
 runs.sort((a, b) => a - b);
 console.log(JSON.stringify({ SkyYear: runs[2] }));

@@ -473,6 +473,11 @@ TEST(CliErrors, ExitCodesAndMessages) {
         EXPECT_EQ(r.Code, 0) << help;
         EXPECT_TRUE(r.Out.contains("almanix-cli")) << help;
     }
+    // The usage line of a command's help (and the manual page's synopsis) names the program as
+    // it was called.
+    EXPECT_TRUE(
+        Cli(Split("day --help"))
+            .Out.contains(QStringLiteral("\nUsage: " ALMANIX_CLI " [options] day [DATE]\n")));
     // The arguments of a command's help (and of the manual page made from it) are its
     // arguments, not the command word; a command without any has no such list.
     EXPECT_TRUE(Cli(Split("day --help"))
