@@ -637,7 +637,9 @@ TEST(CliOutput, FailuresLeaveNothingBehind) {
     ASSERT_TRUE(device.isValid());
     const bool root = ::geteuid() == 0;
     const QString full = device.filePath(root ? "full" : "limited");
-    if (root) ASSERT_EQ(::mknod(QFile::encodeName(full), S_IFCHR | 0666, makedev(1, 7)), 0);
+    if (root) {
+        ASSERT_EQ(::mknod(QFile::encodeName(full), S_IFCHR | 0666, makedev(1, 7)), 0);
+    }
     const QString fullError = root ? "No space left on device" : "File too large";
     struct Case {
         QStringList Args;
