@@ -31,13 +31,14 @@ inline constexpr std::array<TMoonGeometry, 3> MoonGeometry = {{
 
 // The same geometry for the pictures drawn at a device pixel ratio of 2, in their own (device)
 // pixels: twice the side; the disc fills the 1x disc's box doubled (x 10..117, y 4..109 at
-// 128), the shading circle is centred at 2c + 1 with radius 2r + 1 (a first quarter leaves the
-// two halves of the disc equal, as at 1x), and the landing mark is the 2 x 2 block whose
-// top-left pixel is (Apollo11X, Apollo11Y), the 1x mark doubled.
+// 128), the shading circle is centred at 2c + 1 with radius 2r (a first quarter leaves the two
+// halves of the disc equal, as at 1x, and the terminator lies where the 1x one does), and the
+// landing mark is the 2 x 2 block whose top-left pixel is (Apollo11X, Apollo11Y), the 1x mark
+// doubled.
 inline constexpr std::array<TMoonGeometry, 3> MoonGeometry2x = {{
-    {128, 128, 57, 63, 57, 82, 58},  // ms64: disc x 10..117, y 4..109
-    {64, 64, 29, 31, 29, 40, 30},    // ms32: disc x 4..59, y 2..55
-    {32, 32, 15, 15, 15, 18, 14},    // ms16: disc x 2..29, y 2..29
+    {128, 128, 57, 63, 56, 82, 58},  // ms64: disc x 10..117, y 4..109
+    {64, 64, 29, 31, 28, 40, 30},    // ms32: disc x 4..59, y 2..55
+    {32, 32, 15, 15, 14, 18, 14},    // ms16: disc x 2..29, y 2..29
 }};
 
 // Names of the nine picture resources by size: full Moon in 16 greys, mask (disc black,

@@ -267,14 +267,14 @@ struct Size {
 };
 
 // At 2x the box is the 1x box doubled (x0 * 2 to x1 * 2 + 1) and the shading circle that of
-// the Moon control's 2x geometry (centre 2c + 1, radius 2r + 1), which holds the doubled box.
+// the Moon control's 2x geometry (centre 2c + 1, radius 2r), which holds the doubled box.
 const std::array<Size, 6> Sizes = {{
     {"LARGE", 64, 5, 58, 2, 54, 31, 28, 28},
     {"SMALL", 32, 2, 29, 1, 27, 15, 14, 14},
     {"TINY", 16, 1, 14, 1, 14, 7, 7, 7},
-    {"LARGE_2X", 128, 10, 117, 4, 109, 63, 57, 57},
-    {"SMALL_2X", 64, 4, 59, 2, 55, 31, 29, 29},
-    {"TINY_2X", 32, 2, 29, 2, 29, 15, 15, 15},
+    {"LARGE_2X", 128, 10, 117, 4, 109, 63, 57, 56},
+    {"SMALL_2X", 64, 4, 59, 2, 55, 31, 29, 28},
+    {"TINY_2X", 32, 2, 29, 2, 29, 15, 15, 14},
 }};
 
 // The disc: the ellipse inscribed in the pixel box, trimmed to the pixels the control's

@@ -223,19 +223,22 @@ TEST(DrawMoon, RotationMovesTheLitSide) {
 }
 
 // The 2x picture is the 1x picture with more detail: every size, style, turn and phase, with
-// the landing mark, seen at 1x (each 2 x 2 block averaged) lights the same pixels, carries the
-// mark on the 1x mark's block and keeps the brightness; it lays out at the 1x size.
+// the landing mark, seen at 1x (each 2 x 2 block against its 1x pixel) lights the same pixels
+// but along the terminator and the limb (a block is lit or dark where its 1x pixel is, but for
+// one pixel a row), carries the mark on the 1x mark's block and is as bright on its lit part;
+// it lays out at the 1x size.
 TEST(DrawMoon, TwiceTheSideShowsTheSamePicture) {
     struct Count {
-        int lit = 0, differing = 0;
-        long grey1 = 0, grey2 = 0;
+        int lit1 = 0, lit2 = 0, differing = 0;
+        long grey1 = 0, grey2 = 0;  // over the lit pixels
     };
     for (TMoonSize size : {ms64, ms32, ms16})
         for (TMoonStyle style : {msClassic, msColor})
             for (TRotate rotation : {rot_none, rot_90, rot_180, rot_270})
                 for (Extended phase : {0.0L, 45.0L, 90.0L, 135.0L, 200.0L, 270.0L, 330.0L}) {
-                    SCOPED_TRACE(testing::Message() << size << " " << style << " " << rotation
-                                                    << " " << static_cast<double>(phase));
+                    SCOPED_TRACE(testing::Message()
+                                 << int(size) << " " << int(style) << " " << int(rotation) << " "
+                                 << static_cast<double>(phase));
                     const QImage one = DrawMoon(size, style, rotation, phase, true);
                     const QImage two = DrawMoon(size, style, rotation, phase, true, 2);
                     ASSERT_EQ(two.size(), one.size() * 2);
@@ -250,20 +253,25 @@ TEST(DrawMoon, TwiceTheSideShowsTheSamePicture) {
                                     const QRgb p = two.pixel(2 * x + dx, 2 * y + dy);
                                     litInBlock += p != BlackPixel;
                                     reds += p == RedPixel;
-                                    n.grey2 += qGray(p);
+                                    if (p != BlackPixel && p != RedPixel) n.grey2 += qGray(p);
                                 }
-                            const bool lit = one.pixel(x, y) != BlackPixel;
-                            n.lit += lit;
-                            n.grey1 += 4 * qGray(one.pixel(x, y));
-                            // A terminator or limb pixel may be partly lit at 2x.
+                            const QRgb p1 = one.pixel(x, y);
+                            const bool lit = p1 != BlackPixel;
+                            n.lit1 += lit;
+                            n.lit2 += litInBlock;
+                            if (lit && p1 != RedPixel) n.grey1 += qGray(p1);
                             if (lit ? litInBlock == 0 : litInBlock == 4) ++n.differing;
-                            if (one.pixel(x, y) == RedPixel) {
+                            if (p1 == RedPixel) {
                                 EXPECT_EQ(reds, 4);
                             }
                         }
-                    EXPECT_LE(n.differing, std::max(2, n.lit / 25));
-                    EXPECT_NEAR(static_cast<double>(n.grey2), static_cast<double>(n.grey1),
-                                0.06 * static_cast<double>(n.grey1) + 4 * 255);
+                    EXPECT_LE(n.differing, one.height());
+                    EXPECT_LE(std::abs(n.lit2 - 4 * n.lit1), 4 * one.height());
+                    if (n.lit1 >= one.height()) {  // the mean tone of a lit part of some size
+                        const double mean1 = static_cast<double>(n.grey1) / n.lit1;
+                        const double mean2 = static_cast<double>(n.grey2) / n.lit2;
+                        EXPECT_NEAR(mean2, mean1, 0.06 * mean1);
+                    }
                 }
     ExpectRaises<Exception>([] { DrawMoon(ms64, msColor, rot_none, 0, false, 3); },
                             "Moon picture scale 3 not drawn");
