@@ -203,8 +203,16 @@ int main(int argc, char** argv) {
     closer.start(20);
 
     TMainForm form;
-    form.FillPanelsWithToday();
-    const ToolWindowSet tools = CreateToolWindows(form);
+    ToolWindowSet tools;
+    try {
+        form.FillPanelsWithToday();
+        tools = CreateToolWindows(form);
+    } catch (const std::exception& e) {
+        // As the program, which ends before its message loop (a clock outside the years 1 to
+        // 9999): no input can reach the windows.
+        std::fprintf(stderr, "gui_soak: the windows do not start at this clock: %s\n", e.what());
+        return 2;
+    }
     form.AttachToolWindows(tools);
     form.show();
 
