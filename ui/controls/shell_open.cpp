@@ -137,14 +137,17 @@ QByteArray StartMarkOf(qint64 Pid) {
 
 bool ShellProcess::IsRunning() const {
     if (Pid <= 0 || ::kill(static_cast<pid_t>(Pid), 0) != 0) return false;
-    // An ended program nobody has reaped yet still has its id: StartMarkOf tells it apart.
-    return StartMark.isEmpty() || StartMarkOf(Pid) == StartMark;
+    // An ended program nobody has reaped yet still has its id, and a later program may get it
+    // again: the start mark tells them apart.
+    const QByteArray now = StartMarkOf(Pid);
+    if (now == "ended") return false;
+    return StartMark.isEmpty() || now == StartMark;
 }
 
 QStringList DesktopExecCommand(const QString& Exec, const QUrl& Address, const QString& Name,
                                const QString& Icon, const QString& EntryFile) {
     const QString value = UnescapeValue(Exec);
-    // Split into arguments; a field code counts only outside quotes, and stands alone.
+    // Split into arguments, remembering which were quoted: field codes count outside quotes.
     struct Word {
         QString Text;
         bool Quoted = false;
