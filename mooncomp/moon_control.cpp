@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QStyle>
 
 #include "astro/angles.h"
@@ -56,9 +58,35 @@ bool TMoon::MarkLanding() const {
 }
 
 void TMoon::DrawMoon() {
+    picture2x_ = QPixmap();
     setPixmap(QPixmap::fromImage(
         almanix::DrawMoon(FMoonSize, FMoonStyle, FRotation, FPhaseAngle, MarkLanding())));
     emit pictureChanged();
+}
+
+QPixmap TMoon::PictureFor(qreal DevicePixelRatio) {
+    if (MoonPictureScale(DevicePixelRatio) == 1) return pixmap();
+    if (picture2x_.isNull())
+        picture2x_ = QPixmap::fromImage(
+            almanix::DrawMoon(FMoonSize, FMoonStyle, FRotation, FPhaseAngle, MarkLanding(), 2));
+    return picture2x_;
+}
+
+void TMoon::paintEvent(QPaintEvent* Event) {
+    // The device painted on: the window's backing store, or the pixmap of a grab.
+    qreal ratio = devicePixelRatioF();
+    {
+        QPainter probe(this);
+        if (const QPaintEngine* engine = probe.paintEngine(); engine && engine->paintDevice())
+            ratio = engine->paintDevice()->devicePixelRatioF();
+    }
+    if (MoonPictureScale(ratio) == 1) {
+        QLabel::paintEvent(Event);  // the 1x picture exactly as the image control paints it
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);  // ratios between 1 and 2
+    painter.drawPixmap(contentsRect().topLeft(), PictureFor(ratio));
 }
 
 QSize TMoon::SystemIconSize() const {
@@ -69,12 +97,16 @@ QSize TMoon::SystemIconSize() const {
 
 QIcon TMoon::Icon() {
     const QSize size = SystemIconSize();
-    QImage colour, mask;
-    DrawMoonIcon(size.width(), size.height(), FMoonStyle, FRotation, FPhaseAngle, MarkLanding(),
-                 colour, mask);
-    QPixmap pixmap = QPixmap::fromImage(colour);
-    pixmap.setMask(QBitmap::fromImage(mask));
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QImage colour, mask;
+        DrawMoonIcon(size.width(), size.height(), FMoonStyle, FRotation, FPhaseAngle, MarkLanding(),
+                     scale, colour, mask);
+        QPixmap pixmap = QPixmap::fromImage(colour);
+        pixmap.setMask(QBitmap::fromImage(mask));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace almanix

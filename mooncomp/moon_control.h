@@ -36,10 +36,15 @@ public:
     // Whether Date belongs to the stored state: true once it was set after construction.
     bool IsDateStored() const { return FDateSet; }
 
-    // The picture shown.
+    // The picture shown, as drawn at a device pixel ratio of 1.
     QPixmap Picture() const { return pixmap(); }
+    // The picture drawn for a paint device of DevicePixelRatio: Picture() up to 1, above it
+    // the same picture from the 2x art (twice the pixels, device pixel ratio 2, the same
+    // layout size). Drawn at the first call after each redraw and kept.
+    QPixmap PictureFor(qreal DevicePixelRatio);
 
-    // An icon of the picture at the system's large icon size, built anew on every call.
+    // An icon of the picture at the system's large icon size, built anew on every call; it
+    // holds the picture at device pixel ratios 1 and 2.
     QIcon Icon();
 
     TRotate Rotation() const { return FRotation; }
@@ -65,6 +70,10 @@ signals:
     // Raised each time the picture is drawn anew.
     void pictureChanged();
 
+protected:
+    // Paints the picture drawn for the device pixel ratio of the device painted on.
+    void paintEvent(QPaintEvent* Event) override;
+
 private:
     void DrawMoon();
     bool MarkLanding() const;
@@ -80,6 +89,7 @@ private:
     bool FShowApollo11 = false;
     TMoonStyle FMoonStyle = msClassic;
     QSize iconSizeOverride_;
+    QPixmap picture2x_;  // PictureFor above 1, null until drawn after a redraw
 };
 
 }  // namespace almanix

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <string>
 
 #include "astro/angles.h"
 #include "astro/moon_state.h"
@@ -40,13 +41,34 @@ void BlackRow(QImage& canvas, int y, int x1, int x2) {
     for (int x = x1; x <= x2; ++x) PutPixel(canvas, x, y, qRgb(0, 0, 0));
 }
 
-const TMoonGeometry& Geometry(TMoonSize Size) {
-    return MoonGeometry.at(Size);
+void CheckScale(int Scale) {
+    if (Scale != 1 && Scale != 2)
+        throw Exception("Moon picture scale " + std::to_string(Scale) + " not drawn");
 }
 
-const char* PictureName(TMoonSize Size, TMoonStyle Style) {
-    const TMoonBitmapNames& names = MoonBitmapNames.at(Size);
+const TMoonGeometry& Geometry(TMoonSize Size, int Scale = 1) {
+    return (Scale == 2 ? MoonGeometry2x : MoonGeometry).at(Size);
+}
+
+const TMoonBitmapNames& BitmapNames(TMoonSize Size, int Scale) {
+    return (Scale == 2 ? MoonBitmapNames2x : MoonBitmapNames).at(Size);
+}
+
+const char* PictureName(TMoonSize Size, TMoonStyle Style, int Scale = 1) {
+    const TMoonBitmapNames& names = BitmapNames(Size, Scale);
     return Style == msColor ? names.Color : names.Classic;
+}
+
+// ShadeMoon for the geometry of Scale: at 2 the landing mark is a 2 x 2 block, set before the
+// shading as the 1x pixel is.
+void ShadeScaled(QImage& Canvas, Extended PhaseAngle, bool MarkLanding, const TMoonGeometry& g,
+                 int Scale) {
+    if (MarkLanding && Scale == 2)
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                PutPixel(Canvas, g.Apollo11X + dx, g.Apollo11Y + dy, qRgb(255, 0, 0));
+    ShadeMoon(Canvas, PhaseAngle, MarkLanding && Scale == 1, g.CentreX, g.CentreY, g.Radius,
+              g.Apollo11X, g.Apollo11Y);
 }
 
 // Copies the top-left Side x Side square of Source onto Target.
@@ -56,6 +78,10 @@ void CopySquare(const QImage& Source, int Side, QImage& Target) {
 }
 
 }  // namespace
+
+int MoonPictureScale(qreal DevicePixelRatio) {
+    return DevicePixelRatio > 1 ? 2 : 1;
+}
 
 TDateTime Apollo11Landing() {
     return EncodeDate(1969, 7, 20) + EncodeTime(20, 17, 43, 0);
@@ -113,11 +139,17 @@ void RotateBitmap(QImage& Bitmap, TRotate Rotation) {
 
 QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
                 bool MarkLanding) {
-    const TMoonGeometry& g = Geometry(Size);
-    QImage picture = LoadMoonBitmap(QString::fromLatin1(PictureName(Size, Style)));
-    ShadeMoon(picture, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X,
-              g.Apollo11Y);
+    return DrawMoon(Size, Style, Rotation, PhaseAngle, MarkLanding, 1);
+}
+
+QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                bool MarkLanding, int Scale) {
+    CheckScale(Scale);
+    const TMoonGeometry& g = Geometry(Size, Scale);
+    QImage picture = LoadMoonBitmap(QString::fromLatin1(PictureName(Size, Style, Scale)));
+    ShadeScaled(picture, PhaseAngle, MarkLanding, g, Scale);
     RotateBitmap(picture, Rotation);
+    picture.setDevicePixelRatio(Scale);
     return picture;
 }
 
@@ -143,25 +175,34 @@ TMoonSize IconMoonSize(int Width, int Height) {
 
 void DrawMoonIcon(int Width, int Height, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
                   bool MarkLanding, QImage& Colour, QImage& Mask) {
-    const TMoonSize size = IconMoonSize(Width, Height);
-    const TMoonGeometry& g = Geometry(size);
+    DrawMoonIcon(Width, Height, Style, Rotation, PhaseAngle, MarkLanding, 1, Colour, Mask);
+}
 
-    Mask = QImage(Width, Height, QImage::Format_Mono);
+void DrawMoonIcon(int Width, int Height, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                  bool MarkLanding, int Scale, QImage& Colour, QImage& Mask) {
+    CheckScale(Scale);
+    const TMoonSize size = IconMoonSize(Width, Height);
+    const TMoonGeometry& g = Geometry(size, Scale);
+    const int width = Width * Scale, height = Height * Scale;
+
+    Mask = QImage(width, height, QImage::Format_Mono);
     Mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     Mask.fill(1);
-    const QImage maskPicture = LoadMoonBitmap(QString::fromLatin1(MoonBitmapNames.at(size).Mask));
-    for (int y = 0; y < g.Height && y < Height; ++y)
-        for (int x = 0; x < g.Width && x < Width; ++x)
+    const QImage maskPicture = LoadMoonBitmap(QString::fromLatin1(BitmapNames(size, Scale).Mask));
+    for (int y = 0; y < g.Height && y < height; ++y)
+        for (int x = 0; x < g.Width && x < width; ++x)
             Mask.setPixel(x, y, qGray(maskPicture.pixel(x, y)) < 128 ? 0 : 1);
 
-    Colour = QImage(Width, Height, QImage::Format_RGB32);
+    Colour = QImage(width, height, QImage::Format_RGB32);
     Colour.fill(Qt::black);
-    CopySquare(LoadMoonBitmap(QString::fromLatin1(PictureName(size, Style))), g.Width, Colour);
+    CopySquare(LoadMoonBitmap(QString::fromLatin1(PictureName(size, Style, Scale))), g.Width,
+               Colour);
 
-    ShadeMoon(Colour, PhaseAngle, MarkLanding, g.CentreX, g.CentreY, g.Radius, g.Apollo11X,
-              g.Apollo11Y);
+    ShadeScaled(Colour, PhaseAngle, MarkLanding, g, Scale);
     RotateBitmap(Colour, Rotation);
     RotateBitmap(Mask, Rotation);
+    Colour.setDevicePixelRatio(Scale);
+    Mask.setDevicePixelRatio(Scale);
 }
 
 }  // namespace almanix

@@ -29,6 +29,18 @@ inline constexpr std::array<TMoonGeometry, 3> MoonGeometry = {{
     {16, 16, 7, 7, 7, 9, 7},       // ms16: disc x 1..14, y 1..14
 }};
 
+// The same geometry for the pictures drawn at a device pixel ratio of 2, in their own (device)
+// pixels: twice the side; the disc fills the 1x disc's box doubled (x 10..117, y 4..109 at
+// 128), the shading circle is centred at 2c + 1 with radius 2r (a first quarter leaves the two
+// halves of the disc equal, as at 1x, and the terminator lies where the 1x one does), and the
+// landing mark is the 2 x 2 block whose top-left pixel is (Apollo11X, Apollo11Y), the 1x mark
+// doubled.
+inline constexpr std::array<TMoonGeometry, 3> MoonGeometry2x = {{
+    {128, 128, 57, 63, 56, 82, 58},  // ms64: disc x 10..117, y 4..109
+    {64, 64, 29, 31, 28, 40, 30},    // ms32: disc x 4..59, y 2..55
+    {32, 32, 15, 15, 14, 18, 14},    // ms16: disc x 2..29, y 2..29
+}};
+
 // Names of the nine picture resources by size: full Moon in 16 greys, mask (disc black,
 // the rest white), full Moon with a 256-entry blue-grey palette.
 struct TMoonBitmapNames {
@@ -42,6 +54,18 @@ inline constexpr std::array<TMoonBitmapNames, 3> MoonBitmapNames = {{
     {"MOON_SMALL", "MOON_BW_SMALL", "MOON_COLOR_SMALL"},
     {"MOON_TINY", "MOON_BW_TINY", "MOON_COLOR_TINY"},
 }};
+
+// The same nine drawn at twice the side, from the same model, for a device pixel ratio of 2.
+inline constexpr std::array<TMoonBitmapNames, 3> MoonBitmapNames2x = {{
+    {"MOON_LARGE_2X", "MOON_BW_LARGE_2X", "MOON_COLOR_LARGE_2X"},
+    {"MOON_SMALL_2X", "MOON_BW_SMALL_2X", "MOON_COLOR_SMALL_2X"},
+    {"MOON_TINY_2X", "MOON_BW_TINY_2X", "MOON_COLOR_TINY_2X"},
+}};
+
+// The scale of the pictures drawn for a device pixel ratio: 1 up to a ratio of 1, 2 above it
+// (a ratio between 1 and 2 shows the 2x picture scaled down, which keeps more detail than
+// the 1x one scaled up).
+int MoonPictureScale(qreal DevicePixelRatio);
 
 // The instant of the Apollo 11 landing, 20 July 1969 20:17:43 (proleptic Gregorian).
 TDateTime Apollo11Landing();
@@ -68,6 +92,12 @@ void RotateBitmap(QImage& Bitmap, TRotate Rotation);
 // by Rotation. A 32-bit RGB image of the size's width and height.
 QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
                 bool MarkLanding);
+// The same picture at Scale 1 (exactly the above) or 2: then from the 2x pictures with
+// MoonGeometry2x, twice the side in pixels, with its device pixel ratio set to 2 so that it
+// lays out at the 1x size. Raises Exception "Moon picture scale N not drawn" for another
+// scale.
+QImage DrawMoon(TMoonSize Size, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                bool MarkLanding, int Scale);
 
 // The picture's choice for an instant, the same for the Moon control and almanix-cli: the
 // phase angle it is shaded for (MoonPhaseAngle of Instant reduced to [0, 360)), and whether
@@ -91,5 +121,10 @@ TMoonSize IconMoonSize(int Width, int Height);
 // the copied square Colour is black and Mask white (transparent).
 void DrawMoonIcon(int Width, int Height, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
                   bool MarkLanding, QImage& Colour, QImage& Mask);
+// The same two images at Scale 1 (exactly the above) or 2: then Width x Height are the icon's
+// layout size, the images are twice as large, drawn from the 2x pictures of the same row, and
+// both carry a device pixel ratio of 2. Raises like DrawMoon for another scale.
+void DrawMoonIcon(int Width, int Height, TMoonStyle Style, TRotate Rotation, Extended PhaseAngle,
+                  bool MarkLanding, int Scale, QImage& Colour, QImage& Mask);
 
 }  // namespace almanix

@@ -1,6 +1,8 @@
 // moon_art: draws the nine full-Moon pictures of the Moon control (three sizes; a classic
 // picture in 16 greys, a colour picture with a 256-entry blue-grey palette, and a mask that
-// is black on the disc and white elsewhere), north up, lunar east to the right, on black.
+// is black on the disc and white elsewhere), north up, lunar east to the right, on black; and
+// the same nine at twice the side (suffix _2X) for a device pixel ratio of 2, drawn from the
+// same model, each disc filling the doubled pixel box of its 1x picture.
 //
 // The near side is modelled as an albedo map in selenographic coordinates: bright highlands
 // with fractal noise, the dark maria as soft-edged patches at their approximate positions and
@@ -9,7 +11,7 @@
 // inscribed in the pixel box of each size (a pixel belongs to it when its centre does),
 // trimmed to the circle that the Moon control's shading covers.
 //
-// Build and run from the source root (writes nine BMP files, the folder must exist):
+// Build and run from the source root (writes eighteen BMP files, the folder must exist):
 //   g++ -std=c++20 -O2 -fPIC tools/moon_art.cpp $(pkg-config --cflags --libs Qt6Gui) -o
 //   /tmp/moon_art /tmp/moon_art mooncomp/art
 #include <QBuffer>
@@ -264,10 +266,15 @@ struct Size {
     int shadeX, shadeY, shadeRadius;  // the circle the Moon control blackens at new moon
 };
 
-const std::array<Size, 3> Sizes = {{
+// At 2x the box is the 1x box doubled (x0 * 2 to x1 * 2 + 1) and the shading circle that of
+// the Moon control's 2x geometry (centre 2c + 1, radius 2r), which holds the doubled box.
+const std::array<Size, 6> Sizes = {{
     {"LARGE", 64, 5, 58, 2, 54, 31, 28, 28},
     {"SMALL", 32, 2, 29, 1, 27, 15, 14, 14},
     {"TINY", 16, 1, 14, 1, 14, 7, 7, 7},
+    {"LARGE_2X", 128, 10, 117, 4, 109, 63, 57, 56},
+    {"SMALL_2X", 64, 4, 59, 2, 55, 31, 29, 28},
+    {"TINY_2X", 32, 2, 29, 2, 29, 15, 15, 14},
 }};
 
 // The disc: the ellipse inscribed in the pixel box, trimmed to the pixels the control's

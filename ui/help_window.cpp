@@ -352,13 +352,19 @@ void HelpWindow::PageChanged(const QUrl& Source) {
 }
 
 HelpWindow* ShowHelp(QWidget* Parent, int Context) {
-    if (Context == ContentsHelpContext) {
+    // The desktop's CHM viewer, when it is the choice, for the contents and every window's
+    // page alike (it cannot be asked for a page; its own contents lead there); the About box's
+    // page stays in the program's window. One viewer: while the one started runs, F1 starts
+    // no other.
+    if (Context != AboutHelpContext) {
         const QString chm = HelpFilePath();
         if (QFileInfo::exists(chm)) {
             const std::optional<QString> viewer =
                 DefaultApplication(QString::fromLatin1(ChmMimeType));
             if (viewer && !viewer->isEmpty()) {
-                ShellOpen(QUrl::fromLocalFile(chm));
+                static std::optional<ShellProcess> started;
+                if (!started || !started->IsRunning())
+                    started = ShellOpenWith(*viewer, QUrl::fromLocalFile(chm));
                 return nullptr;
             }
         }

@@ -87,11 +87,14 @@ private:
     void FitContents();
 };
 
-// Help > Contents (F1) and the windows' context help. With Context 0, help.chm beside the
-// program and an application the desktop registers for CHM files, hands help.chm to it
-// through ShellOpen and returns nullptr. Otherwise (or for a context page, which a CHM viewer
-// cannot be asked to show) shows the program's own help window on the context's page, in
-// front, owned by Parent's window so that it stays usable over a modal box, and returns it.
+// Help > Contents (F1) and the windows' context help. With help.chm beside the program and an
+// application the desktop registers for CHM files, hands help.chm to that application
+// (ShellOpenWith: its desktop entry's command, else ShellOpen) and returns nullptr, for every
+// context but the About box's: the same viewer from every window, which cannot be asked for a
+// page. While the viewer it started still runs it starts no other. Otherwise (and for the
+// About box) shows the program's own help window on the context's page, in front, owned by
+// Parent's window so that it stays usable over a modal box, and returns it; there is one such
+// window, reused.
 HelpWindow* ShowHelp(QWidget* Parent, int Context = ContentsHelpContext);
 
 // The help context of Window (for the converter's F1 when Window is active): Context's page.

@@ -161,6 +161,23 @@ private slots:
         QCOMPARE(qAlpha(img.pixel(40, 40)), 0);
         QCOMPARE(moon.Picture().size(), QSize(64, 64));  // the control's picture is untouched
     }
+
+    // At a device pixel ratio of 2 the icon holds the 2x picture of its row: twice the pixels,
+    // the disc where the 2x geometry puts it.
+    void iconAt2x() {
+        TMoon moon;
+        moon.SetDate(NearlyFull);
+        moon.SetIconSize(QSize(48, 48));
+        const QImage img =
+            moon.Icon().pixmap(QSize(48, 48), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(img.size(), QSize(96, 96));
+        QImage colour, mask;
+        DrawMoonIcon(48, 48, msClassic, rot_none, moon.PhaseAngle(), true, 2, colour, mask);
+        for (const QPoint p : {QPoint(31, 29), QPoint(20, 40), QPoint(45, 20)})
+            QCOMPARE(img.pixel(p) | 0xff000000u, colour.pixel(p));
+        QCOMPARE(qAlpha(img.pixel(31, 29)), 255);
+        QCOMPARE(qAlpha(img.pixel(80, 80)), 0);
+    }
 };
 
 QTEST_MAIN(TestMoonControl)

@@ -44,49 +44,55 @@ int Brightness(const QImage& image, int x0, int x1, int y0, int y1) {
 }
 
 // The three pictures of a size share one disc, which fills exactly its pixel box; the
-// pictures are black off the disc and never black on it; the palettes are as carried.
+// pictures are black off the disc and never black on it; the palettes are as carried. The 2x
+// pictures likewise, their disc filling the box doubled.
 TEST(MoonPictures, DiscAndPalettesPerSize) {
-    for (const DiscBox& box : Boxes) {
-        SCOPED_TRACE(box.size);
-        const TMoonBitmapNames& names = MoonBitmapNames[box.size];
-        const TMoonGeometry& g = MoonGeometry[box.size];
-        const QImage mask = LoadMoonBitmap(names.Mask);
-        const QImage classic = LoadMoonBitmap(names.Classic);
-        const QImage colour = LoadMoonBitmap(names.Color);
-        ASSERT_EQ(mask.size(), QSize(g.Width, g.Height));
-        ASSERT_EQ(classic.size(), mask.size());
-        ASSERT_EQ(colour.size(), mask.size());
+    for (const int scale : {1, 2})
+        for (DiscBox box : Boxes) {
+            SCOPED_TRACE(scale);
+            SCOPED_TRACE(box.size);
+            box = {box.size, box.x0 * scale, box.x1 * scale + scale - 1, box.y0 * scale,
+                   box.y1 * scale + scale - 1};
+            const TMoonBitmapNames& names =
+                (scale == 2 ? MoonBitmapNames2x : MoonBitmapNames)[box.size];
+            const TMoonGeometry& g = (scale == 2 ? MoonGeometry2x : MoonGeometry)[box.size];
+            const QImage mask = LoadMoonBitmap(names.Mask);
+            const QImage classic = LoadMoonBitmap(names.Classic);
+            const QImage colour = LoadMoonBitmap(names.Color);
+            ASSERT_EQ(mask.size(), QSize(g.Width, g.Height));
+            ASSERT_EQ(classic.size(), mask.size());
+            ASSERT_EQ(colour.size(), mask.size());
 
-        int x0 = g.Width, x1 = -1, y0 = g.Height, y1 = -1;
-        for (int y = 0; y < g.Height; ++y)
-            for (int x = 0; x < g.Width; ++x) {
-                const bool disc = mask.pixel(x, y) == BlackPixel;
-                ASSERT_TRUE(disc || mask.pixel(x, y) == WhitePixel);
-                EXPECT_EQ(classic.pixel(x, y) != BlackPixel, disc) << x << "," << y;
-                EXPECT_EQ(colour.pixel(x, y) != BlackPixel, disc) << x << "," << y;
-                if (disc)
-                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
-                    y1 = std::max(y1, y);
-                const QRgb grey = classic.pixel(x, y);
-                EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) &&
-                            qRed(grey) % 17 == 0);
-                const QRgb tone = colour.pixel(x, y);
-                EXPECT_TRUE(qRed(tone) <= qGreen(tone) && qGreen(tone) <= qBlue(tone));
-            }
-        EXPECT_EQ(x0, box.x0);
-        EXPECT_EQ(x1, box.x1);
-        EXPECT_EQ(y0, box.y0);
-        EXPECT_EQ(y1, box.y1);
-        // The disc lies within the shading circle.
-        EXPECT_LE(g.CentreX - g.Radius, box.x0);
-        EXPECT_GE(g.CentreX + g.Radius, box.x1);
-        EXPECT_LE(g.CentreY - g.Radius, box.y0);
-        EXPECT_GE(g.CentreY + g.Radius, box.y1);
+            int x0 = g.Width, x1 = -1, y0 = g.Height, y1 = -1;
+            for (int y = 0; y < g.Height; ++y)
+                for (int x = 0; x < g.Width; ++x) {
+                    const bool disc = mask.pixel(x, y) == BlackPixel;
+                    ASSERT_TRUE(disc || mask.pixel(x, y) == WhitePixel);
+                    EXPECT_EQ(classic.pixel(x, y) != BlackPixel, disc) << x << "," << y;
+                    EXPECT_EQ(colour.pixel(x, y) != BlackPixel, disc) << x << "," << y;
+                    if (disc)
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                        y1 = std::max(y1, y);
+                    const QRgb grey = classic.pixel(x, y);
+                    EXPECT_TRUE(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey) &&
+                                qRed(grey) % 17 == 0);
+                    const QRgb tone = colour.pixel(x, y);
+                    EXPECT_TRUE(qRed(tone) <= qGreen(tone) && qGreen(tone) <= qBlue(tone));
+                }
+            EXPECT_EQ(x0, box.x0);
+            EXPECT_EQ(x1, box.x1);
+            EXPECT_EQ(y0, box.y0);
+            EXPECT_EQ(y1, box.y1);
+            // The disc lies within the shading circle.
+            EXPECT_LE(g.CentreX - g.Radius, box.x0);
+            EXPECT_GE(g.CentreX + g.Radius, box.x1);
+            EXPECT_LE(g.CentreY - g.Radius, box.y0);
+            EXPECT_GE(g.CentreY + g.Radius, box.y1);
 
-        EXPECT_EQ(Raw(names.Classic).colorCount(), 16);
-        EXPECT_EQ(Raw(names.Color).colorCount(), 256);
-        EXPECT_EQ(Raw(names.Mask).colorCount(), 2);
-    }
+            EXPECT_EQ(Raw(names.Classic).colorCount(), 16);
+            EXPECT_EQ(Raw(names.Color).colorCount(), 256);
+            EXPECT_EQ(Raw(names.Mask).colorCount(), 2);
+        }
 }
 
 TEST(MoonPictures, ApolloSiteLiesInTheDarkMareTranquillitatis) {
@@ -159,16 +165,18 @@ TEST_F(ShadeMoonTest, NewMoonBlackensLimbToLimbFullMoonOnlyTheLeftLimb) {
     }
 }
 
-// At new moon every size and style goes entirely black: the shading reaches the whole disc.
+// At new moon every size and style goes entirely black: the shading reaches the whole disc,
+// at 1x and at 2x.
 TEST(DrawMoon, NewMoonLeavesNoLitPixel) {
-    for (TMoonSize size : {ms64, ms32, ms16})
-        for (TMoonStyle style : {msClassic, msColor}) {
-            const QImage img = DrawMoon(size, style, rot_none, 180, false);
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    ASSERT_EQ(img.pixel(x, y), BlackPixel)
-                        << int(size) << " " << int(style) << " " << x << "," << y;
-        }
+    for (const int scale : {1, 2})
+        for (TMoonSize size : {ms64, ms32, ms16})
+            for (TMoonStyle style : {msClassic, msColor}) {
+                const QImage img = DrawMoon(size, style, rot_none, 180, false, scale);
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        ASSERT_EQ(img.pixel(x, y), BlackPixel)
+                            << int(size) << " " << int(style) << " " << x << "," << y;
+            }
 }
 
 TEST(DrawMoon, LandingMarkPerSizeAndRotation) {
@@ -212,6 +220,61 @@ TEST(DrawMoon, RotationMovesTheLitSide) {
                                                     : "none";
         EXPECT_EQ(side, c.litSide) << c.rotation;
     }
+}
+
+// The 2x picture is the 1x picture with more detail: every size, style, turn and phase, with
+// the landing mark, seen at 1x (each 2 x 2 block against its 1x pixel) lights the same pixels
+// but along the terminator and the limb (a block is lit or dark where its 1x pixel is, but for
+// one pixel a row), carries the mark on the 1x mark's block and is as bright on its lit part;
+// it lays out at the 1x size.
+TEST(DrawMoon, TwiceTheSideShowsTheSamePicture) {
+    struct Count {
+        int lit1 = 0, lit2 = 0, differing = 0;
+        long grey1 = 0, grey2 = 0;  // over the lit pixels
+    };
+    for (TMoonSize size : {ms64, ms32, ms16})
+        for (TMoonStyle style : {msClassic, msColor})
+            for (TRotate rotation : {rot_none, rot_90, rot_180, rot_270})
+                for (Extended phase : {0.0L, 45.0L, 90.0L, 135.0L, 200.0L, 270.0L, 330.0L}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << int(size) << " " << int(style) << " " << int(rotation) << " "
+                                 << static_cast<double>(phase));
+                    const QImage one = DrawMoon(size, style, rotation, phase, true);
+                    const QImage two = DrawMoon(size, style, rotation, phase, true, 2);
+                    ASSERT_EQ(two.size(), one.size() * 2);
+                    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+                    EXPECT_EQ(two.deviceIndependentSize(), QSizeF(one.size()));
+                    Count n;
+                    for (int y = 0; y < one.height(); ++y)
+                        for (int x = 0; x < one.width(); ++x) {
+                            int litInBlock = 0, reds = 0;
+                            for (int dy = 0; dy < 2; ++dy)
+                                for (int dx = 0; dx < 2; ++dx) {
+                                    const QRgb p = two.pixel(2 * x + dx, 2 * y + dy);
+                                    litInBlock += p != BlackPixel;
+                                    reds += p == RedPixel;
+                                    if (p != BlackPixel && p != RedPixel) n.grey2 += qGray(p);
+                                }
+                            const QRgb p1 = one.pixel(x, y);
+                            const bool lit = p1 != BlackPixel;
+                            n.lit1 += lit;
+                            n.lit2 += litInBlock;
+                            if (lit && p1 != RedPixel) n.grey1 += qGray(p1);
+                            if (lit ? litInBlock == 0 : litInBlock == 4) ++n.differing;
+                            if (p1 == RedPixel) {
+                                EXPECT_EQ(reds, 4);
+                            }
+                        }
+                    EXPECT_LE(n.differing, one.height());
+                    EXPECT_LE(std::abs(n.lit2 - 4 * n.lit1), 4 * one.height());
+                    if (n.lit1 >= one.height()) {  // the mean tone of a lit part of some size
+                        const double mean1 = static_cast<double>(n.grey1) / n.lit1;
+                        const double mean2 = static_cast<double>(n.grey2) / n.lit2;
+                        EXPECT_NEAR(mean2, mean1, 0.06 * mean1);
+                    }
+                }
+    ExpectRaises<Exception>([] { DrawMoon(ms64, msColor, rot_none, 0, false, 3); },
+                            "Moon picture scale 3 not drawn");
 }
 
 TEST(RotateBitmap, MovesAMarkerAndKeepsIndexedImages) {

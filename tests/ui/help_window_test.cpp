@@ -335,6 +335,103 @@ private slots:
         }
     }
 
+    // The command of a desktop entry's Exec line, as the desktop's launcher builds it.
+    void desktopExecCommand_data() {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("command");
+        const QString path = QStringLiteral("/tmp/my help/help.chm");
+        QTest::newRow("file code") << "xchm %f" << QStringList{"xchm", path};
+        QTest::newRow("quoted program, address code")
+            << "\"/opt/my viewer/view\" --open %U"
+            << QStringList{"/opt/my viewer/view", "--open", "file:///tmp/my%20help/help.chm"};
+        QTest::newRow("escapes, quotes keep codes")
+            << R"(my\tview "say \\"%f\\" \\\\o/" %f)"
+            << QStringList{"my", "view", "say \"%f\" \\o/", path};
+        QTest::newRow("other codes")
+            << "view %i --name=%c %k 100%% %d %m %f"
+            << QStringList{"view", "--icon", "chm", "--name=Viewer", "/x/v.desktop", "100%", path};
+        QTest::newRow("no file code: the path last")
+            << "view --new" << QStringList{"view", "--new", path};
+        QTest::newRow("unclosed quote") << "\"view %f" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void desktopExecCommand() {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, command);
+        QCOMPARE(
+            DesktopExecCommand(exec, QUrl::fromLocalFile(QStringLiteral("/tmp/my help/help.chm")),
+                               QStringLiteral("Viewer"), QStringLiteral("chm"),
+                               QStringLiteral("/x/v.desktop")),
+            command);
+    }
+
+    // With a CHM viewer, F1 starts it from its desktop entry once and, while it runs, starts no
+    // other, from the converter or a tool window; once it has ended, F1 starts it again. The
+    // viewer is a script of a scratch XDG data folder that logs its file and runs until told.
+    void oneDesktopViewerReused() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString running = dir.filePath(QStringLiteral("running"));
+        const QString logPath = dir.filePath(QStringLiteral("log"));
+        auto touch = [](const QString& Path) {
+            QFile f(Path);
+            return f.open(QIODevice::WriteOnly);
+        };
+        auto log = [&] {
+            QFile f(logPath);
+            return f.open(QIODevice::ReadOnly | QIODevice::Text)
+                       ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                       : QStringList();
+        };
+        QFile script(dir.filePath(QStringLiteral("viewer.sh")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("echo \"$1\" >> '%1'\n"
+                           "i=0\n"
+                           "while [ -e '%2' ] && [ $i -lt 300 ]; do sleep 0.05; i=$((i+1)); done\n"
+                           "echo end >> '%1'\n")
+                .arg(logPath, running)
+                .toUtf8());
+        script.close();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("data/applications")));
+        QFile entry(dir.filePath(QStringLiteral("data/applications/fakechm.desktop")));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Fake CHM viewer\n"
+                                   "Exec=/bin/sh \"%1\" %f\n")
+                        .arg(script.fileName())
+                        .toUtf8());
+        entry.close();
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("none")).toLocal8Bit());
+        {
+            QFile chm(HelpFilePath());
+            QVERIFY(chm.open(QIODevice::WriteOnly));
+        }
+        Desktop(QStringLiteral("fakechm.desktop"));
+        const QString chm = HelpFilePath();
+
+        QVERIFY(touch(running));
+        QVERIFY(!ShowHelp(nullptr, ContentsHelpContext));
+        QTRY_COMPARE(log(), QStringList{chm});
+        QVERIFY(!ShowHelp(nullptr, ContentsHelpContext));
+        QVERIFY(!ShowHelp(nullptr, LunarHelpContext));  // the same choice from a tool window
+        QFile::remove(running);
+        QTRY_COMPARE(log(), (QStringList{chm, "end"}));
+
+        QVERIFY(touch(running));
+        QTRY_VERIFY((ShowHelp(nullptr, SkyHelpContext), log().size() == 3));
+        QCOMPARE(log().last(), chm);
+        QFile::remove(running);
+        QTRY_COMPARE(log().size(), 4);
+        for (const auto& [name, value] :
+             {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"XDG_DATA_DIRS", dataDirs}})
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        QVERIFY(opened_.isEmpty());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<HelpWindow*>(w) || !w->isVisible());
+    }
+
     // The real desktop query runs xdg-mime: its answer, an empty answer, or no xdg-mime.
     void xdgMimeQuery_data() {
         QTest::addColumn<QString>("script");  // body of a fake xdg-mime; empty: none on PATH

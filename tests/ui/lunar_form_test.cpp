@@ -339,6 +339,31 @@ private slots:
         }
     }
 
+    // At a device pixel ratio of 2 (tst_lunar_form_2x) the picture is drawn from the 2x art, in
+    // every turn: the grabbed control is that picture, not the 1x picture scaled up.
+    void moonPictureDrawnAt2x() {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() <= 1.0)
+            QSKIP("needs a device pixel ratio above 1 (QT_SCALE_FACTOR=2)");
+        Converter c;
+        c.Update(2000, 1, 14, QStringLiteral("12:00"));
+        TMoon* moon = c.Controls->MoonPhaser;
+        QCOMPARE(moon->size(), QSize(64, 64));
+        for (TRotate rotation : {rot_90, rot_180, rot_270, rot_none}) {
+            QTest::mouseClick(moon, Qt::LeftButton);
+            QCOMPARE(moon->Rotation(), rotation);
+            QImage shown = moon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), QSize(128, 128));
+            shown.setDevicePixelRatio(1);
+            QImage art = DrawMoon(ms64, msColor, rotation, moon->PhaseAngle(), false, 2);
+            art.setDevicePixelRatio(1);
+            const QImage scaledUp = DrawMoon(ms64, msColor, rotation, moon->PhaseAngle(), false)
+                                        .scaled(128, 128)
+                                        .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, art);
+            QVERIFY(shown != scaledUp);
+        }
+    }
+
     void hidingReleasesAstroBtn() {
         Converter c;
         c.AstroBtn.setChecked(true);
