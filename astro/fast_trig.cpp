@@ -4,6 +4,8 @@
 #include "astro/angles.h"
 
 #include <cmath>
+#include <tuple>
+#include <type_traits>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -219,7 +221,6 @@ __attribute__((target("avx2,fma"))) Extended SumBlocksAvx2(const TCosineBlock* b
 // lane holds an amplitude above about 1e6 (1e-8 radian or AU). The largest difference from
 // the extended sums over years 1 to 9999 stays below 1e-13 radian.
 constexpr int DoubleKernelDegree = 7;  // cos t to t^14: below 7e-11 relative
-constexpr double DoubleDoubleAmplitude = 1e6;
 constexpr double PiHi = 0x1.921fb54442d18p+1;
 constexpr double InvPi = 0x1.45f306dc9c883p-2;
 constexpr double RoundMagicDouble52 = 0x1.8p52;  // 1.5 * 2^52: its ulp is 1
@@ -287,29 +288,48 @@ __attribute__((target("avx512f"), always_inline)) inline __m512d Load2(const dou
                               1);
 }
 
-// The same, eight terms (two blocks) at a time.
+// The AVX-512 kernel: eight terms (two blocks) at a time, the phase in half turns. With
+// tauOverPi = tau / pi and B / pi rounded (B' = B InvPi), x = C tauOverPi + B' by one fused
+// multiply-add is the phase over pi; x = k + f with k = round(x) and |f| <= 1/2 exactly (no
+// part of pi to carry); cos(phase) = (-1)^k cos(pi f) with cos(pi f) a polynomial in f^2 of
+// the degree the amplitudes of the eight terms need (HalfTurnCosineTiers). Nine operations on
+// the multiply units for eight terms of the lowest tier (280 of the Earth's 311 groups of
+// eight) against the radian kernel's twelve; the additions run beside them.
 __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineSeries* powers,
                                                                   int count, double tau,
+                                                                  double tauOverPi,
                                                                   const bool* skipFirst) {
     const __m512d th = _mm512_set1_pd(tau);
+    const __m512d thPi = _mm512_set1_pd(tauOverPi);
     const __m512d magic = _mm512_set1_pd(RoundMagicDouble52);
     const __m512d invPi = _mm512_set1_pd(InvPi);
-    const __m512d piHi = _mm512_set1_pd(PiHi);
     const __m512i one = _mm512_set1_epi64(1);
-    constexpr auto c = DoubleCoefficients<CosCoefficient, 0, DoubleKernelDegree>;
-    // Eight terms: A (-1)^k cos t added to sum.
-    const auto addTerms = [&](__m512d cv, __m512d bv, __m512d a, __m512d sum)
+    const __m512d tier0 = _mm512_set1_pd(HalfTurnCosineTiers[0].MinAmplitude);
+    const __m512d tier1 = _mm512_set1_pd(HalfTurnCosineTiers[1].MinAmplitude);
+    // Eight terms: A (-1)^k cos(pi f) added to sum, cos(pi f) to the given polynomial.
+    const auto terms = [&](const auto& poly, __m512d cv, __m512d bv, __m512d a, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
-        const __m512d phase = _mm512_fmadd_pd(cv, th, bv);
-        const __m512d kk = _mm512_fmadd_pd(phase, invPi, magic);
-        const __m512d t = _mm512_fnmadd_pd(_mm512_sub_pd(kk, magic), piHi, phase);
-        const __m512d t2 = _mm512_mul_pd(t, t);
-        __m512d cosT = _mm512_set1_pd(c[DoubleKernelDegree]);
-        for (int j = DoubleKernelDegree - 1; j >= 0; --j)
-            cosT = _mm512_fmadd_pd(cosT, t2, _mm512_set1_pd(c[j]));
+        const __m512d x = _mm512_fmadd_pd(cv, thPi, _mm512_mul_pd(bv, invPi));
+        const __m512d kk = _mm512_add_pd(x, magic);
+        const __m512d f = _mm512_sub_pd(x, _mm512_sub_pd(kk, magic));  // exact
+        const __m512d f2 = _mm512_mul_pd(f, f);
+        constexpr int degree =
+            static_cast<int>(std::tuple_size_v<std::decay_t<decltype(poly)>>) - 1;
+        __m512d cosF = _mm512_set1_pd(poly[degree]);
+        for (int j = degree - 1; j >= 0; --j)
+            cosF = _mm512_fmadd_pd(cosF, f2, _mm512_set1_pd(poly[j]));
         // (-1)^k: A negated where the lowest bit of k is set.
         const __mmask8 odd = _mm512_test_epi64_mask(_mm512_castpd_si512(kk), one);
-        return _mm512_fmadd_pd(_mm512_mask_sub_pd(a, odd, _mm512_setzero_pd(), a), cosT, sum);
+        return _mm512_fmadd_pd(_mm512_mask_sub_pd(a, odd, _mm512_setzero_pd(), a), cosF, sum);
+    };
+    const auto addTerms = [&](__m512d cv, __m512d bv, __m512d a, __m512d sum)
+        __attribute__((target("avx512f"), always_inline)) {
+        const __m512d size = _mm512_abs_pd(a);
+        if (_mm512_cmp_pd_mask(size, tier0, _CMP_GE_OQ))
+            return terms(HalfTurnCosine7, cv, bv, a, sum);
+        if (_mm512_cmp_pd_mask(size, tier1, _CMP_GE_OQ))
+            return terms(HalfTurnCosine6, cv, bv, a, sum);
+        return terms(HalfTurnCosine5, cv, bv, a, sum);
     };
     const auto add = [&](const TCosineBlock& b0, const TCosineBlock& b1, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
@@ -581,8 +601,11 @@ Extended SumCosinePowers(const TCosineSeries* Powers, int Count, Extended Tau, T
             first = first * Tau +
                     (skipFirst[p] ? SumBlocksAvx2(Powers[p].Blocks, 1, tauHi, tauLo) : 0.0L);
         }
-        return first + (avx512 ? SumPowersDoubleAvx512(Powers, Count, tauHi, skipFirst)
-                               : SumPowersDoubleAvx2(Powers, Count, tauHi, skipFirst));
+        if (avx512) {
+            const double tauOverPi = static_cast<double>(Tau / Pi);
+            return first + SumPowersDoubleAvx512(Powers, Count, tauHi, tauOverPi, skipFirst);
+        }
+        return first + SumPowersDoubleAvx2(Powers, Count, tauHi, skipFirst);
     }
 #endif
     Extended r = 0.0L;

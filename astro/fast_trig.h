@@ -111,12 +111,51 @@ struct TCosineSeries {
 
 inline constexpr int MaxPowers = 8;
 
+// A series' first block goes through the double-double kernel of the vector paths where it holds
+// an amplitude of this or more (1e-8 radian or AU).
+inline constexpr double DoubleDoubleAmplitude = 1e6;
+
+// cos(pi f) for |f| <= 1/2 as a polynomial in f^2 (coefficient of f^(2j) at j), for the
+// AVX-512 kernel of SumCosinePowers: the minimax polynomials of degree 7, 6 and 5 in f^2
+// (Remez exchange in 50-digit arithmetic on f^2 in [0, 1/4]), coefficients rounded to double.
+// Their largest absolute errors, with the rounded coefficients, are 2.1e-15, 7.5e-13 and
+// 2.2e-10 (Taylor's series of the same degrees: 7e-11, 6e-9 and 5e-7).
+inline constexpr std::array<double, 8> HalfTurnCosine7 = {
+    0x1.fffffffffffefp-1, -0x1.3bd3cc9be4183p+2, 0x1.03c1f0819ec82p+2,  -0x1.55d3c7d856602p+0,
+    0x1.e1f500e647354p-3, -0x1.a6d0710dd58c7p-6, 0x1.f9613b176894dp-10, -0x1.a52e7c14df8d6p-14};
+inline constexpr std::array<double, 7> HalfTurnCosine6 = {
+    0x1.fffffffffe5adp-1, -0x1.3bd3cc9b93a17p+2, 0x1.03c1f06d7e720p+2, -0x1.55d3c04b7029bp+0,
+    0x1.e1f24e5b81329p-3, -0x1.a651cf20b3149p-6, 0x1.e259c6d6767e7p-10};
+inline constexpr std::array<double, 6> HalfTurnCosine5 = {
+    0x1.fffffffe1da62p-1,  -0x1.3bd3cc57e8196p+2, 0x1.03c1e41534911p+2,
+    -0x1.55d075148d65cp+0, 0x1.e126f160a575ep-3,  -0x1.8fb73ee9fc6dep-6};
+
+// The tiers of the AVX-512 kernel, in the order of the polynomials above: eight terms whose
+// largest |A| is at least MinAmplitude (and not in a double-double first block) take the
+// tier's polynomial, whose absolute error is below MaxError. A term's error is then at most |A|
+// MaxError of the tier of its own amplitude, and a coordinate's at most the sum of |A| MaxError
+// |tau|^p over its terms: for the Earth and |tau| <= 8 (years 1 to 9999), 2.2e-13 radian in
+// L, 2.3e-15 radian in B and 7.3e-14 AU in R, under a sixth of the tolerance the tests hold every
+// path to (1e-10 degree = 1.7e-12 radian, 1e-12 AU); the tests recompute these bounds from the
+// tables.
+struct THalfTurnCosineTier {
+    double MinAmplitude;  // 1e-8 radian or AU
+    double MaxError;      // absolute, on |f| <= 1/2
+};
+inline constexpr THalfTurnCosineTier HalfTurnCosineTiers[3] = {
+    {1000.0, 2.5e-15},  // HalfTurnCosine7
+    {10.0, 1e-12},      // HalfTurnCosine6
+    {0.0, 2.5e-10},     // HalfTurnCosine5
+};
+
 // Sum over p < Count (at most MaxPowers) of Tau^p S(p), S(p) the sum of A cos(B + C Tau) over
 // the terms of Powers[p], on Path (which must be available):
-// - Avx512, Avx2: the terms in double precision (phase by one fused multiply-add, reduced by
-//   pi, cosine by a polynomial), accumulated per power in double lanes; a first block with an
-//   amplitude of 1e6 or more in double-double arithmetic (phase exact to about 1e-30,
-//   reduction by a three-part pi/2, cosine to about 1e-19), summed in extended precision.
+// - Avx512, Avx2: the terms in double precision (Avx2: phase by one fused multiply-add,
+//   reduced by pi, cosine by a Taylor polynomial; Avx512: phase in half turns, reduced
+//   exactly, cosine by the minimax polynomial of the amplitudes' tier, HalfTurnCosineTiers),
+//   accumulated per power in double lanes; a first block with an
+//   amplitude of DoubleDoubleAmplitude or more in double-double arithmetic (phase exact to about
+//   1e-30, reduction by a three-part pi/2, cosine to about 1e-19), summed in extended precision.
 // - X87, Library: term by term in extended precision, as ReduceTwoPi and CosineOfReduced (or
 //   std::cos of the extended phase) give it, and Horner's rule in extended precision.
 Extended SumCosinePowers(const TCosineSeries* Powers, int Count, Extended Tau, TTrigPath Path);

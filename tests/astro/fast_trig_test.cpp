@@ -105,6 +105,59 @@ TEST(FastTrig, SeriesOnEveryPathAgreeWithExtendedPrecision) {
     }
 }
 
+// The AVX-512 kernel's polynomials for cos(pi f) stay within their tiers' stated errors, and
+// those errors keep the Earth's series within a sixth of the tolerance above: the sum over
+// the terms of |A| |tau|^p times the error of the tier of the term's own amplitude (the kernel
+// gives eight terms the tier of the largest of them, never a worse one), |tau| <= 8.
+TEST(FastTrig, HalfTurnCosineTiersKeepTheirBounds) {
+    const struct {
+        const double* c;
+        int size;
+    } polynomials[] = {{trig::HalfTurnCosine7.data(), 8},
+                       {trig::HalfTurnCosine6.data(), 7},
+                       {trig::HalfTurnCosine5.data(), 6}};
+    for (int tier = 0; tier < 3; ++tier) {
+        Extended largest = 0.0L;
+        for (int i = -5000; i <= 5000; ++i) {
+            const Extended f = i / 10000.0L, f2 = f * f;
+            Extended p = 0.0L;
+            for (int j = polynomials[tier].size - 1; j >= 0; --j)
+                p = p * f2 + polynomials[tier].c[j];
+            largest = std::fmax(largest, std::fabs(p - std::cos(3.14159265358979323846L * f)));
+        }
+        EXPECT_LT(largest, trig::HalfTurnCosineTiers[tier].MaxError) << "tier " << tier;
+        if (tier > 0) {
+            EXPECT_LT(trig::HalfTurnCosineTiers[tier].MinAmplitude,
+                      trig::HalfTurnCosineTiers[tier - 1].MinAmplitude);
+        }
+    }
+    constexpr Extended degree = 3.14159265358979323846L / 180.0L;
+    const struct {
+        const char* name;
+        const vsop87::TSeriesTable* tables;
+        Extended tolerance;  // 1e-8 radian or AU, as the amplitudes
+    } coordinates[] = {{"L", vsop87::EarthLongitude, 1e-2L * degree},
+                       {"B", vsop87::EarthLatitude, 1e-2L * degree},
+                       {"R", vsop87::EarthRadius, 1e-4L}};
+    for (const auto& c : coordinates) {
+        Extended bound = 0.0L, weight = 1.0L;
+        for (int p = 0; p < vsop87::PowerCount; ++p, weight *= 8.0L) {
+            // A first block holding an amplitude of DoubleDoubleAmplitude goes through the
+            // double-double kernel.
+            int first = 0;
+            for (int i = 0; i < 4 && i < c.tables[p].Count; ++i)
+                if (std::fabs(c.tables[p].Terms[i].A) >= trig::DoubleDoubleAmplitude) first = 4;
+            for (int i = first; i < c.tables[p].Count; ++i) {
+                const Extended a = std::fabs(c.tables[p].Terms[i].A);
+                int tier = 0;
+                while (a < trig::HalfTurnCosineTiers[tier].MinAmplitude) ++tier;
+                bound += a * weight * trig::HalfTurnCosineTiers[tier].MaxError;
+            }
+        }
+        EXPECT_LT(bound, c.tolerance / 6.0L) << c.name;
+    }
+}
+
 // A series given as blocks alone (as the truncated series of the solar terms are) sums to the
 // same value, bit for bit, as with its separate arrays.
 TEST(FastTrig, BlocksAloneSumAsTheSeparateArrays) {
