@@ -49,6 +49,14 @@ void SolarTerm(FuzzInput& in) {
         return;
     }
     Check(std::isfinite(t), call + " is not finite");
+    if (year == 10000) {
+        // Terms 19 to 23 of the year 10000: January to March of a leap year DecodeDate cannot
+        // hold.
+        const TDateTime first = EncodeDate(9999, 12, 31) + 1;
+        Check(t >= first && t < first + 91,
+              call + " = " + Show(t) + " is not in January to March 10000");
+        return;
+    }
     std::uint16_t y, m, d;
     DecodeDate(t, y, m, d);
     Check(y == year, call + " = " + Show(t) + " falls in year " + std::to_string(y));
