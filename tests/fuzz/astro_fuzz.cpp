@@ -8,6 +8,7 @@
 // E_OutOfAlgorithmRange for instants beyond the theories, EInvalidOp for NaN and infinity
 // reaching a floating-point conversion.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "astro/eclipses.h"
@@ -41,7 +42,7 @@ void SolarTerm(FuzzInput& in) {
         t = SolarTermInstant(year, index);
     } catch (const EConvertError& e) {
         CheckMessage(e, {"Invalid argument to date encode"}, call);
-        const int base = index > 18 ? year - 1 : year;
+        const std::int64_t base = index > 18 ? std::int64_t{year} - 1 : year;
         Check(base < 1 || base > 9999, call + " refused a year of the calendar");
         return;
     } catch (const E_OutOfAlgorithmRange& e) {
