@@ -65,17 +65,69 @@ std::string LeapYearLine(std::uint16_t Year) {
            (IsReformedLeapYear(Year) ? " is a leap year" : " is not a leap year");
 }
 
-std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To) {
-    std::vector<TPhaseEvent> events;
-    for (const TMoonPhase phase : {mpNewMoon, mpFirstQuarter, mpFullMoon, mpLastQuarter}) {
-        for (TDateTime x = NextPhaseAfter(phase, From); x < To;) {
-            events.push_back({phase, x});
-            // The next phase of the same kind is a lunation away; one day on skips this one.
-            const TDateTime next = NextPhaseAfter(phase, x + 1.0);
-            if (!(next >= x + 1.0)) throw E_OutOfAlgorithmRange("No progress in the phase search");
-            x = next;
+namespace {
+
+constexpr TMoonPhase PrincipalPhases[] = {mpNewMoon, mpFirstQuarter, mpFullMoon, mpLastQuarter};
+
+// The lunations around the one MeanPhase selects for an instant that the first phase at or
+// after it can belong to: a few, the phases lying at most 43 days from that lunation's probe
+// near 2000 and 63 days at the limits of the series.
+constexpr int MaxLunationSteps = 8;
+
+// One principal phase lunation by lunation, from the first at or after From: the phases
+// NextPhaseAfter finds one after the other, at one PhaseInstant each. PhaseInstant depends on
+// the lunation index alone, so the phase of lunation K is PhaseInstant at LunationProbe(K),
+// bit for bit the value of any instant that selects K.
+class PhaseWalk {
+public:
+    PhaseWalk(TMoonPhase Phase, TDateTime From) : phase_(Phase) {
+        Extended JDE, K, M, MPrime, F, Omega, E;
+        MeanPhase(Phase, From, JDE, K, M, MPrime, F, Omega, E);  // raises for From out of range
+        lunation_ = static_cast<std::int32_t>(K - static_cast<int>(Phase) / 8.0L);
+        instant_ = PhaseOf(lunation_);
+        // The first lunation whose phase is at or after From: phases grow with the index.
+        for (int step = 0;; ++step) {
+            if (step == MaxLunationSteps) RaiseNoProgress();
+            if (instant_ < From) {
+                instant_ = PhaseOf(++lunation_);
+                continue;
+            }
+            const TDateTime before = PhaseOf(lunation_ - 1);
+            if (before < From) break;
+            --lunation_;
+            instant_ = before;
         }
     }
+
+    TDateTime Instant() const { return instant_; }
+    TMoonPhase Phase() const { return phase_; }
+
+    void Advance() {
+        const TDateTime next = PhaseOf(++lunation_);
+        // The next phase of the same kind is a lunation away.
+        if (!(next >= instant_ + 1.0)) RaiseNoProgress();
+        instant_ = next;
+    }
+
+private:
+    [[noreturn]] static void RaiseNoProgress() {
+        throw E_OutOfAlgorithmRange("No progress in the phase search");
+    }
+
+    TDateTime PhaseOf(std::int32_t K) const { return PhaseInstant(phase_, LunationProbe(K)); }
+
+    TMoonPhase phase_;
+    std::int32_t lunation_;
+    TDateTime instant_;
+};
+
+}  // namespace
+
+std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To) {
+    std::vector<TPhaseEvent> events;
+    for (const TMoonPhase phase : PrincipalPhases)
+        for (PhaseWalk walk(phase, From); walk.Instant() < To; walk.Advance())
+            events.push_back({phase, walk.Instant()});
     std::sort(events.begin(), events.end(),
               [](const TPhaseEvent& a, const TPhaseEvent& b) { return a.Instant < b.Instant; });
     return events;
@@ -103,9 +155,19 @@ constexpr TDateTime ChunkDays = 366.0;
 
 void ForEachPrincipalPhase(TDateTime From, TDateTime To,
                            const std::function<void(const TPhaseEvent&)>& Visit) {
-    for (TDateTime start = From; start < To; start += ChunkDays)
-        for (const TPhaseEvent& e : PrincipalPhasesBetween(start, std::min(start + ChunkDays, To)))
-            Visit(e);
+    if (!(From < To)) return;
+    // The four walks merged: the earliest phase next, each one's walk moved on.
+    std::array<PhaseWalk, std::size(PrincipalPhases)> walks{
+        PhaseWalk(mpNewMoon, From), PhaseWalk(mpFirstQuarter, From), PhaseWalk(mpFullMoon, From),
+        PhaseWalk(mpLastQuarter, From)};
+    for (;;) {
+        PhaseWalk& next = *std::min_element(
+            walks.begin(), walks.end(),
+            [](const PhaseWalk& a, const PhaseWalk& b) { return a.Instant() < b.Instant(); });
+        if (!(next.Instant() < To)) return;
+        Visit({next.Phase(), next.Instant()});
+        next.Advance();
+    }
 }
 
 void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,

@@ -72,8 +72,9 @@ struct TPhaseEvent {
 };
 
 // Given:    From, To   TDateTime, dynamical time
-// Returned: every principal phase whose instant lies in [From, To), in time order
-// Notes:    Raises the errors of NextPhaseAfter, and E_OutOfAlgorithmRange "No progress in the
+// Returned: every principal phase whose instant lies in [From, To), in time order: the
+//           instants NextPhaseAfter gives, each phase at one PhaseInstant of its lunation
+// Notes:    Raises the errors of MeanPhase, and E_OutOfAlgorithmRange "No progress in the
 //           phase search" should the search ever stand still.
 std::vector<TPhaseEvent> PrincipalPhasesBetween(TDateTime From, TDateTime To);
 
@@ -89,9 +90,9 @@ struct TEclipseEvent {
 //           the eclipse search" should the search ever stand still.
 std::vector<TEclipseEvent> EclipsesBetween(TDateTime From, TDateTime To, bool Solar);
 
-// The same lists handed to Visit one event at a time, in time order, computed a year at a
-// time so that memory does not grow with the span. Raise the errors of the lists above, and
-// whatever Visit raises.
+// The same lists handed to Visit one event at a time, in time order, so that memory does not
+// grow with the span: the phases computed one at a time, the eclipses a year at a time. Raise
+// the errors of the lists above, and whatever Visit raises.
 void ForEachPrincipalPhase(TDateTime From, TDateTime To,
                            const std::function<void(const TPhaseEvent&)>& Visit);
 void ForEachEclipse(TDateTime From, TDateTime To, bool Solar,

@@ -19,6 +19,13 @@ namespace almanix {
 namespace {
 
 constexpr int MaxProbes = 100;  // a full moon needs two probes, a new moon three
+// Two syzygies of one kind lie at least this far apart, days: a mean month less twice the
+// largest correction (under a day; the mean instant of ekNone is less than that from the true).
+constexpr TDateTime SyzygySpacing = 27.0;
+
+[[noreturn]] void RaiseNoSyzygy() {
+    throw E_OutOfAlgorithmRange("NextSyzygyEclipse: no syzygy found after the instant");
+}
 
 constexpr std::array<std::string_view, ekHalfShadow + 1> KindNames = {
     "None", "Partial", "Non Central", "Circular", "Circular Total", "Total", "Half Shadow"};
@@ -134,13 +141,26 @@ TEclipseKind NextSyzygyEclipse(TDateTime& Instant, bool Solar) {
     for (int n = 0; n < MaxProbes; ++n) {
         probe += PhaseScanStep;
         TDateTime found = probe;
-        const TEclipseKind kind = SyzygyEclipse(found, Solar);
-        if (!(found < Instant)) {
-            Instant = found;
-            return kind;
+        TEclipseKind kind = SyzygyEclipse(found, Solar);
+        if (found < Instant) continue;
+        // As in NextPhaseAfter: only the first probe's syzygy can lie a lunation too far
+        // (before -176 centuries, where the mean phase drifts from the probes); the one
+        // before it can be at or after Instant only when it lies SyzygySpacing or more after.
+        TDateTime back = probe;
+        for (int step = 0; n == 0 && !(found - SyzygySpacing < Instant); ++step) {
+            if (step == MaxProbes) RaiseNoSyzygy();
+            back -= PhaseScanStep;
+            TDateTime before = back;
+            const TEclipseKind beforeKind = SyzygyEclipse(before, Solar);
+            if (!(before < found - SyzygySpacing)) continue;  // the same syzygy again
+            if (before < Instant) break;
+            found = before;
+            kind = beforeKind;
         }
+        Instant = found;
+        return kind;
     }
-    throw E_OutOfAlgorithmRange("NextSyzygyEclipse: no syzygy found after the instant");
+    RaiseNoSyzygy();
 }
 
 }  // namespace almanix

@@ -49,7 +49,9 @@ TEclipseKind SyzygyEclipse(TDateTime& Instant, bool Solar);
 //                     SyzygyEclipse gives it
 //           (function) its eclipse kind
 // Notes:    Scans in steps of 28 days from 28 days before Instant (two probes for a full
-//           moon, three for a new moon). Raises the errors of MeanPhase, and
+//           moon, three for a new moon); where the first probe's syzygy lies 27 days or more
+//           after Instant (only far from 2000), probes back over it while the syzygy before is
+//           still at or after Instant. Raises the errors of MeanPhase, and
 //           E_OutOfAlgorithmRange "NextSyzygyEclipse: no syzygy found after the instant"
 //           after 100 probes.
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 54.

@@ -26,6 +26,11 @@ constexpr int MaxAgeSteps = 100;    // IntermediatePhaseInstant converges in abo
 constexpr int MaxScanProbes = 100;  // the phase scans need two or three probes
 constexpr int MaxFullMoons = 200;   // blue moons of years 1 to 9999 lie at most 44 apart
 
+// Two phases of one kind lie at least this far apart, days: a mean month of 29.53 days less
+// twice the largest correction of a principal phase (0.89 days, with E = 1.21 at -200
+// centuries); the intermediate phases, of the true Moon, lie at least 29.2 days apart.
+constexpr TDateTime MinPhaseSpacing = 27.0;
+
 // One periodic term of the phase corrections: coefficient (days) x factor x sin(argument),
 // the argument being MPrime x mp + M x m + F x f, or Omega where om is 1.
 struct PhaseTerm {
@@ -288,28 +293,62 @@ TDateTime PhaseInstantNear(TMoonPhase Phase, TDateTime Instant) {
     return IntermediatePhaseInstant(Phase, Instant);
 }
 
-// Both scans probe at least once (the first probe lies 28 days on the far side of Instant),
-// so a non-finite Instant reaches MeanPhase and raises there.
-TDateTime NextPhaseAfter(TMoonPhase Phase, TDateTime Instant) {
-    TDateTime t = Instant - PhaseScanStep;
-    for (int probe = 0; probe < MaxScanProbes; ++probe) {
+namespace {
+
+// The first phase at or after Instant (Direction +1) / at or before it (-1). The probes start
+// 28 days on the far side of Instant (so a non-finite Instant reaches MeanPhase and raises
+// there) and step towards and past it until the phase found is no longer behind Instant.
+//
+// Successive probes select the same or the neighbouring lunation, so a hit of any probe after
+// the first is the phase next to Instant. The first probe's lunation can lie one beyond that:
+// far from 2000 the probes' spacing (36525 / 1236.85 days) and the T^2 terms of the mean
+// phase drift away from the mean month (by about 20 days at -171 centuries), and a last
+// quarter found by the first probe then lies up to 34 days after Instant with the one before
+// it still after Instant too. A phase can have a neighbour on its side of Instant only when
+// it lies at least MinPhaseSpacing from Instant; only then the scan steps back over the
+// first probe until the phase found is behind Instant and keeps the one before it.
+TDateTime ScanForPhase(TMoonPhase Phase, TDateTime Instant, int Direction, const char* notFound) {
+    const TDateTime step = Direction * PhaseScanStep;
+    const TDateTime spacing = Direction * MinPhaseSpacing;
+    // a lies before b in the direction of the scan
+    const auto behind = [Direction](TDateTime a, TDateTime b) {
+        return Direction > 0 ? a < b : a > b;
+    };
+    const auto probe = [Phase](TDateTime t) {
         const TDateTime r = PhaseInstantNear(Phase, t);
         if (r == 0.0) RaiseNoDateTime();
-        if (!(r < Instant)) return r;
-        t += PhaseScanStep;
+        return r;
+    };
+    TDateTime t = Instant - step;
+    TDateTime r = probe(t);
+    int probes = 1;
+    if (behind(r, Instant)) {
+        do {
+            if (++probes > MaxScanProbes) throw E_OutOfAlgorithmRange(notFound);
+            t += step;
+            r = probe(t);
+        } while (behind(r, Instant));
+        return r;
     }
-    throw E_OutOfAlgorithmRange("NextPhaseAfter: no phase found after the instant");
+    for (TDateTime back = t; !behind(r - spacing, Instant);) {
+        if (++probes > MaxScanProbes) throw E_OutOfAlgorithmRange(notFound);
+        back -= step;
+        const TDateTime before = probe(back);
+        if (!behind(before, r - spacing)) continue;  // r again
+        if (behind(before, Instant)) break;
+        r = before;
+    }
+    return r;
+}
+
+}  // namespace
+
+TDateTime NextPhaseAfter(TMoonPhase Phase, TDateTime Instant) {
+    return ScanForPhase(Phase, Instant, +1, "NextPhaseAfter: no phase found after the instant");
 }
 
 TDateTime LastPhaseBefore(TMoonPhase Phase, TDateTime Instant) {
-    TDateTime t = Instant + PhaseScanStep;
-    for (int probe = 0; probe < MaxScanProbes; ++probe) {
-        const TDateTime r = PhaseInstantNear(Phase, t);
-        if (r == 0.0) RaiseNoDateTime();
-        if (!(r > Instant)) return r;
-        t -= PhaseScanStep;
-    }
-    throw E_OutOfAlgorithmRange("LastPhaseBefore: no phase found before the instant");
+    return ScanForPhase(Phase, Instant, -1, "LastPhaseBefore: no phase found before the instant");
 }
 
 TDateTime NextBlueMoonWithOffset(TDateTime Instant, Extended Offset) {

@@ -95,9 +95,12 @@ TDateTime PhaseInstantNear(TMoonPhase Phase, TDateTime Instant);
 // Returned: the first instant of Phase at or after Instant / the last instant at or before
 //           Instant (an instant equal to Instant counts)
 // Notes:    Scan in steps of 28 days from 28 days on the far side of Instant (two or three
-//           probes). Raise E_OutOfAlgorithmRange "No TDateTime possible" for an ordinal above
-//           7, "NextPhaseAfter: no phase found after the instant" / "LastPhaseBefore: no phase
-//           found before the instant" after 100 probes, and the errors of PhaseInstantNear.
+//           probes); where the first probe's phase lies 27 days or more beyond Instant (only
+//           far from 2000, where the mean phase drifts from the probes), probe back over it
+//           while the phase before is still beyond Instant. Raise E_OutOfAlgorithmRange "No
+//           TDateTime possible" for an ordinal above 7, "NextPhaseAfter: no phase found after
+//           the instant" / "LastPhaseBefore: no phase found before the instant" after 100
+//           probes, and the errors of PhaseInstantNear.
 TDateTime NextPhaseAfter(TMoonPhase Phase, TDateTime Instant);
 TDateTime LastPhaseBefore(TMoonPhase Phase, TDateTime Instant);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "astro/angles.h"
@@ -173,7 +174,10 @@ TDateTime SolarTermInstant(int Year, std::uint8_t TermIndex) {
     const Extended A = 15 * TermIndex;
     // Start guess: 21 March (31 + 28 + 21 days after 1 January) plus TermIndex terms.
     const auto g = static_cast<TDateTime>(TermIndex * DaysPerTerm + 31 + 28 + 21);
-    TDateTime t = ProlepticNewYear(g > YearLimit ? Year - 1 : Year) + g;
+    // Terms after the year's limit fall in January to March: searched from the year before
+    // (the lowest int has none; it is refused as a year of its own).
+    const bool fromYearBefore = g > YearLimit && Year > std::numeric_limits<int>::min();
+    TDateTime t = ProlepticNewYear(fromYearBefore ? Year - 1 : Year) + g;
     const auto fail = [&] {
         throw E_OutOfAlgorithmRange("SolarTermInstant: no convergence for term " +
                                     std::to_string(TermIndex) + " of year " + std::to_string(Year));

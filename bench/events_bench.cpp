@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "almanac/almanac.h"
 #include "astro/eclipses.h"
 #include "astro/moon_state.h"
 #include "astro/phases.h"
@@ -48,6 +49,19 @@ void BM_NextPhaseAfter_NewMoon(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(NextPhaseAfter(mpNewMoon, CycledInstant(i++)));
 }
 BENCHMARK(BM_NextPhaseAfter_NewMoon);
+
+// The principal phases of 1900 to 2100 (9894 of them), as almanix-cli phases lists them.
+void BM_ForEachPrincipalPhase_TwoCenturies(benchmark::State& state) {
+    constexpr TDateTime From = 2.0, To = 73051.0;  // 1 January 1900, 1 January 2100
+    std::int64_t events = 0;
+    for (auto _ : state)
+        ForEachPrincipalPhase(From, To, [&](const TPhaseEvent& e) {
+            benchmark::DoNotOptimize(e.Instant);
+            ++events;
+        });
+    state.SetItemsProcessed(events);
+}
+BENCHMARK(BM_ForEachPrincipalPhase_TwoCenturies)->Unit(benchmark::kMillisecond);
 
 void BM_IntermediatePhaseInstant(benchmark::State& state) {
     std::int64_t i = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -65,6 +66,27 @@ TEST(NextSyzygyEclipse, AnInstantOnTheSyzygyCounts) {
     TDateTime after = syzygy + OneMinute;
     NextSyzygyEclipse(after, false);
     EXPECT_NEAR(after - syzygy, 29.5, 1.0);
+}
+
+// Over the whole range of the series, at every 307th lunation: the scan from a syzygy returns
+// it, and from just past it the next lunation's. Before -176 centuries the first probe found
+// the full moon a lunation too late (the mean phase drifts from the probes' grid there).
+TEST(NextSyzygyEclipse, EveryLunationOfTheRangeIsFound) {
+    constexpr std::int32_t LastLunation = 247300;  // 199.9 centuries
+    for (bool solar : {false, true}) {
+        for (std::int32_t K = -LastLunation; K <= LastLunation; K += 307) {
+            TDateTime syzygy = LunationProbe(K), next = LunationProbe(K + 1);
+            SyzygyEclipse(syzygy, solar);
+            SyzygyEclipse(next, solar);
+            SCOPED_TRACE(testing::Message() << (solar ? "new moon" : "full moon") << " of " << K);
+            TDateTime found = syzygy;
+            NextSyzygyEclipse(found, solar);
+            ASSERT_EQ(found, syzygy);
+            found = std::nextafter(syzygy, INFINITY);
+            NextSyzygyEclipse(found, solar);
+            ASSERT_EQ(found, next);
+        }
+    }
 }
 
 TEST(EclipseKindText, DisplayTexts) {

@@ -101,6 +101,60 @@ TEST(PhaseScans, FindTheNearestPhaseOnEachSide) {
     }
 }
 
+// The principal phase of lunation K, and the first / last one at or after / at or before t,
+// found by walking lunation indices: independent of the scans' probes.
+TDateTime PhaseOfLunation(TMoonPhase phase, std::int32_t K) {
+    return PhaseInstant(phase, LunationProbe(K));
+}
+
+std::int32_t LunationAfter(TMoonPhase phase, TDateTime t) {
+    auto K = static_cast<std::int32_t>(std::lround((t - ReferenceDate2000) / 29.53));
+    while (PhaseOfLunation(phase, K) < t) ++K;
+    while (PhaseOfLunation(phase, K - 1) >= t) --K;
+    return K;
+}
+
+// Far before 2000 the mean phase drifts from the probes' grid: the first probe found a last
+// quarter (full moon) one lunation too late, more than 28 days after the instant, from about
+// -127 (-176) centuries to the limit. Instants where it did, the first from a fuzz run.
+TEST(PhaseScans, NoPhaseSkippedFarFrom2000) {
+    const struct {
+        TMoonPhase Phase;
+        TDateTime Instant;
+    } cases[] = {
+        {mpLastQuarter, -6225880.0},          // 34.3 days ahead, -171 centuries
+        {mpLastQuarter, -4595227.056656789},  // the phase itself, -126.8 centuries
+        {mpLastQuarter, -7232019.880343583},  // 40.9 days ahead, -199 centuries
+        {mpFullMoon, -6409856.7510932432},    // the phase itself, -176.5 centuries
+        {mpFullMoon, -7266068.714147186},     // 33.5 days ahead, -199.9 centuries
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "phase " << int(c.Phase) << " at " << c.Instant);
+        EXPECT_EQ(NextPhaseAfter(c.Phase, c.Instant),
+                  PhaseOfLunation(c.Phase, LunationAfter(c.Phase, c.Instant)));
+    }
+}
+
+// Over the whole range of the series, at every 307th lunation: each scan from a phase itself
+// returns it, and from just past it the neighbouring lunation's phase (an instant where a
+// first probe lands a lunation too far lies in a stretch that ends at a phase).
+TEST(PhaseScans, EveryLunationOfTheRangeIsFound) {
+    constexpr std::int32_t LastLunation = 247300;  // 199.9 centuries
+    for (int ordinal = 0; ordinal < 8; ordinal += 2) {
+        const auto phase = static_cast<TMoonPhase>(ordinal);
+        for (std::int32_t K = -LastLunation; K <= LastLunation; K += 307) {
+            const TDateTime x = PhaseOfLunation(phase, K);
+            SCOPED_TRACE(testing::Message() << "phase " << ordinal << " of lunation " << K);
+            ASSERT_EQ(NextPhaseAfter(phase, x), x);
+            ASSERT_EQ(LastPhaseBefore(phase, x), x);
+            ASSERT_EQ(NextPhaseAfter(phase, std::nextafter(x, INFINITY)),
+                      PhaseOfLunation(phase, K + 1));
+            ASSERT_EQ(LastPhaseBefore(phase, std::nextafter(x, -INFINITY)),
+                      PhaseOfLunation(phase, K - 1));
+        }
+    }
+}
+
 TEST(PhaseScans, OrdinalAboveSevenHasNoInstant) {
     const auto bad = static_cast<TMoonPhase>(8);
     EXPECT_EQ(PhaseInstantNear(bad, At(2000, 1, 1)), 0.0);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "astro/angles.h"
 #include "astro/positions.h"
@@ -83,10 +84,20 @@ TEST(SolarTermInstant, YearLimits) {
         std::uint8_t Term;
         bool Valid;
     };
-    const Case cases[] = {{1, 0, true},      {1, 18, true},     {1, 19, false},
-                          {1, 20, false},    {2, 20, true},     {9999, 18, true},
-                          {10000, 0, false}, {10000, 23, true}, {10001, 23, false},
-                          {0, 0, false},     {65537, 0, false}, {-1, 0, false}};
+    const Case cases[] = {{1, 0, true},
+                          {1, 18, true},
+                          {1, 19, false},
+                          {1, 20, false},
+                          {2, 20, true},
+                          {9999, 18, true},
+                          {10000, 0, false},
+                          {10000, 23, true},
+                          {10001, 23, false},
+                          {0, 0, false},
+                          {65537, 0, false},
+                          {-1, 0, false},
+                          // no year before the lowest int (signed overflow before)
+                          {std::numeric_limits<int>::min(), 23, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "year " << c.Year << " term " << int(c.Term));
         if (c.Valid) {

@@ -8,6 +8,7 @@
 // E_OutOfAlgorithmRange for instants beyond the theories, EInvalidOp for NaN and infinity
 // reaching a floating-point conversion.
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "astro/eclipses.h"
@@ -41,7 +42,7 @@ void SolarTerm(FuzzInput& in) {
         t = SolarTermInstant(year, index);
     } catch (const EConvertError& e) {
         CheckMessage(e, {"Invalid argument to date encode"}, call);
-        const int base = index > 18 ? year - 1 : year;
+        const std::int64_t base = index > 18 ? std::int64_t{year} - 1 : year;
         Check(base < 1 || base > 9999, call + " refused a year of the calendar");
         return;
     } catch (const E_OutOfAlgorithmRange& e) {
@@ -49,6 +50,14 @@ void SolarTerm(FuzzInput& in) {
         return;
     }
     Check(std::isfinite(t), call + " is not finite");
+    if (year == 10000) {
+        // Terms 19 to 23 of the year 10000: January to March of a leap year DecodeDate cannot
+        // hold.
+        const TDateTime first = EncodeDate(9999, 12, 31) + 1;
+        Check(t >= first && t < first + 91,
+              call + " = " + Show(t) + " is not in January to March 10000");
+        return;
+    }
     std::uint16_t y, m, d;
     DecodeDate(t, y, m, d);
     Check(y == year, call + " = " + Show(t) + " falls in year " + std::to_string(y));
