@@ -222,7 +222,6 @@ __attribute__((target("avx2,fma"))) Extended SumBlocksAvx2(const TCosineBlock* b
 // the extended sums over years 1 to 9999 stays below 1e-13 radian.
 constexpr int DoubleKernelDegree = 7;  // cos t to t^14: below 7e-11 relative
 constexpr double PiHi = 0x1.921fb54442d18p+1;
-constexpr double InvPi = 0x1.45f306dc9c883p-2;
 constexpr double RoundMagicDouble52 = 0x1.8p52;  // 1.5 * 2^52: its ulp is 1
 
 alignas(64) constexpr TCosineBlock ZeroBlock{};
@@ -306,10 +305,11 @@ __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineS
     const __m512i one = _mm512_set1_epi64(1);
     const __m512d tier0 = _mm512_set1_pd(HalfTurnCosineTiers[0].MinAmplitude);
     const __m512d tier1 = _mm512_set1_pd(HalfTurnCosineTiers[1].MinAmplitude);
-    // Eight terms: A (-1)^k cos(pi f) added to sum, cos(pi f) to the given polynomial.
-    const auto terms = [&](const auto& poly, __m512d cv, __m512d bv, __m512d a, __m512d sum)
+    // Eight terms: A (-1)^k cos(pi f) added to sum, cos(pi f) to the given polynomial; bp is
+    // B InvPi.
+    const auto terms = [&](const auto& poly, __m512d cv, __m512d bp, __m512d a, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
-        const __m512d x = _mm512_fmadd_pd(cv, thPi, _mm512_mul_pd(bv, invPi));
+        const __m512d x = _mm512_fmadd_pd(cv, thPi, bp);
         const __m512d kk = _mm512_add_pd(x, magic);
         const __m512d f = _mm512_sub_pd(x, _mm512_sub_pd(kk, magic));  // exact
         const __m512d f2 = _mm512_mul_pd(f, f);
@@ -322,18 +322,19 @@ __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineS
         const __mmask8 odd = _mm512_test_epi64_mask(_mm512_castpd_si512(kk), one);
         return _mm512_fmadd_pd(_mm512_mask_sub_pd(a, odd, _mm512_setzero_pd(), a), cosF, sum);
     };
-    const auto addTerms = [&](__m512d cv, __m512d bv, __m512d a, __m512d sum)
+    const auto addTerms = [&](__m512d cv, __m512d bp, __m512d a, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
         const __m512d size = _mm512_abs_pd(a);
         if (_mm512_cmp_pd_mask(size, tier0, _CMP_GE_OQ))
-            return terms(HalfTurnCosine7, cv, bv, a, sum);
+            return terms(HalfTurnCosine7, cv, bp, a, sum);
         if (_mm512_cmp_pd_mask(size, tier1, _CMP_GE_OQ))
-            return terms(HalfTurnCosine6, cv, bv, a, sum);
-        return terms(HalfTurnCosine5, cv, bv, a, sum);
+            return terms(HalfTurnCosine6, cv, bp, a, sum);
+        return terms(HalfTurnCosine5, cv, bp, a, sum);
     };
     const auto add = [&](const TCosineBlock& b0, const TCosineBlock& b1, __m512d sum)
         __attribute__((target("avx512f"), always_inline)) {
-        return addTerms(Load2(b0.CHi, b1.CHi), Load2(b0.BHi, b1.BHi), Load2(b0.AHi, b1.AHi), sum);
+        return addTerms(Load2(b0.CHi, b1.CHi), _mm512_mul_pd(Load2(b0.BHi, b1.BHi), invPi),
+                        Load2(b0.AHi, b1.AHi), sum);
     };
     __m512d total = _mm512_setzero_pd();
     for (int p = count - 1; p >= 0; --p) {
@@ -346,13 +347,19 @@ __attribute__((target("avx512f"))) Extended SumPowersDoubleAvx512(const TCosineS
             // beside ZeroBlock.
             const std::int32_t terms = 4 * series.Count;
             std::int32_t k = 4 * i;
+            // B InvPi from the table where it holds it (the same rounding: one saved product).
+            const auto phaseOverPi = [&](__mmask8 lanes, std::int32_t at)
+                __attribute__((target("avx512f"), always_inline)) {
+                return series.BOverPi
+                           ? _mm512_maskz_loadu_pd(lanes, series.BOverPi + at)
+                           : _mm512_mul_pd(_mm512_maskz_loadu_pd(lanes, series.B + at), invPi);
+            };
             for (; k + 8 <= terms; k += 8)
-                sum = addTerms(_mm512_loadu_pd(series.C + k), _mm512_loadu_pd(series.B + k),
+                sum = addTerms(_mm512_loadu_pd(series.C + k), phaseOverPi(0xFF, k),
                                _mm512_loadu_pd(series.A + k), sum);
             if (k < terms) {
                 const __mmask8 low = 0x0F;
-                sum = addTerms(_mm512_maskz_loadu_pd(low, series.C + k),
-                               _mm512_maskz_loadu_pd(low, series.B + k),
+                sum = addTerms(_mm512_maskz_loadu_pd(low, series.C + k), phaseOverPi(low, k),
                                _mm512_maskz_loadu_pd(low, series.A + k), sum);
             }
         } else {

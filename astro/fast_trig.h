@@ -99,15 +99,20 @@ constexpr double Lo(Extended x) {
 // The blocks of one series. A, B and C, where given, hold the same terms' Hi parts once more
 // as three separate arrays of 4 Count doubles each, 64-byte aligned (a structure of arrays):
 // the plain-double paths then stream only what they use, and the 2425 Earth terms take 58 KB
-// instead of the blocks' 116 KB. Where they are nullptr those paths read the blocks; the
-// results are the same bit for bit.
+// instead of the blocks' 116 KB. BOverPi holds B x InvPi, rounded as the AVX-512 kernel would
+// round that product, which takes the phase in half turns. Where they are nullptr those paths
+// read the blocks; the results are the same bit for bit.
 struct TCosineSeries {
     const TCosineBlock* Blocks;  // nullptr when Count is 0
     std::int32_t Count;          // number of blocks
     const double* A = nullptr;
     const double* B = nullptr;
     const double* C = nullptr;
+    const double* BOverPi = nullptr;
 };
+
+// 1 / pi rounded to double.
+inline constexpr double InvPi = 0x1.45f306dc9c883p-2;
 
 inline constexpr int MaxPowers = 8;
 

@@ -88,14 +88,16 @@ std::string Block(const std::vector<const Row*>& rows, std::size_t first) {
     return out.str();
 }
 
-// The Hi parts of one column (3 A, 4 B, 5 C) of the series, padded with zeros to Count
-// doubles, 64-byte aligned.
+// The Hi parts of one column (3 A, 4 B, 5 C) of the series, each times Factor where given
+// (a C++ expression, the product rounded to double), padded with zeros to Count doubles,
+// 64-byte aligned.
 std::string HiColumn(const std::string& name, const std::vector<const Row*>& rows,
-                     std::size_t column, std::size_t count) {
+                     std::size_t column, std::size_t count, const std::string& factor = "") {
     std::ostringstream out;
     out << "\nalignas(64) const double " << name << "[" << count << "] = {\n";
     for (std::size_t i = 0; i < count; ++i)
-        out << "    Hi(" << (i < rows.size() ? LongDouble((*rows[i])[column]) : "0.0L") << "),\n";
+        out << "    Hi(" << (i < rows.size() ? LongDouble((*rows[i])[column]) : "0.0L") << ")"
+            << (factor.empty() ? "" : " * " + factor) << ",\n";
     out << "};\n";
     return out.str();
 }
@@ -138,10 +140,11 @@ std::string VsopTables(const std::string& dataDir) {
             out << "};\n";
             out << HiColumn(table + "A", series, 3, 4 * blocks)
                 << HiColumn(table + "B", series, 4, 4 * blocks)
-                << HiColumn(table + "C", series, 5, 4 * blocks);
+                << HiColumn(table + "C", series, 5, 4 * blocks)
+                << HiColumn(table + "BOverPi", series, 4, 4 * blocks, "trig::InvPi");
             rowIndex << "    {" << table << ", " << series.size() << "},\n";
             blockIndex << "    {" << table << "Blocks, " << blocks << ", " << table << "A, "
-                       << table << "B, " << table << "C},\n";
+                       << table << "B, " << table << "C, " << table << "BOverPi},\n";
         }
         index << rowIndex.str() << "};\n" << blockIndex.str() << "};\n";
     }
