@@ -10,6 +10,7 @@
 #include "calendar/chinese.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
+#include "rtl/datetime.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "time/reformed.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 // The days that the reformed calendar decodes to the years 1 to 9999.
 const TDateTime FirstReformedDay = EncodeReformedDate(1, 1, 1);
+const TDateTime FirstRoundTripDay = EncodeDate(2, 1, 30);  // Gregorian, of the Chinese dates
 const TDateTime LastReformedDay = EncodeReformedDate(9999, 12, 31);
 
 std::string YMD(std::uint16_t y, std::uint16_t m, std::uint16_t d) {
@@ -173,9 +175,11 @@ void CivilToChinese(FuzzInput& in) {
     try {
         back = ChineseToDate(c);
     } catch (const EConvertError& e) {
-        // Only at the very end of the supported range may the way back need a year too many.
+        // Only at the ends of the supported range may the way back fail: at the very end it
+        // needs a year too many, and before 0002-01-30 the Chinese year began in the year 1,
+        // whose new year cannot be reckoned (the CLI's day records refuse those days).
         CheckMessage(e, {"Invalid year"}, call + ", back");
-        Check(v > 2958000, call + ": does not convert back");
+        Check(v > 2958000 || v < FirstRoundTripDay, call + ": does not convert back");
         return;
     }
     Check(back == std::floor(v), call + " converts back to " + Show(back));
