@@ -13,7 +13,6 @@
 // is one (JSON: one object per line). Warning lines for years a calendar cannot do may come
 // before the error line. Long ranges run with their output capped (RunLimits), so an input
 // costs a bounded number of records, whatever its span.
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -188,14 +187,6 @@ QByteArray ReadFile(const QString& Name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "almanix-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // The command line as almanix-cli's parser reads it: the options that take a value take the
 // next word (or what follows '='), a word that starts with '-' is an option (single-dash words
 // are long options; "-" and negative numbers are arguments), and after "--" all are
@@ -249,7 +240,6 @@ Model Read(const QStringList& Line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    App();
     static QTemporaryDir temp;
     FuzzInput in(data, size);
 

@@ -10,7 +10,6 @@
 // valid zone's first instant of a day and its instant of a time of day read back as that day
 // and time. Failures are the documented exceptions with their messages.
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -31,14 +30,6 @@ using namespace almanix;
 using namespace almanix::fuzz;
 
 namespace {
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "almanix-cli";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // Coordinates: often well formed (both widths, signs, edge values), else raw text.
 std::string CoordinateText(FuzzInput& In, bool& WellFormed, Extended& Lat, Extended& Lon) {
@@ -278,7 +269,6 @@ void ZoneName(FuzzInput& In) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    App();
     FuzzInput in(data, size);
     switch (in.Byte() % 4) {
         case 0:
