@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -237,6 +238,28 @@ SkyPlace PlaceOrUsage(const QCommandLineParser& Parser, const QString& Given) {
     }
 }
 
+// The place with --zone as its zone where given, and that zone; an unknown zone as a usage
+// error too.
+struct PlaceInZone {
+    SkyPlace Place;
+    Zone In;
+};
+PlaceInZone PlaceInZoneOrUsage(const QCommandLineParser& Parser) {
+    SkyPlace place = PlaceOrUsage(Parser, Parser.isSet("zone") ? Value(Parser, "zone") : QString());
+    Zone zone(place.ZoneName);
+    if (!zone.Valid()) throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
+    return {std::move(place), std::move(zone)};
+}
+
+// The civil dates of a line in Zone: from its date argument (today there without one) to --to.
+std::pair<QDate, QDate> CivilDates(const QStringList& Arguments, const QCommandLineParser& Parser,
+                                   const Zone& In) {
+    const QDate from = Arguments.isEmpty() ? In.Today() : ParseQDate(Arguments[0]);
+    const QDate to = Parser.isSet("to") ? ParseQDate(Value(Parser, "to")) : from;
+    if (to < from) throw EConvertError("The end date lies before the start date");
+    return {from, to};
+}
+
 TZmanimOptions ZmanimOptionsOrUsage(const QCommandLineParser& Parser, const QString& Candles) {
     try {
         return ZmanimOptionsOf(Parser, Candles);
@@ -388,10 +411,7 @@ const std::vector<Command>& Commands() {
              const auto [from, to] = YearRange(a[0], p);
              std::function<std::vector<Record>(int)> times;
              if (p.isSet("at") || p.isSet("place")) {
-                 const SkyPlace place =
-                     PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
-                 if (!Zone(place.ZoneName).Valid())
-                     throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
+                 const SkyPlace place = PlaceInZoneOrUsage(p).Place;
                  const TZmanimOptions options = ZmanimOptionsOrUsage(p, "candle-minutes");
                  times = [place, options](int year) {
                      return JewishTimeRecords(year, place, options);
@@ -458,19 +478,9 @@ const std::vector<Command>& Commands() {
          "the day does not have is null, with the reason under \"errors\".",
          {ToDateOption, AtOption, PlaceOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
-             SkyPlace place;
-             try {
-                 place = PlaceOf(p, p.isSet("zone") ? Value(p, "zone") : QString());
-             } catch (const PlaceUsageError& e) {
-                 throw UsageError(e.what());
-             }
-             const Zone zone(place.ZoneName);
-             if (!zone.Valid())
-                 throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
-             const QDate from = a.isEmpty() ? zone.Today() : ParseQDate(a[0]);
-             const QDate to = p.isSet("to") ? ParseQDate(Value(p, "to")) : from;
-             if (to < from) throw EConvertError("The end date lies before the start date");
-             SkyCommand(from, to, place, zone, out);
+             const PlaceInZone at = PlaceInZoneOrUsage(p);
+             const auto [from, to] = CivilDates(a, p, at.In);
+             SkyCommand(from, to, at.Place, at.In, out);
          }},
         {"zmanim",
          "[DATE]",
@@ -494,15 +504,10 @@ const std::vector<Command>& Commands() {
          {ToDateOption, AtOption, PlaceOption, IsraelOption, CandlesOption, HavdalahOption,
           HavdalahMinutesOption, ElevationOption},
          [](const QStringList& a, const QCommandLineParser& p, Sink& out) {
-             const SkyPlace place = PlaceOrUsage(p, p.isSet("zone") ? Value(p, "zone") : QString());
+             const PlaceInZone at = PlaceInZoneOrUsage(p);
              const TZmanimOptions options = ZmanimOptionsOrUsage(p, "candles");
-             const Zone zone(place.ZoneName);
-             if (!zone.Valid())
-                 throw UsageError("unknown time zone '" + place.ZoneName.toStdString() + "'");
-             const QDate from = a.isEmpty() ? zone.Today() : ParseQDate(a[0]);
-             const QDate to = p.isSet("to") ? ParseQDate(Value(p, "to")) : from;
-             if (to < from) throw EConvertError("The end date lies before the start date");
-             ZmanimCommand(from, to, place, zone, options, out);
+             const auto [from, to] = CivilDates(a, p, at.In);
+             ZmanimCommand(from, to, at.Place, at.In, options, out);
          }},
         {"ics",
          "FROM_YEAR [TO_YEAR]",
