@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "almanac/holidays.h"
 #include "almanac/native_dates.h"
 #include "astro/solar_terms.h"
 #include "rtl/datetime.h"
@@ -211,6 +212,18 @@ TPublicHolidayState PublicHolidayOf(TDateTime Day) {
     return state;
 }
 
+std::vector<TPublicHolidayDay> PublicHolidaysOfYear(int Year) {
+    std::vector<TPublicHolidayDay> days;
+    if (Year < 1 || Year > 9999) return days;
+    const TDateTime first = EncodeDate(static_cast<std::uint16_t>(Year), 1, 1);
+    const TDateTime last = EncodeDate(static_cast<std::uint16_t>(Year), 12, 31);
+    const HolidayTable& table = Holidays();
+    auto it = std::lower_bound(table.Rows.begin(), table.Rows.end(), first,
+                               [](const HolidayRow& r, TDateTime d) { return r.Day < d; });
+    for (; it != table.Rows.end() && it->Day <= last; ++it) days.push_back({it->Day, it->Entry});
+    return days;
+}
+
 std::pair<int, int> PublicHolidayYears() {
     const HolidayTable& table = Holidays();
     if (table.Sources.empty()) return {0, -1};
@@ -338,6 +351,275 @@ THuangliDay THuangliCalendar::DayOf(TDateTime Day, TDateTime Time) {
 
     h.Holiday = PublicHolidayOf(h.Day);
     return h;
+}
+
+// ---- The record of a day -----------------------------------------------------------------
+
+namespace {
+
+void AppendJsonString(std::string& Out, std::string_view Text) {
+    Out += '"';
+    for (const char c : Text) {
+        if (c == '"' || c == '\\') Out += '\\';
+        Out += c;
+    }
+    Out += '"';
+}
+
+// "key": at the start of an object's member (Comma: not the first member).
+void Key(std::string& Out, std::string_view Name, bool Comma = true) {
+    if (Comma) Out += ',';
+    AppendJsonString(Out, Name);
+    Out += ':';
+}
+
+void AppendInt(std::string& Out, long long Value) {
+    char text[24];
+    Out.append(text, std::to_chars(text, text + sizeof text, Value).ptr);
+}
+
+std::string IsoDate(TDateTime Day) {
+    std::uint16_t y, m, d;
+    DecodeDate(Day, y, m, d);
+    char text[16];
+    char* end = text;
+    const auto put = [&](int Value, int Digits) {
+        for (int i = Digits - 1; i >= 0; --i)
+            end[i] = static_cast<char>('0' + Value % 10), Value /= 10;
+        end += Digits;
+    };
+    put(y, 4);
+    *end++ = '-';
+    put(m, 2);
+    *end++ = '-';
+    put(d, 2);
+    return std::string(text, end);
+}
+
+std::string HourPillarsText(const THuangliDay& Day) {
+    std::string out;
+    for (const THourPillar& p : Day.HourPillars) {
+        if (!out.empty()) out += ' ';
+        out += PillarText(p.Pillar);
+    }
+    return out;
+}
+
+void AppendCsvField(std::string& Out, std::string_view Text, bool Comma = true) {
+    if (Comma) Out += ',';
+    if (Text.find_first_of(",\"\n\r") == std::string_view::npos) {
+        Out += Text;
+        return;
+    }
+    Out += '"';
+    for (const char c : Text) {
+        if (c == '"') Out += '"';
+        Out += c;
+    }
+    Out += '"';
+}
+
+std::string_view SolarTermText(const THuangliDay& Day) {
+    return Day.SolarTerm ? SolarTermName(*Day.SolarTerm).Native : std::string_view();
+}
+
+int YearOf(TDateTime Day) {
+    std::uint16_t y, m, d;
+    DecodeDate(Day, y, m, d);
+    return y;
+}
+
+}  // namespace
+
+std::string NoHolidayAnnouncement(int Year) {
+    const auto [first, last] = PublicHolidayYears();
+    return "no announcement of China's public holidays is known for " + std::to_string(Year) +
+           " (the table holds " + std::to_string(first) + " to " + std::to_string(last) + ")";
+}
+
+std::string HuangliCsvHeader() {
+    return "date,lunar.month,lunar.day,lunar.leap_month,lunar.native,pillars.year,pillars.month,"
+           "pillars.day,pillars.hour,hour_pillars,zodiac,nayin,mansion,officer,peng_zu,"
+           "clash.branch,clash.animal,sha,nine_nines,dog_days,solar_term,public_holiday.name,"
+           "public_holiday.off,school,errors.public_holiday\n";
+}
+
+void AppendHuangliRecord(std::string& Out, const THuangliDay& Day, THuangliFormat Format) {
+    const std::string date = IsoDate(Day.Day);
+    const bool early = Day.School == hsEarlyRat;
+    const std::optional<TPublicHoliday>& holiday = Day.Holiday.Day;
+    switch (Format) {
+        case THuangliFormat::Json: {
+            Out += '{';
+            Key(Out, "clash", false);
+            Out += '{';
+            Key(Out, "animal", false);
+            AppendJsonString(Out, ZodiacAnimal(Day.ClashBranch));
+            Key(Out, "branch");
+            AppendJsonString(Out, BranchChar(Day.ClashBranch));
+            Out += '}';
+            Key(Out, "date");
+            AppendJsonString(Out, date);
+            Key(Out, "dog_days");
+            if (Day.DogDays.empty())
+                Out += "null";
+            else
+                AppendJsonString(Out, Day.DogDays);
+            if (!Day.Holiday.Known) {
+                Key(Out, "errors");
+                Out += '{';
+                Key(Out, "public_holiday", false);
+                AppendJsonString(Out, NoHolidayAnnouncement(YearOf(Day.Day)));
+                Out += '}';
+            }
+            Key(Out, "hour_pillars");
+            Out += '[';
+            for (const THourPillar& p : Day.HourPillars) {
+                if (p.Branch > 0) Out += ',';
+                Out += '{';
+                Key(Out, "branch", false);
+                AppendJsonString(Out, BranchChar(p.Branch));
+                Key(Out, "from");
+                AppendJsonString(Out, p.From);
+                Key(Out, "pillar");
+                AppendJsonString(Out, PillarText(p.Pillar));
+                Key(Out, "to");
+                AppendJsonString(Out, p.To);
+                Out += '}';
+            }
+            Out += ']';
+            Key(Out, "lunar");
+            Out += '{';
+            Key(Out, "day", false);
+            AppendInt(Out, Day.Lunar.Day);
+            Key(Out, "leap_month");
+            Out += Day.Lunar.LeapMonth ? "true" : "false";
+            Key(Out, "month");
+            AppendInt(Out, Day.Lunar.Month);
+            Key(Out, "native");
+            AppendJsonString(Out, Day.LunarNative);
+            Out += '}';
+            Key(Out, "mansion");
+            AppendJsonString(Out, MansionText(Day.Mansion));
+            Key(Out, "nayin");
+            AppendJsonString(Out, NayinText(Day.DayPillar));
+            Key(Out, "nine_nines");
+            if (Day.NineNines.empty())
+                Out += "null";
+            else
+                AppendJsonString(Out, Day.NineNines);
+            Key(Out, "officer");
+            AppendJsonString(Out, OfficerText(Day.Officer));
+            Key(Out, "peng_zu");
+            AppendJsonString(Out, PengZuText(Day.DayPillar));
+            Key(Out, "pillars");
+            Out += '{';
+            Key(Out, "day", false);
+            AppendJsonString(Out, PillarText(Day.DayPillar));
+            Key(Out, "hour");
+            AppendJsonString(Out, PillarText(Day.HourPillar));
+            Key(Out, "month");
+            AppendJsonString(Out, PillarText(Day.MonthPillar));
+            Key(Out, "year");
+            AppendJsonString(Out, PillarText(Day.YearPillar));
+            Out += '}';
+            Key(Out, "public_holiday");
+            if (!holiday) {
+                Out += "null";
+            } else {
+                Out += '{';
+                Key(Out, "name", false);
+                AppendJsonString(Out, holiday->Name);
+                Key(Out, "off");
+                Out += holiday->Off ? "true" : "false";
+                Out += '}';
+            }
+            Key(Out, "school");
+            AppendJsonString(Out, early ? "early_rat" : "midnight");
+            Key(Out, "sha");
+            AppendJsonString(Out, ShaDirection(Day.DayPillar % 12));
+            Key(Out, "solar_term");
+            if (Day.SolarTerm)
+                AppendJsonString(Out, SolarTermText(Day));
+            else
+                Out += "null";
+            Key(Out, "zodiac");
+            AppendJsonString(Out, ZodiacAnimal(Day.Zodiac));
+            Out += "}\n";
+            return;
+        }
+        case THuangliFormat::Csv: {
+            AppendCsvField(Out, date, false);
+            Out += ',';
+            AppendInt(Out, Day.Lunar.Month);
+            Out += ',';
+            AppendInt(Out, Day.Lunar.Day);
+            Out += Day.Lunar.LeapMonth ? ",true" : ",false";
+            AppendCsvField(Out, Day.LunarNative);
+            for (const int p : {Day.YearPillar, Day.MonthPillar, Day.DayPillar, Day.HourPillar})
+                AppendCsvField(Out, PillarText(p));
+            AppendCsvField(Out, HourPillarsText(Day));
+            AppendCsvField(Out, ZodiacAnimal(Day.Zodiac));
+            AppendCsvField(Out, NayinText(Day.DayPillar));
+            AppendCsvField(Out, MansionText(Day.Mansion));
+            AppendCsvField(Out, OfficerText(Day.Officer));
+            AppendCsvField(Out, PengZuText(Day.DayPillar));
+            AppendCsvField(Out, BranchChar(Day.ClashBranch));
+            AppendCsvField(Out, ZodiacAnimal(Day.ClashBranch));
+            AppendCsvField(Out, ShaDirection(Day.DayPillar % 12));
+            AppendCsvField(Out, Day.NineNines);
+            AppendCsvField(Out, Day.DogDays);
+            AppendCsvField(Out, SolarTermText(Day));
+            AppendCsvField(Out, holiday ? std::string_view(holiday->Name) : std::string_view());
+            Out += !holiday ? "," : holiday->Off ? ",true" : ",false";
+            Out += early ? ",early_rat" : ",midnight";
+            AppendCsvField(
+                Out, Day.Holiday.Known ? std::string() : NoHolidayAnnouncement(YearOf(Day.Day)));
+            Out += '\n';
+            return;
+        }
+        case THuangliFormat::Text: {
+            // "2024-02-10  甲辰年正月初一  甲辰年 丙寅月 甲辰日 庚午时（子正换日）  属龙 ..."
+            Out += date;
+            Out += "  ";
+            Out += Day.LunarNative;
+            Out += "  ";
+            Out += PillarText(Day.YearPillar) + "年 " + PillarText(Day.MonthPillar) + "月 " +
+                   PillarText(Day.DayPillar) + "日 " + PillarText(Day.HourPillar) + "时（";
+            Out += SchoolText(Day.School);
+            Out += "）  属";
+            Out += ZodiacAnimal(Day.Zodiac);
+            Out += "  纳音";
+            Out += NayinText(Day.DayPillar);
+            Out += "  ";
+            Out += MansionText(Day.Mansion);
+            Out += "宿  ";
+            Out += OfficerText(Day.Officer);
+            Out += "日  冲";
+            Out += ZodiacAnimal(Day.ClashBranch);
+            Out += "（";
+            Out += BranchChar(Day.ClashBranch);
+            Out += "）  煞";
+            Out += ShaDirection(Day.DayPillar % 12);
+            Out += "  彭祖百忌：";
+            Out += PengZuText(Day.DayPillar);
+            for (const std::string_view more : {std::string_view(Day.NineNines),
+                                                std::string_view(Day.DogDays), SolarTermText(Day)})
+                if (!more.empty()) {
+                    Out += "  ";
+                    Out += more;
+                }
+            if (holiday) {
+                Out += "  ";
+                Out += holiday->Name;
+                Out += holiday->Off ? " 休" : " 班";
+            } else if (!Day.Holiday.Known) {
+                Out += "  放假安排未公布";
+            }
+            Out += '\n';
+            return;
+        }
+    }
 }
 
 }  // namespace almanix
