@@ -75,7 +75,7 @@ constexpr std::array<TTractate, 40> Tractates = {{
     {"Yoma", "יומא", 88},
     {"Sukkah", "סוכה", 56},
     {"Beitzah", "ביצה", 40},
-    {"Rosh Hashanah", "ראש השנה", 35},
+    {"Rosh Hashana", "ראש השנה", 35},
     {"Taanit", "תענית", 31},
     {"Megillah", "מגילה", 32},
     {"Moed Katan", "מועד קטן", 29},
@@ -104,13 +104,14 @@ constexpr std::array<TTractate, 40> Tractates = {{
     {"Keritot", "כריתות", 28},
     {"Meilah", "מעילה", 22},
     {"Kinnim", "קינים", 4},
-    {"Tamid", "תמיד", 10},
-    {"Midot", "מידות", 4},
+    {"Tamid", "תמיד", 9},
+    {"Midot", "מידות", 5},
     {"Niddah", "נדה", 73},
 }};
 constexpr int ShekalimIndex = 4, KinnimIndex = 36;
-// Kinnim, Tamid and Midot are printed after Meilah: their folios 2.. are 23.., 26.., 35...
-constexpr std::array<int, 3> PrintedAfterMeilah = {21, 24, 33};
+// Kinnim, Tamid and Midot are printed after Meilah: their folios 2.. are 23..25, 26..33 and
+// 34..37.
+constexpr std::array<int, 3> PrintedAfterMeilah = {21, 24, 32};
 
 constexpr int CycleDays(int ShekalimFolios) {
     int days = 0;
