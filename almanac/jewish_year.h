@@ -36,19 +36,21 @@ inline constexpr int ChalakimPerMinute = 18;
 struct TMolad {
     std::uint16_t Year = 0, Month = 0;  // the month it begins (calendar/jewish.h numbering)
     TWeekDay WeekDay = wdSunday;
-    int Hour = 0;            // 0..23
-    int Minute = 0;          // 0..59
-    int Chalakim = 0;        // parts of the minute, 0..17 (1,080 parts an hour, 18 a minute)
-    std::int64_t Parts = 0;  // parts from the epoch (Sunday 18:00 before the molad BaHaRaD)
+    int Hour = 0;      // 0..23
+    int Minute = 0;    // 0..59
+    int Chalakim = 0;  // parts of the minute, 0..17 (1,080 parts an hour, 18 a minute)
+    // Parts from 18:00 on the Saturday evening that begins day 1 (Sunday) of the week of the
+    // molad BaHaRaD.
+    std::int64_t Parts = 0;
     // "Wednesday, 8:54pm and 7 chalakim" ("and 1 chelek"; no parts: "Wednesday, 8:54pm")
     std::string Text() const;
 };
 
 // Given:    Year    Jewish year (anno mundi), 1..
 //           Month   1..13 (13 in leap years only; no year check beyond the leap rule)
-// Returned: the molad of that month: months elapsed since the molad BaHaRaD (Monday, 5 hours
-//           and 204 parts after 18:00 of the Sunday evening before 1 Tishri of year 1) times
-//           29 days 12 hours 793 parts
+// Returned: the molad of that month: the molad BaHaRaD of Tishri of year 1 (day 2, Monday,
+//           5 hours and 204 parts, the hours counted from 18:00 of the evening before) plus the
+//           months elapsed times 29 days 12 hours 793 parts
 // Notes:    Raises EConvertError "Invalid month" outside 1..13 or for 13 in a common year.
 TMolad MoladOf(std::uint16_t Year, std::uint16_t Month);
 
