@@ -120,7 +120,7 @@ TAnniversaryEvent ChineseEvent(const TChineseDate& Date, TAnniversaryKind Kind,
     return e;
 }
 
-std::vector<TDateTime> JewishAnniversaryDays(const TJewishDate& Event, TAnniversaryKind Kind,
+std::vector<TDateTime> JewishAnniversaryDays(const TJewishYmd& Event, TAnniversaryKind Kind,
                                              std::uint16_t Year, TAdarCustom Adar) {
     const TJewishYear year = JewishYearOf(Year);
     const std::uint16_t m = Event.Month, d = Event.Day;

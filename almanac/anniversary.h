@@ -41,7 +41,7 @@ enum class TAdarCustom { First, Second, Both };
 const char* AnniversaryKindName(TAnniversaryKind Kind);
 const char* AnniversaryCalendarName(TAnniversaryCalendar Calendar);
 
-struct TJewishDate {
+struct TJewishYmd {
     std::uint16_t Year = 0, Month = 0, Day = 0;  // calendar/jewish.h numbering
 };
 
@@ -50,7 +50,7 @@ struct TAnniversaryEvent {
     std::optional<std::string> Name;  // none: written as null
     TAnniversaryKind Kind = TAnniversaryKind::Birthday;
     TAnniversaryCalendar Calendar = TAnniversaryCalendar::Jewish;
-    TJewishDate Jewish;      // the day of the event (Calendar Jewish)
+    TJewishYmd Jewish;       // the day of the event (Calendar Jewish)
     TChineseDate Chinese{};  // the day of the event (Calendar Chinese): Cycle, YearOfCycle,
                              // Month, LeapMonth, Day
     TDateTime Original = 0;  // the Gregorian (civil) day of the event, 00:00
@@ -78,7 +78,7 @@ TAnniversaryEvent ChineseEvent(const TChineseDate& Date, TAnniversaryKind Kind,
 // Returned: the civil days kept in Year: one, or two for Adar TAdarCustom::Both in a leap
 //           year; in date order
 // Notes:    Raises the errors of JewishYearOf for Year and for Event.Year + 1.
-std::vector<TDateTime> JewishAnniversaryDays(const TJewishDate& Event, TAnniversaryKind Kind,
+std::vector<TDateTime> JewishAnniversaryDays(const TJewishYmd& Event, TAnniversaryKind Kind,
                                              std::uint16_t Year, TAdarCustom Adar);
 
 // Given:    Event       a Chinese date (Month, LeapMonth, Day are read)
@@ -94,7 +94,7 @@ struct TAnniversary {
     TAnniversaryKind Kind = TAnniversaryKind::Birthday;
     TAnniversaryCalendar Calendar = TAnniversaryCalendar::Jewish;
     TDateTime Date = 0;      // the civil day kept, 00:00; printed in the Gregorian calendar
-    TJewishDate Jewish;      // the Jewish date of Date (Calendar Jewish)
+    TJewishYmd Jewish;       // the Jewish date of Date (Calendar Jewish)
     TChineseDate Chinese{};  // the Chinese date of Date (Calendar Chinese), as DateToChinese
     TDateTime Original = 0;  // the civil day of the event
     int Years = 0;           // the anniversary's number: years of its calendar since the event

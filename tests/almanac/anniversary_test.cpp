@@ -42,7 +42,7 @@ std::string JewishText(TDateTime t) {
 TEST(Anniversary, HebrewRules) {
     struct Case {
         K kind;
-        TJewishDate event;
+        TJewishYmd event;
         std::uint16_t year;
         A adar;
         std::vector<std::string> kept;  // day/month/year of each day kept
