@@ -118,7 +118,12 @@ TJewishDayRules JewishDayRules(TDateTime Day, bool Israel) {
 
 TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTime Date,
                        const TZmanimOptions& Options) {
-    const TJewishDay jewish = JewishDayOf(Date, Options.Israel);
+    return ZmanimOfDay(Observer, Day, JewishDayOf(Date, Options.Israel), Options);
+}
+
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
+                       const TZmanimOptions& Options) {
+    const TJewishDay& jewish = Jewish;
     const TJewishDayRules rules = JewishDayRules(jewish, Options.Israel);
     TObserver observer = Observer;
     if (!Options.UseElevation) observer.Elevation = 0;

@@ -105,4 +105,9 @@ struct TZmanimDay {
 TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTime Date,
                        const TZmanimOptions& Options);
 
+// The same for a date already converted (JewishDayOf(Date, Options.Israel)): a caller that
+// writes the Jewish date also where the times cannot be computed converts it once.
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
+                       const TZmanimOptions& Options);
+
 }  // namespace almanix
