@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "almanac/jewish_day.h"
+#include "almanac/native_dates.h"
 #include "astro/solar_terms.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
@@ -30,13 +31,6 @@ std::string Roman(int n) {
 }
 
 // ---- Jewish ---------------------------------------------------------------------------------
-
-// Hebrew letters for day numbers 1 to 8, with geresh: "א׳" ... "ח׳".
-std::string HebrewNumeral(int n) {
-    static constexpr std::array<const char*, 8> letters = {"א׳", "ב׳", "ג׳", "ד׳",
-                                                           "ה׳", "ו׳", "ז׳", "ח׳"};
-    return letters.at(static_cast<std::size_t>(n - 1));
-}
 
 // The holidays of the Jewish year Year (1 Tishri to 29 Elul) that fall in Span, from the one
 // table of the year's days (almanac/jewish_day.h).

@@ -11,40 +11,6 @@ namespace almanix {
 
 namespace {
 
-// Hebrew letters for a number 1..999: hundreds, tens and units, 15 and 16 as 9 + 6 and 9 + 7;
-// a single letter takes a geresh after it, more take gershayim before the last. A private
-// stand-in until almanac/native_dates.h gives HebrewNumeral for every number.
-std::string HebrewNumber(int n) {
-    static constexpr std::array<const char*, 9> units = {"א", "ב", "ג", "ד", "ה",
-                                                         "ו", "ז", "ח", "ט"};
-    static constexpr std::array<const char*, 9> tens = {"י", "כ", "ל", "מ", "נ",
-                                                        "ס", "ע", "פ", "צ"};
-    static constexpr std::array<const char*, 4> hundreds = {"ק", "ר", "ש", "ת"};
-    if (n < 1 || n > 999) throw EConvertError("Invalid number");
-    std::vector<const char*> letters;
-    for (int h = n / 100; h > 0; h -= std::min(h, 4))
-        letters.push_back(hundreds[static_cast<std::size_t>(std::min(h, 4) - 1)]);
-    int rest = n % 100;
-    if (rest == 15 || rest == 16) {
-        letters.push_back(units[8]);
-        letters.push_back(units[static_cast<std::size_t>(rest - 10)]);
-        rest = 0;
-    }
-    if (rest >= 10) letters.push_back(tens[static_cast<std::size_t>(rest / 10 - 1)]);
-    if (rest % 10 > 0) letters.push_back(units[static_cast<std::size_t>(rest % 10 - 1)]);
-    std::string out;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (letters.size() > 1 && i + 1 == letters.size()) out += "״";
-        out += letters[i];
-    }
-    if (letters.size() == 1) out += "׳";
-    return out;
-}
-
-constexpr std::array<const char*, 13> HebrewMonths = {"ניסן", "אייר", "סיון",  "תמוז", "אב",
-                                                      "אלול", "תשרי", "חשון",  "כסלו", "טבת",
-                                                      "שבט",  "אדר",  "אדר ב׳"};
-
 // ---- The molad --------------------------------------------------------------------------
 
 constexpr std::int64_t PartsPerDay = 24 * ChalakimPerHour;                  // 25,920
@@ -124,12 +90,6 @@ static_assert(CycleDays(13) == OldCycleDays && CycleDays(22) == NewCycleDays);
 constexpr TDateTime EighthCycleStart = DafYomiStart + 7 * OldCycleDays;  // 1975-06-24
 
 }  // namespace
-
-std::string HebrewMonthName(std::uint16_t Month, bool Leap) {
-    if (Month < 1 || Month > 13) throw EConvertError("Invalid month");
-    if (Month == jmAdar && Leap) return "אדר א׳";
-    return HebrewMonths[Month - 1u];
-}
 
 std::string EnglishMonthName(std::uint16_t Month, bool Leap) {
     if (Month < 1 || Month > 13) throw EConvertError("Invalid month");
@@ -239,7 +199,7 @@ TDafYomi DafYomiOn(TDateTime Day) {
     d.TractateName = t.Name;
     d.TractateNative = t.Native;
     d.Name = std::string(t.Name) + ' ' + std::to_string(d.Page);
-    d.Native = std::string(t.Native) + " דף " + HebrewNumber(d.Page);
+    d.Native = std::string(t.Native) + " דף " + HebrewNumeral(d.Page);
     return d;
 }
 

@@ -16,13 +16,12 @@
 #include <string>
 
 #include "almanac/jewish_day.h"
+#include "almanac/native_dates.h"  // HebrewMonthName, HebrewNumeral
 #include "calendar/jewish.h"
 #include "rtl/types.h"
 
 namespace almanix {
 
-// Hebrew month names (entry Month - 1, as JewishMonthNames); Adar of a leap year is "אדר א׳".
-std::string HebrewMonthName(std::uint16_t Month, bool Leap);
 // English month names as JewishMonthNames, with "Adar 1" for Adar of a leap year.
 std::string EnglishMonthName(std::uint16_t Month, bool Leap);
 
