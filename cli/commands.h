@@ -5,10 +5,6 @@
 // calculation error that leaves no record raises the routine's almanix Exception.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <iosfwd>
 #include <vector>

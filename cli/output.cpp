@@ -1,7 +1,5 @@
 #include "cli/output.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -19,7 +17,7 @@ namespace almanix::cli {
 
 namespace {
 
-constexpr qsizetype FileChunk = 1 << 16;
+constexpr std::size_t FileChunk = 1 << 16;
 
 std::string Reason(int Error) {
     return Error != 0 ? std::strerror(Error) : "write error";
@@ -126,31 +124,30 @@ void Disarm() {
     PendingTemp[0] = '\0';
 }
 
-[[noreturn]] void FailOn(const QString& Name, int Error, bool BrokenPipe = false) {
-    throw WriteError("cannot write '" + Name.toStdString() + "': " + Reason(Error), BrokenPipe);
+[[noreturn]] void FailOn(const std::string& Name, int Error, bool BrokenPipe = false) {
+    throw WriteError("cannot write '" + Name + "': " + Reason(Error), BrokenPipe);
 }
 
 // ---- A FIFO, device or socket: written directly -------------------------------------------
 
 class DescriptorTarget : public Target {
 public:
-    DescriptorTarget(int Fd, const QString& Name, std::uint64_t MaxBytes)
+    DescriptorTarget(int Fd, const std::string& Name, std::uint64_t MaxBytes)
         : fd_(Fd), name_(Name), maxBytes_(MaxBytes) {}
     ~DescriptorTarget() override { ::close(fd_); }
     DescriptorTarget(const DescriptorTarget&) = delete;
     DescriptorTarget& operator=(const DescriptorTarget&) = delete;
 
-    using Target::Write;
     void Write(std::string_view Bytes) override {
         const auto size = static_cast<std::uint64_t>(Bytes.size());
         if (size > maxBytes_ - written_) FailOn(name_, ENOSPC);
         written_ += size;
-        buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+        buffer_.append(Bytes);
         if (buffer_.size() >= FileChunk) Flush();
     }
     void Flush() override {
         if (const int error =
-                WriteAll(fd_, buffer_.constData(), static_cast<std::size_t>(buffer_.size())))
+                WriteAll(fd_, buffer_.data(), buffer_.size()))
             FailOn(name_, error, error == EPIPE);
         buffer_.clear();
     }
@@ -158,8 +155,8 @@ public:
 
 private:
     int fd_;
-    QString name_;
-    QByteArray buffer_;
+    std::string name_;
+    std::string buffer_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
@@ -170,12 +167,11 @@ private:
 class FileTarget : public Target {
 public:
     // Existing: the file's status when it exists (its mode, owner and group are kept).
-    FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
+    FileTarget(const std::string& Path, const std::string& Name, const struct stat* Existing,
                std::uint64_t MaxBytes);
     ~FileTarget() override;
     FileTarget(const FileTarget&) = delete;
     FileTarget& operator=(const FileTarget&) = delete;
-    using Target::Write;
     void Write(std::string_view Bytes) override;
     void Flush() override {}
     void Commit() override;
@@ -184,15 +180,15 @@ private:
     [[noreturn]] void Fail(int Error) const { FailOn(name_, Error); }
     void Drain();
     void Remove();
-    QString name_;
+    std::string name_;
     std::string path_, temp_;
     int fd_ = -1;
     bool pending_ = false;  // the temporary file exists
-    QByteArray buffer_;
+    std::string buffer_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
-FileTarget::FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
+FileTarget::FileTarget(const std::string& Path, const std::string& Name, const struct stat* Existing,
                        std::uint64_t MaxBytes)
     : name_(Name), path_(Path), maxBytes_(MaxBytes) {
     const std::size_t slash = path_.rfind('/');
@@ -238,7 +234,7 @@ void FileTarget::Remove() {
 
 void FileTarget::Drain() {
     if (const int error =
-            WriteAll(fd_, buffer_.constData(), static_cast<std::size_t>(buffer_.size())))
+            WriteAll(fd_, buffer_.data(), buffer_.size()))
         Fail(error);
     buffer_.clear();
 }
@@ -247,7 +243,7 @@ void FileTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
-    buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    buffer_.append(Bytes);
     if (buffer_.size() >= FileChunk) Drain();
 }
 
@@ -267,7 +263,7 @@ void FileTarget::Commit() {
 
 // The final target of Path: symbolic links followed (as open() follows them), each relative
 // one from its own folder. Path itself when it is not a link or does not exist.
-std::string FinalTarget(std::string Path, const QString& Name) {
+std::string FinalTarget(std::string Path, const std::string& Name) {
     for (int links = 0;; ++links) {
         struct stat status {};
         if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
@@ -286,10 +282,10 @@ std::string FinalTarget(std::string Path, const QString& Name) {
 
 }  // namespace
 
-std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+std::unique_ptr<Target> OpenOutput(const std::string& File, std::ostream& Stdout,
                                    std::uint64_t MaxBytes) {
-    if (File == QLatin1String("-")) return std::make_unique<StreamTarget>(Stdout, MaxBytes);
-    const std::string given = QFile::encodeName(File).toStdString();
+    if (File == "-") return std::make_unique<StreamTarget>(Stdout, MaxBytes);
+    const std::string& given = File;
     if (given.ends_with('/')) FailOn(File, EISDIR);
     const std::string path = FinalTarget(given, File);
     struct stat status {};
@@ -314,7 +310,7 @@ std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
 Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
     : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
 
-void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
+void Sink::Layout(const ColumnList& Columns, const std::vector<TextColumn>& Table) {
     columns_ = Columns;
     table_ = Table;
 }
@@ -322,8 +318,8 @@ void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Tab
 void Sink::Start() {
     if (started_) return;
     started_ = true;
-    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
-    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
+    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_));
+    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_));
 }
 
 void Sink::Written() {
@@ -337,7 +333,7 @@ void Sink::Written() {
 
 void Sink::Add(const Record& R) {
     Start();
-    QString text;
+    std::string text;
     switch (format_) {
         case Format::Json:
             text = JsonLine(R);
@@ -349,10 +345,10 @@ void Sink::Add(const Record& R) {
             if (!table_.empty())
                 text = TableRow(table_, R);
             else
-                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
+                text = (records_ > 0 ? "\n" : "") + ListingText(columns_, R);
             break;
     }
-    out_.Write(text.toUtf8());
+    out_.Write(text);
     Written();
 }
 
@@ -364,19 +360,15 @@ void Sink::AddRendered(std::string_view Bytes) {
     Written();
 }
 
-void Sink::Text(const QString& Text) {
-    Bytes(Text.toUtf8());
-}
-
-void Sink::Bytes(const QByteArray& Bytes) {
+void Sink::Bytes(std::string_view Bytes) {
     started_ = true;  // no header
     out_.Write(Bytes);
     Written();
 }
 
-void Sink::Warn(const QString& Text) {
-    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
-    err_.write(line.constData(), line.size());
+void Sink::Warn(std::string_view Text) {
+    const std::string line = "almanix-cli: " + std::string(Text) + '\n';
+    err_.write(line.data(), static_cast<std::streamsize>(line.size()));
     err_.flush();
 }
 

@@ -5,10 +5,6 @@
 // directly, a symbolic link is followed. Sink renders the records of a command into a Target.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include <chrono>
 #include <cstdint>
 #include <iosfwd>
@@ -39,9 +35,6 @@ class Target {
 public:
     virtual ~Target() = default;
     virtual void Write(std::string_view Bytes) = 0;
-    void Write(const QByteArray& Bytes) {
-        Write(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
-    }
     // Hands what is buffered to the system (standard output) or does nothing (a file).
     virtual void Flush() = 0;
     // The output is complete: flushes it, or renames the temporary file over the file.
@@ -53,7 +46,6 @@ public:
 class StreamTarget : public Target {
 public:
     StreamTarget(std::ostream& Stream, std::uint64_t MaxBytes);
-    using Target::Write;
     void Write(std::string_view Bytes) override;
     void Flush() override;
     void Commit() override { Flush(); }
@@ -73,7 +65,7 @@ private:
 // target and renamed over it when complete: a replaced file keeps its mode and, when the
 // program runs as root, its owner and group. The temporary file is removed on every failure
 // and on SIGINT, SIGTERM and SIGHUP, which then end the program with 128 + the signal.
-std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+std::unique_ptr<Target> OpenOutput(const std::string& File, std::ostream& Stdout,
                                    std::uint64_t MaxBytes);
 
 enum class Format { Text, Json, Csv };
@@ -91,16 +83,15 @@ public:
 
     // The layout of the records that follow: their CSV columns (also the listing of a single
     // record) and, for the text format, a table (empty: a listing per record).
-    void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
+    void Layout(const ColumnList& Columns, const std::vector<TextColumn>& Table = {});
     void Add(const Record& R);
     // A record already rendered in the format of the sink (a row of CSV, a JSON line, a row
     // of the table or a listing), written as Add writes a record.
     void AddRendered(std::string_view Bytes);
     // Text or bytes written as they are, whatever the format.
-    void Text(const QString& Text);
-    void Bytes(const QByteArray& Bytes);
+    void Bytes(std::string_view Bytes);
     // A warning line on standard error: "almanix-cli: TEXT".
-    void Warn(const QString& Text);
+    void Warn(std::string_view Text);
     // The output is complete (Target::Commit).
     void Finish();
 
@@ -111,7 +102,7 @@ private:
     Format format_;
     const Zone& zone_;
     std::ostream& err_;
-    QStringList columns_;
+    ColumnList columns_;
     std::vector<TextColumn> table_;
     bool started_ = false;
     int records_ = 0;

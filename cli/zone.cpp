@@ -1,7 +1,7 @@
 #include "cli/zone.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <QTimeZone>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,11 +17,16 @@
 
 #include "astro/delta_t.h"
 #include "cli/record.h"
+#include "cli/text.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 
 namespace almanix::cli {
+
+struct Zone::Rules {
+    QTimeZone Zone;
+};
 
 namespace {
 
@@ -46,13 +51,13 @@ std::string ZoneFolder() {
 // when FolderIsFault is false (a zone name such as "America"). Present but unreadable (no
 // permission, no file descriptor left, a folder where a file must be): an Exception naming
 // the cause, with What for the message ("time zone 'Europe/Berlin'").
-bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault) {
+bool IsZoneFile(const std::string& File, const std::string& What, bool FolderIsFault) {
     int fd;
     do fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
-        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
+        throw Exception("cannot read " + What + " from " + File + ": " +
                         std::strerror(errno));
     }
     struct stat status {};
@@ -65,7 +70,7 @@ bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault
     const int error = errno;
     ::close(fd);
     if (n < 0)
-        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
+        throw Exception("cannot read " + What + " from " + File + ": " +
                         std::strerror(error));
     return n == 4 && std::memcmp(magic, "TZif", 4) == 0;
 }
@@ -73,12 +78,25 @@ bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault
 // Whether Name is an IANA time zone id of this system: one Qt lists, or one with a zoneinfo
 // file (the links of the "backward" file such as US/Pacific, Etc/GMT+5). Abbreviations and
 // other text QTimeZone would read as a POSIX rule (PST, CEST, Berlin) are not.
-bool IsIanaId(const QString& Name) {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
-    if (!form.match(Name).hasMatch()) return false;
-    if (QTimeZone::isTimeZoneIdAvailable(Name.toUtf8())) return true;
-    return IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                      QStringLiteral("time zone '%1'").arg(Name), false);
+bool IsIanaId(std::string_view Name) {
+    // ^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$
+    bool wordStart = true;
+    for (const char c : Name) {
+        if (c == '/') {
+            if (wordStart) return false;
+            wordStart = true;
+            continue;
+        }
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '+' || c == '-'))
+            return false;
+        wordStart = false;
+    }
+    if (wordStart) return false;
+    const QByteArray id(Name.data(), static_cast<qsizetype>(Name.size()));
+    if (QTimeZone::isTimeZoneIdAvailable(id)) return true;
+    return IsZoneFile(ZoneFolder() + '/' + std::string(Name),
+                      "time zone '" + std::string(Name) + "'", false);
 }
 
 // The system's zone. A TZ or /etc/localtime that names a file the program may not read, or
@@ -88,11 +106,9 @@ QTimeZone SystemZone() {
     if (tz != nullptr && *tz != '\0') {
         const std::string value = tz[0] == ':' ? tz + 1 : tz;
         const std::string file = value.starts_with('/') ? value : ZoneFolder() + '/' + value;
-        IsZoneFile(file,
-                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)),
-                   true);
+        IsZoneFile(file, "the system time zone (TZ=" + std::string(tz) + ")", true);
     } else {
-        IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"), true);
+        IsZoneFile("/etc/localtime", "the system time zone", true);
     }
     const QTimeZone zone = QTimeZone::systemTimeZone();
     if (!zone.isValid())
@@ -105,37 +121,47 @@ QTimeZone SystemZone() {
 
 }  // namespace
 
-Zone::Zone(const QString& Name) {
-    const QString keyword = Name.toLower();
-    if (keyword == QLatin1String("tt")) {
+Zone::Zone(std::string_view Name) {
+    const std::string keyword = Lower(Name);
+    QTimeZone zone;
+    if (keyword == "tt") {
         tt_ = true;
-    } else if (keyword == QLatin1String("utc")) {
-        zone_ = QTimeZone::utc();
-    } else if (keyword == QLatin1String("local")) {
-        zone_ = SystemZone();
+        return;
+    } else if (keyword == "utc") {
+        zone = QTimeZone::utc();
+    } else if (keyword == "local") {
+        zone = SystemZone();
     } else if (IsIanaId(Name)) {
-        zone_ = QTimeZone(Name.toUtf8());
-        if (!zone_.isValid()) {
+        zone = QTimeZone(QByteArray(Name.data(), static_cast<qsizetype>(Name.size())));
+        if (!zone.isValid()) {
             // Listed but not loaded: the file says why, when it can.
-            IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                       QStringLiteral("time zone '%1'").arg(Name), true);
-            throw Exception("cannot read time zone '" + Name.toStdString() + "'");
+            IsZoneFile(ZoneFolder() + '/' + std::string(Name),
+                       "time zone '" + std::string(Name) + "'", true);
+            throw Exception("cannot read time zone '" + std::string(Name) + "'");
         }
+    } else {
+        return;
     }
+    zone_ = std::make_unique<Rules>(Rules{zone});
 }
 
-QString Zone::Label() const {
-    if (tt_) return QStringLiteral("TT");
-    if (zone_ == QTimeZone::utc()) return QStringLiteral("UTC");
-    return QString::fromUtf8(zone_.id());
+Zone::~Zone() = default;
+Zone::Zone(Zone&&) noexcept = default;
+Zone& Zone::operator=(Zone&&) noexcept = default;
+
+std::string Zone::Label() const {
+    if (tt_) return "TT";
+    if (zone_->Zone == QTimeZone::utc()) return "UTC";
+    return zone_->Zone.id().toStdString();
 }
 
 int Zone::OffsetAt(std::int64_t Second) const {
-    if (zone_ == QTimeZone::utc()) return 0;
-    return zone_.offsetFromUtc(QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
+    if (zone_->Zone == QTimeZone::utc()) return 0;
+    return zone_->Zone.offsetFromUtc(
+        QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
 }
 
-QString Zone::Iso(TDateTime Instant) const {
+std::string Zone::Iso(TDateTime Instant) const {
     if (tt_) return IsoDateTime(Instant);
     const std::int64_t ut =
         Round(static_cast<Extended>(UniversalFromDynamical(Instant)) * SecondsPerDay);
@@ -149,19 +175,13 @@ QString Zone::Iso(TDateTime Instant) const {
     char* end = PutIsoDate(text, static_cast<TDateTime>(day));
     end = PutClock(end, static_cast<int>(second));
     end = PutOffset(end, offset);
-    return QString::fromLatin1(text, end - text);
+    return std::string(text, end);
 }
 
 namespace {
 
-std::int64_t LocalSecond(const QDate& Date, const QTime& Time) {
-    const TDateTime civil = EncodeDate(static_cast<std::uint16_t>(Date.year()),
-                                       static_cast<std::uint16_t>(Date.month()),
-                                       static_cast<std::uint16_t>(Date.day())) +
-                            EncodeTime(static_cast<std::uint16_t>(Time.hour()),
-                                       static_cast<std::uint16_t>(Time.minute()),
-                                       static_cast<std::uint16_t>(Time.second()), 0);
-    return Round(static_cast<Extended>(civil) * SecondsPerDay);
+std::int64_t LocalSecond(TDateTime Day, int Second) {
+    return static_cast<std::int64_t>(Day) * SecondsPerDay + Second;
 }
 
 TDateTime FromUtSecond(std::int64_t Second) {
@@ -182,20 +202,22 @@ std::optional<std::int64_t> Zone::UtOf(std::int64_t Local) const {
     return ut;
 }
 
-TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
-    const std::int64_t local = LocalSecond(Date, Time);
+TDateTime Zone::Instant(TDateTime Day, int Second) const {
+    const std::int64_t local = LocalSecond(Day, Second);
     if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
     const std::optional<std::int64_t> ut = UtOf(local);
     if (!ut)
-        throw EConvertError(
-            QStringLiteral("%1 %2 does not exist in %3: a daylight-saving change skips it")
-                .arg(Date.toString(Qt::ISODate), Time.toString(QStringLiteral("HH:mm:ss")), Label())
-                .toStdString());
+    {
+        char clock[16];
+        const char* end = PutClock(clock, Second);
+        throw EConvertError(IsoDate(Day) + " " + std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) + " does not exist in " +
+                            Label() + ": a daylight-saving change skips it");
+    }
     return FromUtSecond(*ut);
 }
 
-TDateTime Zone::DayStart(const QDate& Date) const {
-    const std::int64_t local = LocalSecond(Date, QTime(0, 0));
+TDateTime Zone::DayStart(TDateTime Day) const {
+    const std::int64_t local = LocalSecond(Day, 0);
     if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
     if (const std::optional<std::int64_t> ut = UtOf(local)) return FromUtSecond(*ut);
     // Midnight is skipped: the day starts when the clocks jump over it, the first UT second U
@@ -217,9 +239,17 @@ TDateTime Zone::Now() const {
         static_cast<TDateTime>(static_cast<Extended>(ms) / 86400000.0L + 25569));
 }
 
-QDate Zone::Today() const {
-    if (tt_) return QDate::currentDate();
-    return QDateTime::currentDateTimeUtc().toTimeZone(zone_).date();
+TDateTime Zone::Today() const {
+    if (tt_) {
+        const QDate today = QDate::currentDate();
+        return EncodeDate(static_cast<std::uint16_t>(today.year()),
+                          static_cast<std::uint16_t>(today.month()),
+                          static_cast<std::uint16_t>(today.day()));
+    }
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(zone_->Zone).date();
+    return EncodeDate(static_cast<std::uint16_t>(today.year()),
+                      static_cast<std::uint16_t>(today.month()),
+                      static_cast<std::uint16_t>(today.day()));
 }
 
 }  // namespace almanix::cli

@@ -82,8 +82,9 @@ TEST(CliZmanim, TimesOfChosenDays) {
             const QString want = QString::fromUtf8(expected);
             if (want.startsWith("null")) {
                 EXPECT_TRUE(At(r, field).isNull());
-                if (want.size() > 4)
+                if (want.size() > 4) {
                     EXPECT_EQ(At(r, QStringLiteral("errors.") + field).toString(), want.mid(6));
+                }
                 continue;
             }
             const QDateTime got = QDateTime::fromString(
