@@ -172,17 +172,26 @@ std::string OneLine(const std::string& Message) {
     line.reserve(Message.size());
     for (std::size_t i = 0; i < Message.size();) {
         const auto lead = static_cast<unsigned char>(Message[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
         bool valid = length > 0 && i + length <= Message.size();
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto c = static_cast<unsigned char>(Message[i + k]);
             valid = (c & 0xC0) == 0x80;
             code = (code << 6) | (c & 0x3F);
         }
         if (valid && length > 1)
-            valid = code >= (length == 2 ? 0x80u : length == 3 ? 0x800u : 0x10000u) && code <= 0x10FFFF &&
-                    !(code >= 0xD800 && code <= 0xDFFF);
+            valid = code >= (length == 2   ? 0x80u
+                             : length == 3 ? 0x800u
+                                           : 0x10000u) &&
+                    code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
         if (!valid) {
             line += "\xEF\xBF\xBD";
             ++i;
@@ -242,7 +251,8 @@ int RunCli(const std::vector<std::string>& Arguments, std::ostream& Out, std::os
             if (!command->NeedsOutput.empty() && !line.IsSet("output"))
                 throw UsageError(command->Name + " needs --output " + command->NeedsOutput);
         }
-        const auto format = static_cast<Format>(Choice(line, FormatOption, {"text", "json", "csv"}, 0));
+        const auto format =
+            static_cast<Format>(Choice(line, FormatOption, {"text", "json", "csv"}, 0));
         const std::string zoneName = line.IsSet("zone") ? line.Value("zone") : "tt";
         const Zone zone(zoneName);
         if (!zone.Valid()) throw UsageError("unknown time zone '" + zoneName + "'");

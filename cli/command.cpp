@@ -71,8 +71,7 @@ std::string CommandLine::Error() const {
     if (unknown.size() == 1) return "Unknown option '" + unknown[0] + "'";
     if (unknown.size() > 1) {
         std::string text = "Unknown options: ";
-        for (std::size_t i = 0; i < unknown.size(); ++i)
-            text += (i > 0 ? ", " : "") + unknown[i];
+        for (std::size_t i = 0; i < unknown.size(); ++i) text += (i > 0 ? ", " : "") + unknown[i];
         return text;
     }
     return error_;
@@ -80,8 +79,8 @@ std::string CommandLine::Error() const {
 
 int CommandLine::Count(std::string_view Name) const {
     const Option* option = Find(Name);
-    return static_cast<int>(
-        std::count_if(given_.begin(), given_.end(), [&](const auto& g) { return g.first == option; }));
+    return static_cast<int>(std::count_if(given_.begin(), given_.end(),
+                                          [&](const auto& g) { return g.first == option; }));
 }
 
 std::string CommandLine::Value(std::string_view Name) const {
@@ -104,8 +103,9 @@ std::vector<Command>& Table() {
 
 Registration::Registration(Command C) {
     std::vector<Command>& table = Table();
-    const auto at = std::upper_bound(table.begin(), table.end(), C.Rank,
-                                     [](int Rank, const Command& Other) { return Rank < Other.Rank; });
+    const auto at =
+        std::upper_bound(table.begin(), table.end(), C.Rank,
+                         [](int Rank, const Command& Other) { return Rank < Other.Rank; });
     table.insert(at, std::move(C));
 }
 
@@ -119,9 +119,12 @@ const Command* FindCommand(std::string_view Name) {
     return nullptr;
 }
 
-const Option FormatOption{{"format"}, "Output format: text (default), json or csv.", "text|json|csv"};
+const Option FormatOption{
+    {"format"}, "Output format: text (default), json or csv.", "text|json|csv"};
 const Option ZoneOption{
-    {"zone"}, "Time zone of instants read and written: tt (default), utc, local or an IANA name.", "ZONE"};
+    {"zone"},
+    "Time zone of instants read and written: tt (default), utc, local or an IANA name.",
+    "ZONE"};
 const Option OutputOption{
     {"output"}, "Write to FILE (complete or not at all) instead of standard output.", "FILE"};
 const Option HelpOption{{"h", "help"}, "Show this help.", ""};
@@ -133,9 +136,11 @@ const Option TimeOption{{"time"},
                         "unless a daylight-saving change skips it; now when DATE is omitted too).",
                         "HH:MM"};
 const Option CalendarOption{
-    {"calendar"}, "Calendars, separated by commas: jewish, chinese, christian (default: all).", "LIST"};
-const Option IsraelOption{{"israel"}, "Jewish holidays by Israel's schedule instead of the diaspora's.",
-                          ""};
+    {"calendar"},
+    "Calendars, separated by commas: jewish, chinese, christian (default: all).",
+    "LIST"};
+const Option IsraelOption{
+    {"israel"}, "Jewish holidays by Israel's schedule instead of the diaspora's.", ""};
 
 // ---- Argument values --------------------------------------------------------------------
 
@@ -157,7 +162,8 @@ TDateTime ParseDate(std::string_view Text) {
     if (Text.size() == 10 && Text[4] == '-' && Text[7] == '-') {
         const int year = Digits(Text, 0, 4), month = Digits(Text, 5, 2), day = Digits(Text, 8, 2);
         if (year >= 1 && month >= 1 && month <= 12 && day >= 1 &&
-            day <= DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)))
+            day <=
+                DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)))
             return EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
                               static_cast<std::uint16_t>(day));
     }
@@ -212,8 +218,9 @@ unsigned HolidayCalendars(const CommandLine& Line) {
         for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian})
             if (word == HolidayCalendarName(c)) found = c;
         if (found == 0)
-            throw UsageError("--calendar takes jewish, chinese and christian, separated by commas, not '" +
-                             std::string(word) + "'");
+            throw UsageError(
+                "--calendar takes jewish, chinese and christian, separated by commas, not '" +
+                std::string(word) + "'");
         calendars |= found;
         if (comma == std::string::npos) return calendars;
         from = comma + 1;
@@ -250,8 +257,8 @@ int YearOf(TDateTime Day) {
 
 }  // namespace
 
-TDateTime MoonInstant(const std::vector<std::string>& Args, const CommandLine& Line,
-                      const Zone& In, int& SeasonYear) {
+TDateTime MoonInstant(const std::vector<std::string>& Args, const CommandLine& Line, const Zone& In,
+                      int& SeasonYear) {
     if (Args.empty() && !Line.IsSet("time")) {
         SeasonYear = YearOf(In.Today());
         return In.Now();

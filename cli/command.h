@@ -122,8 +122,8 @@ std::pair<TDateTime, TDateTime> CivilDates(const std::vector<std::string>& Args,
 // The instant of a Moon command: DATE at --time in the zone, or without --time the first
 // instant of DATE there; without DATE today at --time, or now when --time is absent too.
 // SeasonYear gets the year of that date.
-TDateTime MoonInstant(const std::vector<std::string>& Args, const CommandLine& Line,
-                      const Zone& In, int& SeasonYear);
+TDateTime MoonInstant(const std::vector<std::string>& Args, const CommandLine& Line, const Zone& In,
+                      int& SeasonYear);
 // The range [FROM, TO) of phases and eclipses: from the first instant of the day FROM in the
 // zone to the first instant of the day TO.
 std::pair<TDateTime, TDateTime> InstantRange(const std::vector<std::string>& Args, const Zone& In);

@@ -7,13 +7,13 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <new>
 #include <ostream>
 #include <stdexcept>
-#include <ctime>
 #include <string>
 
 #include "almanac/almanac.h"
@@ -63,8 +63,7 @@ std::vector<TextColumn> InstantColumns(const Zone& In) {
 // ---- Days in every reckoning ----------------------------------------------------------
 
 // The jewish.* and chinese.* columns, shared by day and holiday records.
-const ColumnList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
-                                   "jewish.month_name"};
+const ColumnList JewishColumns = {"jewish.year", "jewish.month", "jewish.day", "jewish.month_name"};
 const ColumnList ChineseColumns = {
     "chinese.cycle",      "chinese.year_of_cycle", "chinese.year_count",          "chinese.month",
     "chinese.leap_month", "chinese.leap_year",     "chinese.year_has_leap_month", "chinese.day",
@@ -77,11 +76,11 @@ ColumnList Joined(std::initializer_list<ColumnList> Parts) {
     return all;
 }
 
-const ColumnList DayColumns = Joined({{"date", "tdatetime", "julian_day", "reformed.year",
-                                       "reformed.month", "reformed.day"},
-                                      JewishColumns,
-                                      ChineseColumns,
-                                      {"errors.jewish", "errors.chinese"}});
+const ColumnList DayColumns =
+    Joined({{"date", "tdatetime", "julian_day", "reformed.year", "reformed.month", "reformed.day"},
+            JewishColumns,
+            ChineseColumns,
+            {"errors.jewish", "errors.chinese"}});
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
 // The CLI's name of a Jewish month: month 12 is "Adar 1" in a leap year and "Adar" in a
@@ -616,20 +615,20 @@ void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out) {
     });
 
     ColumnList columns{"instant.iso",
-                        "instant.tdatetime",
-                        "illumination",
-                        "phase_angle",
-                        "age_days",
-                        "lunation",
-                        "diameter_arcsec",
-                        "distance_km",
-                        "next_full_moon.iso",
-                        "next_full_moon.tdatetime",
-                        "next_full_moon.eclipse",
-                        "next_full_moon.umbral_magnitude",
-                        "next_full_moon.penumbral_magnitude",
-                        "next_blue_moon.iso",
-                        "next_blue_moon.tdatetime"};
+                       "instant.tdatetime",
+                       "illumination",
+                       "phase_angle",
+                       "age_days",
+                       "lunation",
+                       "diameter_arcsec",
+                       "distance_km",
+                       "next_full_moon.iso",
+                       "next_full_moon.tdatetime",
+                       "next_full_moon.eclipse",
+                       "next_full_moon.umbral_magnitude",
+                       "next_full_moon.penumbral_magnitude",
+                       "next_blue_moon.iso",
+                       "next_blue_moon.tdatetime"};
     for (const char* season : SeasonNames) {
         columns.push_back(std::string("seasons.") + season + ".iso");
         columns.push_back(std::string("seasons.") + season + ".tdatetime");
@@ -813,11 +812,11 @@ struct IcsYear {
     void AddInstant(TDateTime Instant, const std::string& Title, const std::string& Slug,
                     const std::string& More) {
         const TDateTime ut = UniversalFromDynamical(Instant);
-        Events.push_back(
-            {true, ut, Title,
-             IsoDateTime(Instant) + " TT, " + IsoDateTime(ut) + " UT (delta T " +
-                 FixedNumber(static_cast<double>(DeltaT(DecimalYear(Instant))), 0) + " s)" + More,
-             Slug + '-' + CompactIso(Instant) + "@almanix"});
+        Events.push_back({true, ut, Title,
+                          IsoDateTime(Instant) + " TT, " + IsoDateTime(ut) + " UT (delta T " +
+                              FixedNumber(static_cast<double>(DeltaT(DecimalYear(Instant))), 0) +
+                              " s)" + More,
+                          Slug + '-' + CompactIso(Instant) + "@almanix"});
     }
 };
 
@@ -850,13 +849,14 @@ void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
             SetEclipse(r, solar, e.Kind, e.Instant);
             std::string more;
             if (!solar && !r.Get("umbral_magnitude").IsNull())
-                more = "; umbral magnitude " + FixedNumber(r.Get("umbral_magnitude").ToDouble(), 3) +
+                more = "; umbral magnitude " +
+                       FixedNumber(r.Get("umbral_magnitude").ToDouble(), 3) +
                        ", penumbral magnitude " +
                        FixedNumber(r.Get("penumbral_magnitude").ToDouble(), 3);
-            Y.AddInstant(e.Instant,
-                         (solar ? "Solar eclipse (" : "Lunar eclipse (") +
-                             r.Get("kind").ToString() + ')',
-                         solar ? "solar-eclipse" : "lunar-eclipse", more);
+            Y.AddInstant(
+                e.Instant,
+                (solar ? "Solar eclipse (" : "Lunar eclipse (") + r.Get("kind").ToString() + ')',
+                solar ? "solar-eclipse" : "lunar-eclipse", more);
         }
 }
 

@@ -9,9 +9,8 @@
 namespace almanix::cli {
 namespace {
 
-const Option SolarOption{{"solar"},
-    "Solar eclipses (new moons) instead of lunar eclipses (full moons).",
-    ""};
+const Option SolarOption{
+    {"solar"}, "Solar eclipses (new moons) instead of lunar eclipses (full moons).", ""};
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
     const auto [from, to] = InstantRange(Args, Out.In());

@@ -165,11 +165,11 @@ FixedLayout::Node* FixedLayout::Child(Node& Parent, const std::string& Key) {
     return &*at;
 }
 
-FixedLayout::FixedLayout(const ColumnList& Columns, const ColumnList& Hidden)
-    : columns_(Columns) {
+FixedLayout::FixedLayout(const ColumnList& Columns, const ColumnList& Hidden) : columns_(Columns) {
     paths_ = Columns;
     paths_.insert(paths_.end(), Hidden.begin(), Hidden.end());
-    for (const std::string& column : Columns) listingWidth_ = std::max(listingWidth_, column.size());
+    for (const std::string& column : Columns)
+        listingWidth_ = std::max(listingWidth_, column.size());
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         Node* node = &root_;
         std::string_view rest = paths_[i];

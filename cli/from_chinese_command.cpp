@@ -9,9 +9,7 @@
 namespace almanix::cli {
 namespace {
 
-const Option LeapOption{{"leap"},
-    "The month is a leap month.",
-    ""};
+const Option LeapOption{{"leap"}, "The month is a leap month.", ""};
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
     constexpr int big = 2147483647;

@@ -9,7 +9,8 @@
 namespace almanix::cli {
 namespace {
 
-void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line, Sink& Out) {
+void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line,
+         Sink& Out) {
     // The year's own bounds are the algorithm's (it answers for them).
     FromJewishCommand(static_cast<std::uint16_t>(ParseInt(Args[0], "Year", 0, 65535)),
                       static_cast<std::uint16_t>(ParseInt(Args[1], "Month", 1, 13)),

@@ -6,8 +6,8 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/output.h"
 #include "cli/jewish_times.h"
+#include "cli/output.h"
 #include "cli/place.h"
 
 namespace almanix::cli {
@@ -43,7 +43,8 @@ const Registration Entry{{
     "and 9999, the Jewish calendar before 359) is left out of it with a warning.\n"
     "--at or --place adds candle-lighting, havdalah and the beginning and end of fasts at\n"
     "that place (as 'zmanim' gives them) with their instant (time), in the place's zone.",
-    {&ToYearOption, &CalendarOption, &IsraelOption, &AtOption, &PlaceOption, &CandleMinutesOption, &HavdalahOption, &HavdalahMinutesOption, &ElevationOption},
+    {&ToYearOption, &CalendarOption, &IsraelOption, &AtOption, &PlaceOption, &CandleMinutesOption,
+     &HavdalahOption, &HavdalahMinutesOption, &ElevationOption},
     Run,
     80,
 }};

@@ -12,11 +12,12 @@
 namespace almanix::cli {
 
 struct IcsEvent {
-    bool Timed;           // an instant (DTSTART in UTC) or an all-day event
-    TDateTime Start;      // Timed: the instant in UT; otherwise the day (its floor)
-    std::string Summary;     // e.g. "Full moon"
+    bool Timed;               // an instant (DTSTART in UTC) or an all-day event
+    TDateTime Start;          // Timed: the instant in UT; otherwise the day (its floor)
+    std::string Summary;      // e.g. "Full moon"
     std::string Description;  // longer text, may be empty
-    std::string Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
+    std::string
+        Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
 };
 
 // The calendar in pieces, so that it streams: the header (VCALENDAR and its properties), one

@@ -6,37 +6,29 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/output.h"
 #include "cli/jewish_times.h"
+#include "cli/output.h"
 #include "cli/place.h"
 #include "cli/sky_command.h"
 
 namespace almanix::cli {
 namespace {
 
-const Option PhasesOption{{"phases"},
-    "Principal phases of the Moon.",
-    ""};
+const Option PhasesOption{{"phases"}, "Principal phases of the Moon.", ""};
 
-const Option SeasonsOption{{"seasons"},
-    "Starts of the seasons.",
-    ""};
+const Option SeasonsOption{{"seasons"}, "Starts of the seasons.", ""};
 
-const Option FeastsOption{{"feasts"},
-    "Feasts of the converter's fill-in actions and the Chinese New Year.",
-    ""};
+const Option FeastsOption{
+    {"feasts"}, "Feasts of the converter's fill-in actions and the Chinese New Year.", ""};
 
-const Option EclipsesOption{{"eclipses"},
-    "Lunar and solar eclipses.",
-    ""};
+const Option EclipsesOption{{"eclipses"}, "Lunar and solar eclipses.", ""};
 
-const Option HolidaysOption{{"holidays"},
+const Option HolidaysOption{
+    {"holidays"},
     "Holidays of the Jewish, Chinese and Christian calendars, as 'holidays' lists them.",
     ""};
 
-const Option SunOption{{"sun"},
-    "Sunrise and sunset at the place of --at or --place.",
-    ""};
+const Option SunOption{{"sun"}, "Sunrise and sunset at the place of --at or --place.", ""};
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
     const int from = ParseYear(Args[0]);
@@ -63,9 +55,9 @@ void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Ou
     if (jewish) {
         std::optional<SkyPlace> place;
         if (Line.IsSet("candles")) place = PlaceOf(Line, {});
-        parts.MoreEvents = WithJewishEvents(parts.MoreEvents, place,
-                                            ZmanimOptionsOf(Line, &CandleMinutesOption),
-                                            Line.IsSet("parsha"));
+        parts.MoreEvents =
+            WithJewishEvents(parts.MoreEvents, place, ZmanimOptionsOf(Line, &CandleMinutesOption),
+                             Line.IsSet("parsha"));
     }
     if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses && !parts.Holidays &&
         !sun && !jewish)
@@ -89,7 +81,10 @@ const Registration Entry{{
     "havdalah and the fasts' beginning and end there (as 'zmanim'), --parsha the Sabbaths'\n"
     "weekly portions as all-day events (--israel: Israel's schedule for both). The\n"
     "--format and --zone options do not apply.",
-    {&PhasesOption, &SeasonsOption, &FeastsOption, &EclipsesOption, &HolidaysOption, &CalendarOption, &IsraelOption, &SunOption, &AtOption, &PlaceOption, &CandlesFlagOption, &CandleMinutesOption, &HavdalahOption, &HavdalahMinutesOption, &ElevationOption, &ParshaOption},
+    {&PhasesOption, &SeasonsOption, &FeastsOption, &EclipsesOption, &HolidaysOption,
+     &CalendarOption, &IsraelOption, &SunOption, &AtOption, &PlaceOption, &CandlesFlagOption,
+     &CandleMinutesOption, &HavdalahOption, &HavdalahMinutesOption, &ElevationOption,
+     &ParshaOption},
     Run,
     140,
 }};

@@ -14,7 +14,8 @@
 namespace almanix::cli {
 
 const Option CandlesOption{
-    {"candles"}, "Candle-lighting, minutes before sunset (default 18; 40 is Jerusalem's custom).",
+    {"candles"},
+    "Candle-lighting, minutes before sunset (default 18; 40 is Jerusalem's custom).",
     "MINUTES"};
 const Option CandlesFlagOption{{"candles"},
                                "Candle-lighting, havdalah and the beginning and end of fasts at "
@@ -25,7 +26,8 @@ const Option CandleMinutesOption{
 const Option HavdalahOption{
     {"havdalah"}, "Havdalah with the Sun DEGREES below the horizon (default 8.5).", "DEGREES"};
 const Option HavdalahMinutesOption{
-    {"havdalah-minutes"}, "Havdalah MINUTES after sunset instead of by the Sun's depression.",
+    {"havdalah-minutes"},
+    "Havdalah MINUTES after sunset instead of by the Sun's depression.",
     "MINUTES"};
 const Option ParshaOption{
     {"parsha"}, "The weekly Torah portion of each Sabbath (--israel: Israel's schedule).", ""};
@@ -169,10 +171,11 @@ std::vector<IcsEvent> ParshaEvents(int Year, bool Israel) {
     const TDateTime to = EncodeDate(static_cast<std::uint16_t>(Year), 12, 31);
     std::vector<IcsEvent> events;
     for (const TParsha& p : ParshiyotBetween(from, to, Israel))
-        events.push_back({false, p.Date, "Parashat " + p.Name + " (" + p.Native + ")",
-                          Israel ? "Weekly Torah portion, Israel" : "Weekly Torah portion, diaspora",
-                          std::string("parsha-") + (Israel ? "israel" : "diaspora") + '-' +
-                              Compact(p.Date) + "@almanix"});
+        events.push_back(
+            {false, p.Date, "Parashat " + p.Name + " (" + p.Native + ")",
+             Israel ? "Weekly Torah portion, Israel" : "Weekly Torah portion, diaspora",
+             std::string("parsha-") + (Israel ? "israel" : "diaspora") + '-' + Compact(p.Date) +
+                 "@almanix"});
     return events;
 }
 

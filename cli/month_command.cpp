@@ -9,7 +9,8 @@
 namespace almanix::cli {
 namespace {
 
-void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line, Sink& Out) {
+void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line,
+         Sink& Out) {
     MonthCommand(ParseYear(Args[0]), ParseInt(Args[1], "Month", 1, 12), Out);
 }
 

@@ -146,8 +146,7 @@ public:
         if (buffer_.size() >= FileChunk) Flush();
     }
     void Flush() override {
-        if (const int error =
-                WriteAll(fd_, buffer_.data(), buffer_.size()))
+        if (const int error = WriteAll(fd_, buffer_.data(), buffer_.size()))
             FailOn(name_, error, error == EPIPE);
         buffer_.clear();
     }
@@ -188,8 +187,8 @@ private:
     std::uint64_t maxBytes_, written_ = 0;
 };
 
-FileTarget::FileTarget(const std::string& Path, const std::string& Name, const struct stat* Existing,
-                       std::uint64_t MaxBytes)
+FileTarget::FileTarget(const std::string& Path, const std::string& Name,
+                       const struct stat* Existing, std::uint64_t MaxBytes)
     : name_(Name), path_(Path), maxBytes_(MaxBytes) {
     const std::size_t slash = path_.rfind('/');
     const std::string folder =
@@ -233,9 +232,7 @@ void FileTarget::Remove() {
 }
 
 void FileTarget::Drain() {
-    if (const int error =
-            WriteAll(fd_, buffer_.data(), buffer_.size()))
-        Fail(error);
+    if (const int error = WriteAll(fd_, buffer_.data(), buffer_.size())) Fail(error);
     buffer_.clear();
 }
 

@@ -9,7 +9,8 @@
 namespace almanix::cli {
 namespace {
 
-void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line, Sink& Out) {
+void Run(const std::vector<std::string>& Args, [[maybe_unused]] const CommandLine& Line,
+         Sink& Out) {
     const auto [from, to] = InstantRange(Args, Out.In());
     PhasesCommand(from, to, Out);
 }

@@ -10,21 +10,18 @@
 namespace almanix::cli {
 namespace {
 
-const Option SizeOption{{"size"},
-    "Picture size in pixels: 64 (default), 32 or 16.",
-    "64|32|16"};
+const Option SizeOption{{"size"}, "Picture size in pixels: 64 (default), 32 or 16.", "64|32|16"};
 
-const Option StyleOption{{"style"},
-    "Picture style: classic or color (default, as the Moon window).",
-    "classic|color"};
+const Option StyleOption{
+    {"style"}, "Picture style: classic or color (default, as the Moon window).", "classic|color"};
 
-const Option RotationOption{{"rotation"},
+const Option RotationOption{
+    {"rotation"},
     "Quarter turns anticlockwise: 0 (default, northern view), 90, 180, 270.",
     "DEGREES"};
 
-const Option ApolloOption{{"apollo"},
-    "Mark the Apollo 11 landing site (after 20 July 1969 20:17:43).",
-    ""};
+const Option ApolloOption{
+    {"apollo"}, "Mark the Apollo 11 landing site (after 20 July 1969 20:17:43).", ""};
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
     // As the picture module numbers them (picture_module.h).

@@ -47,7 +47,8 @@ void Insert(JsonNode& Object, std::string_view Path, const Value& V) {
     const std::size_t dot = Path.find('.');
     const std::string_view key = Path.substr(0, dot);
     auto at = Object.Children.find(key);
-    if (at == Object.Children.end()) at = Object.Children.emplace(std::string(key), JsonNode{}).first;
+    if (at == Object.Children.end())
+        at = Object.Children.emplace(std::string(key), JsonNode{}).first;
     JsonNode& child = at->second;
     if (dot == std::string_view::npos) {
         child.Leaf = &V;

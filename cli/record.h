@@ -33,8 +33,8 @@ public:
     Value(std::nullptr_t) {}
     Value(double V) : kind_(Kind::Number), number_(V) {}
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    Value(I V) : kind_(Kind::Number), number_(static_cast<double>(V)) {}
+    requires(!std::same_as<I, bool>) Value(I V)
+        : kind_(Kind::Number), number_(static_cast<double>(V)) {}
     Value(bool V) : kind_(Kind::Bool), flag_(V) {}
     Value(std::string V) : kind_(Kind::Text), text_(std::move(V)) {}
     Value(std::string_view V) : kind_(Kind::Text), text_(V) {}

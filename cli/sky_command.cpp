@@ -73,7 +73,8 @@ std::vector<TextColumn> SkyTable(const Zone& In) {
             table.push_back({"Length", 6, [](const Record& R) {
                                  const Value& v = R.Get("day_length");
                                  if (v.IsNull()) return std::string("-");
-                                 const int minutes = static_cast<int>(std::lround(v.ToDouble() / 60));
+                                 const int minutes =
+                                     static_cast<int>(std::lround(v.ToDouble() / 60));
                                  char text[32];
                                  const int n = std::snprintf(text, sizeof text, "%02d:%02d",
                                                              minutes / 60, minutes % 60);

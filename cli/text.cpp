@@ -43,7 +43,8 @@ std::optional<int> ReadInt(std::string_view Text) {
         negative = Text.front() == '-';
         Text.remove_prefix(1);
     }
-    if (Text.empty() || !std::isdigit(static_cast<unsigned char>(Text.front()))) return std::nullopt;
+    if (Text.empty() || !std::isdigit(static_cast<unsigned char>(Text.front())))
+        return std::nullopt;
     long long value = 0;
     const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
     if (error != std::errc() || end != Text.data() + Text.size()) return std::nullopt;
@@ -68,7 +69,8 @@ std::string FixedNumber(double Value, int Decimals) {
     const std::string exact(text, static_cast<std::size_t>(n));
     const std::size_t point = exact.find('.');
     const std::string_view beyond = std::string_view(exact).substr(point + 1 + Decimals);
-    if (beyond.empty() || beyond[0] != '5' || beyond.find_first_not_of('0', 1) != std::string_view::npos) {
+    if (beyond.empty() || beyond[0] != '5' ||
+        beyond.find_first_not_of('0', 1) != std::string_view::npos) {
         n = std::snprintf(text, sizeof text, "%.*f", Decimals, Value);
         return std::string(text, static_cast<std::size_t>(n));
     }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/command.h"
-#include "cli/commands.h"
-#include "cli/output.h"
-#include "cli/jewish_times.h"
-#include "cli/place.h"
 #include "almanac/parsha.h"
 #include "astro/delta_t.h"
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/jewish_times.h"
+#include "cli/output.h"
+#include "cli/place.h"
 #include "rtl/datetime.h"
 
 namespace almanix::cli {
@@ -160,7 +160,8 @@ const Registration Entry{{
     "degrees below; Yom Kippur at havdalah); otherwise null. parsha: the Sabbath's weekly\n"
     "portion {name, native}, null on other days. --israel: Israel's festival days and\n"
     "portions. A time the Sun does not reach is null, with the reason under \"errors\".",
-    {&ToDateOption, &AtOption, &PlaceOption, &IsraelOption, &CandlesOption, &HavdalahOption, &HavdalahMinutesOption, &ElevationOption},
+    {&ToDateOption, &AtOption, &PlaceOption, &IsraelOption, &CandlesOption, &HavdalahOption,
+     &HavdalahMinutesOption, &ElevationOption},
     Run,
     130,
 }};

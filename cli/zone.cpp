@@ -57,8 +57,7 @@ bool IsZoneFile(const std::string& File, const std::string& What, bool FolderIsF
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
-        throw Exception("cannot read " + What + " from " + File + ": " +
-                        std::strerror(errno));
+        throw Exception("cannot read " + What + " from " + File + ": " + std::strerror(errno));
     }
     struct stat status {};
     if (!FolderIsFault && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
@@ -70,8 +69,7 @@ bool IsZoneFile(const std::string& File, const std::string& What, bool FolderIsF
     const int error = errno;
     ::close(fd);
     if (n < 0)
-        throw Exception("cannot read " + What + " from " + File + ": " +
-                        std::strerror(error));
+        throw Exception("cannot read " + What + " from " + File + ": " + std::strerror(error));
     return n == 4 && std::memcmp(magic, "TZif", 4) == 0;
 }
 
@@ -206,12 +204,12 @@ TDateTime Zone::Instant(TDateTime Day, int Second) const {
     const std::int64_t local = LocalSecond(Day, Second);
     if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
     const std::optional<std::int64_t> ut = UtOf(local);
-    if (!ut)
-    {
+    if (!ut) {
         char clock[16];
         const char* end = PutClock(clock, Second);
-        throw EConvertError(IsoDate(Day) + " " + std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) + " does not exist in " +
-                            Label() + ": a daylight-saving change skips it");
+        throw EConvertError(
+            IsoDate(Day) + " " + std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) +
+            " does not exist in " + Label() + ": a daylight-saving change skips it");
     }
     return FromUtSecond(*ut);
 }

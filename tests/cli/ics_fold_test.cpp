@@ -32,7 +32,8 @@ TEST(IcsFold, SplitsByOctetsBetweenCharacters) {
          QString(25, QChar(0x4E2D)).toUtf8() + "\r\n " + QString(15, QChar(0x4E2D)).toUtf8()},
     };
     for (const Case& c : cases) {
-        const QByteArray folded = QByteArray::fromStdString(almanix::cli::IcsFold(c.Line.toStdString()));
+        const QByteArray folded =
+            QByteArray::fromStdString(almanix::cli::IcsFold(c.Line.toStdString()));
         EXPECT_EQ(folded, c.Folded + "\r\n") << c.Line.toStdString();
     }
 

@@ -20,8 +20,8 @@
 #include "cli/command.h"
 #include "cli/place.h"
 #include "cli/record.h"
-#include "rtl/datetime.h"
 #include "cli/zone.h"
+#include "rtl/datetime.h"
 #include "tests/fuzz/fuzz_input.h"
 
 using namespace almanix;
@@ -237,12 +237,12 @@ void ZoneName(FuzzInput& In) {
         Check(!zone.Label().empty(), call + " has no label");
         const int year = In.Bool() ? (In.Bool() ? 1 : 9999) : 1 + In.U16() % 9999;
         const int month = 1 + In.Byte() % 12, dayOfMonth = 1 + In.Byte() % 31;
-        if (dayOfMonth > DaysInAMonth(static_cast<std::uint16_t>(year),
-                                      static_cast<std::uint16_t>(month)))
+        if (dayOfMonth >
+            DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)))
             return;
-        const TDateTime date = EncodeDate(static_cast<std::uint16_t>(year),
-                                          static_cast<std::uint16_t>(month),
-                                          static_cast<std::uint16_t>(dayOfMonth));
+        const TDateTime date =
+            EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                       static_cast<std::uint16_t>(dayOfMonth));
         const int time = In.Byte() % 24 * 3600 + In.Byte() % 60 * 60 + In.Byte() % 60;
         const std::string iso = cli::IsoDate(date);
         const std::string at = call + " on " + iso;
