@@ -113,7 +113,7 @@ std::vector<Observed> ObservancesOfYear(int Year, const SkyPlace& Place,
         if (rules.Candles == TCandleKind::None && !rules.Havdalah &&
             rules.FastBegins == TFastStart::None && rules.FastEnds == TFastKind::None)
             continue;
-        const TZmanimDay z = ZmanimOfDay(Place.Observer, CivilDay(zone, day), day, Options);
+        const TZmanimDay z = ZmanimOfDay(Place.Observer, zone.CivilDay(day), day, Options);
         for (const ObservanceField& o : Observances) {
             const std::optional<TSkyEvent>& e = z.*(o.Event);
             if (e && e->Happens) found.push_back({&o, day, e->Instant});

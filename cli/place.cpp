@@ -34,19 +34,6 @@ Extended ParseCoordinate(const std::string& Text, const char* What, Extended Lim
     return *value;
 }
 
-// The UT instant of Second of Day in the zone; a time that a daylight-saving change skips
-// moves to the first instant after the gap (tried every quarter of an hour, up to 3 hours).
-TDateTime UniversalAt(const Zone& In, TDateTime Day, int Second) {
-    for (int minutes = 0; minutes <= 180; minutes += 15) {
-        try {
-            return UniversalFromDynamical(In.Instant(Day, Second + minutes * 60));
-        } catch (const EConvertError&) {
-            if (minutes == 180) throw;
-        }
-    }
-    throw EConvertError("unreachable");
-}
-
 }  // namespace
 
 SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
@@ -90,14 +77,6 @@ PlaceInZone PlaceAndZoneOf(const CommandLine& Line) {
     Zone zone(place.ZoneName);
     if (!zone.Valid()) throw UsageError("unknown time zone '" + place.ZoneName + "'");
     return {std::move(place), std::move(zone)};
-}
-
-TCivilDay CivilDay(const Zone& In, TDateTime Day) {
-    TCivilDay day;
-    day.Start = UniversalAt(In, Day, 0);
-    day.End = Day < LastDay ? UniversalAt(In, Day + 1, 0) : day.Start + 1.0;
-    day.Noon = UniversalAt(In, Day, 12 * 3600);
-    return day;
 }
 
 const ColumnList PlaceColumns = {"place.name", "place.latitude", "place.longitude",

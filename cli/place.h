@@ -38,11 +38,6 @@ struct PlaceInZone {
 };
 PlaceInZone PlaceAndZoneOf(const CommandLine& Line);
 
-// The civil date Day of the zone in UT: midnight to midnight (23 or 25 hours on a day of a
-// daylight-saving change; a midnight the change skips moves to the first time after it) and
-// its 12:00.
-TCivilDay CivilDay(const Zone& In, TDateTime Day);
-
 // The place part of a record (place.name, null for --at, latitude, longitude, elevation_m,
 // zone) and its columns.
 extern const ColumnList PlaceColumns;

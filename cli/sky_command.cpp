@@ -98,7 +98,7 @@ void SkyCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zone&
         TSkyDay sky;
         bool computed = false;
         r.Part("sky", [&] {
-            sky = SkyOfDay(Place.Observer, CivilDay(In, date));
+            sky = SkyOfDay(Place.Observer, In.CivilDay(date));
             computed = true;
         });
         if (!computed) {
@@ -155,7 +155,7 @@ std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place) {
     const TDateTime first = EncodeDate(static_cast<std::uint16_t>(Year), 1, 1);
     const TDateTime last = EncodeDate(static_cast<std::uint16_t>(Year), 12, 31);
     for (TDateTime date = first; date <= last; date += 1.0) {
-        const TCivilDay day = CivilDay(zone, date);
+        const TCivilDay day = zone.CivilDay(date);
         const TCrossings sun =
             TSkyTrack(TSkyBody::Sun, Place.Observer, day.Start, day.End).RiseSet();
         std::string compact = IsoDate(date);

@@ -107,7 +107,7 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
         TZmanimDay z;
         bool computed = false;
         r.Part("zmanim", [&] {
-            z = ZmanimOfDay(Place.Observer, CivilDay(In, day), day, Options);
+            z = ZmanimOfDay(Place.Observer, In.CivilDay(day), day, Options);
             computed = true;
         });
         if (computed) {

@@ -1,31 +1,28 @@
 // The time zone almanix-cli reads and writes instants in (--zone): tt, the program's own
-// dynamical time (the default, as the windows use it); utc; local, the system's zone; or an
-// IANA name such as Europe/Berlin. Between TT and UT lies Delta T (astro/delta_t.h).
-// Civil dates are whole TDateTime days (days since 1899-12-30) of the proleptic Gregorian
-// calendar, times of day seconds after 00:00.
+// dynamical time (the default, as the windows use it); or a civil zone of the civil layer
+// (civil/time_zone.h): utc, local (the system's zone) or an IANA name such as Europe/Berlin.
+// Between TT and UT lies Delta T (astro/delta_t.h), applied here where an instant of the
+// astronomy meets a civil clock. Civil dates are whole TDateTime days (days since 1899-12-30)
+// of the proleptic Gregorian calendar, times of day seconds after 00:00.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "almanac/sky.h"
+#include "civil/time_zone.h"
 #include "rtl/types.h"
 
 namespace almanix::cli {
 
 class Zone {
 public:
-    // The zone of Name: tt, utc or local in any case, or an IANA id of this system (one with
-    // a zoneinfo file). Valid() is false for any other name (PST, CEST, Berlin). A zone that
-    // exists but cannot be read (no permission, no file descriptor left, an unreadable TZ for
-    // local) raises an Exception naming the cause.
+    // The zone of Name: tt in any case, or a zone civil::TimeZone::Find knows (utc, local,
+    // an IANA id with a zoneinfo file). Valid() is false for any other name (PST, CEST,
+    // Berlin). A zone that exists but cannot be read raises the civil layer's Exception.
     explicit Zone(std::string_view Name);
-    ~Zone();
-    Zone(Zone&&) noexcept;
-    Zone& operator=(Zone&&) noexcept;
-    bool Valid() const { return tt_ || zone_ != nullptr; }
+    bool Valid() const { return tt_ || civil_.has_value(); }
     bool Dynamical() const { return tt_; }
     // "TT", "UTC", or the zone's IANA id (for local, the system zone's).
     std::string Label() const;
@@ -46,19 +43,18 @@ public:
     // Asia/Beirut starts at 01:00). For TT, Day at 00:00.
     TDateTime DayStart(TDateTime Day) const;
 
+    // The civil day Day (years 1..9999) of this zone in UT: its first instant, that of the
+    // next day and its 12:00 (civil::CivilDayOf); for TT, the TT midnights and noon in UT.
+    TCivilDay CivilDay(TDateTime Day) const;
+
     // Now and today (a whole day) in this zone; for TT, the system clock's local time read as
     // TT (as the windows do).
     TDateTime Now() const;
     TDateTime Today() const;
 
 private:
-    struct Rules;
-    // The zone's offset from UT in seconds at UT second Second (counted from 1899-12-30).
-    int OffsetAt(std::int64_t Second) const;
-    // The UT second of local second Local (the earlier of two), none when it is skipped.
-    std::optional<std::int64_t> UtOf(std::int64_t Local) const;
     bool tt_ = false;
-    std::unique_ptr<Rules> zone_;
+    std::optional<civil::TimeZone> civil_;
 };
 
 }  // namespace almanix::cli
