@@ -64,15 +64,15 @@ std::string Zone::Iso(TDateTime Instant) const {
 
 TDateTime Zone::Instant(TDateTime Day, int Second) const {
     if (tt_)
-        return static_cast<TDateTime>(
-            (static_cast<Extended>(Day) * SecondsPerDay + Second) / SecondsPerDay);
+        return static_cast<TDateTime>((static_cast<Extended>(Day) * SecondsPerDay + Second) /
+                                      SecondsPerDay);
     const std::optional<std::int64_t> ut = civil_->UtOf(LocalSecond(Day, Second));
     if (!ut) {
         char clock[16];
         const char* end = PutClock(clock, Second);
-        throw EConvertError(IsoDate(Day) + " " +
-                            std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) +
-                            " does not exist in " + Label() + ": a daylight-saving change skips it");
+        throw EConvertError(
+            IsoDate(Day) + " " + std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) +
+            " does not exist in " + Label() + ": a daylight-saving change skips it");
     }
     return FromUtSecond(*ut);
 }
@@ -86,7 +86,8 @@ TCivilDay Zone::CivilDay(TDateTime Day) const {
     if (tt_)
         return {UniversalFromDynamical(Day), UniversalFromDynamical(Day + 1.0),
                 UniversalFromDynamical(Day + 0.5)};
-    return civil::CivilDayOf(*civil_, civil::DateOfDay(static_cast<std::int64_t>(Day) - UnixEpochDay));
+    return civil::CivilDayOf(*civil_,
+                             civil::DateOfDay(static_cast<std::int64_t>(Day) - UnixEpochDay));
 }
 
 TDateTime Zone::Now() const {
