@@ -255,7 +255,10 @@ int RunCli(const std::vector<std::string>& Arguments, std::ostream& Out, std::os
             static_cast<Format>(Choice(line, FormatOption, {"text", "json", "csv"}, 0));
         const std::string zoneName = line.IsSet("zone") ? line.Value("zone") : "tt";
         const Zone zone(zoneName);
-        if (!zone.Valid()) throw UsageError("unknown time zone '" + zoneName + "'");
+        if (!zone.Valid()) {
+            CheckZoneFolder("unknown time zone '" + zoneName + "'");
+            throw UsageError("unknown time zone '" + zoneName + "'");
+        }
 
         // The target before the computation: what is wrong with it is said at once.
         const std::string output = line.IsSet("output") ? line.Value("output") : "-";

@@ -785,7 +785,14 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
         std::vector<Record> records;
         for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
             records.push_back(HolidayRecord(h, leap));
-        for (Record& r : Times(year)) records.push_back(std::move(r));
+        // A year the Jewish calendar cannot do has no times either: left out with a warning,
+        // as the calendar itself is.
+        try {
+            for (Record& r : Times(year)) records.push_back(std::move(r));
+        } catch (const Exception& e) {
+            Out.Warn(std::to_string(year) + ": Jewish times at the place left out (" +
+                     UserMessage(e) + ")");
+        }
         // Dates as YYYY-MM-DD sort as text; a day's holidays before its timed records.
         std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
             const std::string &da = a.Get("date").ToString(), &db = b.Get("date").ToString();
@@ -903,14 +910,27 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
 struct IcsPart {
     bool IcsParts::*Chosen;
     void (*Add)(IcsYear&, const IcsParts&, Sink&);
+    const char* What;
 };
 const std::array<IcsPart, 5> IcsPartTable = {{
-    {&IcsParts::Phases, AddPhases},
-    {&IcsParts::Seasons, AddSeasons},
-    {&IcsParts::Eclipses, AddEclipses},
-    {&IcsParts::Feasts, AddFeasts},
-    {&IcsParts::Holidays, AddHolidays},
+    {&IcsParts::Phases, AddPhases, "phases"},
+    {&IcsParts::Seasons, AddSeasons, "seasons"},
+    {&IcsParts::Eclipses, AddEclipses, "eclipses"},
+    {&IcsParts::Feasts, AddFeasts, "feasts"},
+    {&IcsParts::Holidays, AddHolidays, "holidays"},
 }};
+
+// Runs Add, which adds a part's events to Y; when it fails, the events are as before and a
+// warning says which year and part were left out.
+void AddPart(IcsYear& Y, const std::string& What, Sink& Out, const std::function<void()>& Add) {
+    std::vector<IcsEvent> before = Y.Events;
+    try {
+        Add();
+    } catch (const Exception& e) {
+        Y.Events = std::move(before);
+        Out.Warn(std::to_string(Y.Year) + ": " + What + " left out (" + UserMessage(e) + ")");
+    }
+}
 
 }  // namespace
 
@@ -924,9 +944,11 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                               : EncodeDate(9999, 12, 31) + 1.0,
                   {}};
         for (const IcsPart& part : IcsPartTable)
-            if (Parts.*part.Chosen) part.Add(y, Parts, Out);
-        if (Parts.MoreEvents)
-            for (IcsEvent& e : Parts.MoreEvents(year)) y.Events.push_back(std::move(e));
+            if (Parts.*part.Chosen) AddPart(y, part.What, Out, [&] { part.Add(y, Parts, Out); });
+        for (const IcsParts::More& more : Parts.MoreParts)
+            AddPart(y, more.What, Out, [&] {
+                for (IcsEvent& e : more.Events(year)) y.Events.push_back(std::move(e));
+            });
         std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
         for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));

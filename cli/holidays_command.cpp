@@ -15,13 +15,16 @@ namespace {
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
     const auto [from, to] = YearRange(Args[0], Line);
+    const unsigned calendars = HolidayCalendars(Line);
     std::function<std::vector<Record>(int)> times;
     if (Line.IsSet("at") || Line.IsSet("place")) {
         const SkyPlace place = PlaceAndZoneOf(Line).Place;
         const TZmanimOptions options = ZmanimOptionsOf(Line, &CandleMinutesOption);
-        times = [place, options](int year) { return JewishTimeRecords(year, place, options); };
+        // The times belong to the Jewish calendar: --calendar without it leaves them out.
+        if ((calendars & hcJewish) != 0)
+            times = [place, options](int year) { return JewishTimeRecords(year, place, options); };
     }
-    HolidaysCommand(from, to, HolidayCalendars(Line), Line.IsSet("israel"), Out, times);
+    HolidaysCommand(from, to, calendars, Line.IsSet("israel"), Out, times);
 }
 
 const Registration Entry{{

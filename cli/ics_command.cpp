@@ -50,14 +50,22 @@ void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Ou
         throw UsageError("--at and --place give the place of --sun and --candles");
     if (sun) {
         const SkyPlace place = PlaceOf(Line, {});
-        parts.MoreEvents = [place](int year) { return SunEvents(year, place); };
+        parts.MoreParts.push_back(
+            {"sunrise and sunset", [place](int year) { return SunEvents(year, place); }});
     }
     if (jewish) {
         std::optional<SkyPlace> place;
         if (Line.IsSet("candles")) place = PlaceOf(Line, {});
-        parts.MoreEvents =
-            WithJewishEvents(parts.MoreEvents, place, ZmanimOptionsOf(Line, &CandleMinutesOption),
-                             Line.IsSet("parsha"));
+        const TZmanimOptions options = ZmanimOptionsOf(Line, &CandleMinutesOption);
+        if (place)
+            parts.MoreParts.push_back(
+                {"candle-lighting, havdalah and fasts", [place = *place, options](int year) {
+                     return JewishTimeEvents(year, place, options);
+                 }});
+        if (Line.IsSet("parsha"))
+            parts.MoreParts.push_back({"weekly portions", [options](int year) {
+                                           return ParshaEvents(year, options.Israel);
+                                       }});
     }
     if (!parts.Phases && !parts.Seasons && !parts.Feasts && !parts.Eclipses && !parts.Holidays &&
         !sun && !jewish)

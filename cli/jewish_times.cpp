@@ -179,19 +179,4 @@ std::vector<IcsEvent> ParshaEvents(int Year, bool Israel) {
     return events;
 }
 
-std::function<std::vector<IcsEvent>(int Year)> WithJewishEvents(
-    std::function<std::vector<IcsEvent>(int Year)> More, std::optional<SkyPlace> Place,
-    TZmanimOptions Options, bool Parsha) {
-    return [More, Place, Options, Parsha](int Year) {
-        std::vector<IcsEvent> events;
-        if (More) events = More(Year);
-        if (Place)
-            for (IcsEvent& e : JewishTimeEvents(Year, *Place, Options))
-                events.push_back(std::move(e));
-        if (Parsha)
-            for (IcsEvent& e : ParshaEvents(Year, Options.Israel)) events.push_back(std::move(e));
-        return events;
-    };
-}
-
 }  // namespace almanix::cli

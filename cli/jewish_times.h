@@ -44,10 +44,4 @@ std::vector<IcsEvent> JewishTimeEvents(int Year, const SkyPlace& Place,
 // The weekly portions read on the Sabbaths of Year as all-day events.
 std::vector<IcsEvent> ParshaEvents(int Year, bool Israel);
 
-// More (which may be empty) followed by the events of ics --candles at Place (when given) and
-// of --parsha (when Parsha is set).
-std::function<std::vector<IcsEvent>(int Year)> WithJewishEvents(
-    std::function<std::vector<IcsEvent>(int Year)> More, std::optional<SkyPlace> Place,
-    TZmanimOptions Options, bool Parsha);
-
 }  // namespace almanix::cli

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <ostream>
+#include <vector>
 
 namespace almanix::cli {
 
@@ -58,14 +59,15 @@ void StreamTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
-    errno = 0;
-    stream_.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (!stream_) Fail(errno);
+    held_ += Bytes;
+    if (held_.size() >= FileChunk) Flush();
 }
 
 void StreamTarget::Flush() {
     errno = 0;
-    stream_.flush();
+    stream_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+    held_.clear();
+    if (stream_) stream_.flush();
     if (!stream_) Fail(errno);
 }
 
@@ -73,12 +75,26 @@ namespace {
 
 // ---- Signals while a temporary file exists ------------------------------------------------
 
-// SIGINT, SIGTERM and SIGHUP remove the temporary file, then end the program with 128 + the
-// signal. The handler reads a name stored before it is installed and calls only unlink and
-// _exit, which are async-signal-safe; the signals are blocked while the name changes.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program removes the temporary file, then ends
+// the program with 128 + the signal (SIGXFSZ is ignored, see main.cpp; SIGKILL and SIGSTOP
+// cannot be caught). The handler reads a name stored before it is installed and calls only
+// unlink and _exit, which are async-signal-safe; the signals are blocked while the name
+// changes.
+const std::vector<int>& CleanupSignals() {
+    static const std::vector<int> signals = [] {
+        std::vector<int> all{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                             SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                             SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+#ifdef SIGSTKFLT
+        all.push_back(SIGSTKFLT);
+#endif
+        for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) all.push_back(s);
+        return all;
+    }();
+    return signals;
+}
 char PendingTemp[PATH_MAX + 1];
-struct sigaction Previous[std::size(CleanupSignals)];
+struct sigaction Previous[NSIG];
 
 extern "C" void RemoveTempAndExit(int Signal) {
     ::unlink(PendingTemp);
@@ -91,7 +107,7 @@ public:
     SignalsBlocked() {
         sigset_t set;
         sigemptyset(&set);
-        for (const int s : CleanupSignals) sigaddset(&set, s);
+        for (const int s : CleanupSignals()) sigaddset(&set, s);
         ::pthread_sigmask(SIG_BLOCK, &set, &old_);
     }
     ~SignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
@@ -109,18 +125,16 @@ void Arm(const std::string& Temp) {
     struct sigaction action {};
     action.sa_handler = RemoveTempAndExit;
     sigemptyset(&action.sa_mask);
-    for (const int s : CleanupSignals) sigaddset(&action.sa_mask, s);
+    for (const int s : CleanupSignals()) sigaddset(&action.sa_mask, s);
     // A signal ignored from the start (nohup, a background job of a script) stays ignored.
-    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
-        if (::sigaction(CleanupSignals[i], nullptr, &Previous[i]) == 0 &&
-            Previous[i].sa_handler != SIG_IGN)
-            ::sigaction(CleanupSignals[i], &action, nullptr);
+    for (const int s : CleanupSignals())
+        if (::sigaction(s, nullptr, &Previous[s]) == 0 && Previous[s].sa_handler != SIG_IGN)
+            ::sigaction(s, &action, nullptr);
 }
 
 // With the signals blocked: no file to remove any more.
 void Disarm() {
-    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
-        ::sigaction(CleanupSignals[i], &Previous[i], nullptr);
+    for (const int s : CleanupSignals()) ::sigaction(s, &Previous[s], nullptr);
     PendingTemp[0] = '\0';
 }
 

@@ -41,8 +41,11 @@ public:
     virtual void Commit() = 0;
 };
 
-// Standard output as a std::ostream. A failure's reason is the errno that the failing write
-// left (the stream main() builds on file descriptor 1 keeps it); without one, "write error".
+// Standard output as a std::ostream. Each Write is one whole record (or header, or event):
+// it is held here and handed to the stream at Flush, or when 64 KiB are held, so that the
+// stream never holds part of a record when a run fails and the output ends at a record
+// boundary. A failure's reason is the errno that the failing write left (the stream main()
+// builds on file descriptor 1 keeps it); without one, "write error".
 class StreamTarget : public Target {
 public:
     StreamTarget(std::ostream& Stream, std::uint64_t MaxBytes);
@@ -53,6 +56,7 @@ public:
 private:
     [[noreturn]] void Fail(int Error) const;
     std::ostream& stream_;
+    std::string held_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
@@ -64,7 +68,8 @@ private:
 // directly. Anything else is written to a temporary file ".NAME.XXXXXX" beside the final
 // target and renamed over it when complete: a replaced file keeps its mode and, when the
 // program runs as root, its owner and group. The temporary file is removed on every failure
-// and on SIGINT, SIGTERM and SIGHUP, which then end the program with 128 + the signal.
+// and on every signal whose default action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1, SIGALRM, ...), which then ends it with 128 + the signal.
 std::unique_ptr<Target> OpenOutput(const std::string& File, std::ostream& Stdout,
                                    std::uint64_t MaxBytes);
 

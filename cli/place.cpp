@@ -38,8 +38,14 @@ Extended ParseCoordinate(const std::string& Text, const char* What, Extended Lim
 
 SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
     const bool at = Line.IsSet(AtOption.Name()), place = Line.IsSet(PlaceOption.Name());
-    if (at == place)
+    if (!at && !place)
         throw UsageError("give the place with --at LAT,LON[,ELEVATION_M] or --place NAME");
+    if (at && place)
+        throw UsageError(
+            "give the place with --at LAT,LON[,ELEVATION_M] or --place NAME, not both");
+    for (const Option* o : {&AtOption, &PlaceOption})
+        if (Line.Count(o->Name()) > 1)
+            throw UsageError("--" + o->Name() + " is given more than once: give one place");
     SkyPlace result;
     if (at) {
         const std::string text = Line.Value(AtOption.Name());
@@ -59,7 +65,13 @@ SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
         result.ZoneName = Given.empty() ? "local" : Given;
         return result;
     }
-    const std::vector<TPlace> places = SystemPlaces();
+    std::vector<TPlace> places;
+    try {
+        places = SystemPlaces();
+    } catch (const EConvertError& e) {
+        CheckZoneFolder(e.Message());
+        throw;
+    }
     try {
         const TPlace& p = FindPlace(places, Line.Value(PlaceOption.Name()));
         result.Observer.Latitude = p.Latitude;
@@ -75,7 +87,10 @@ SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
 PlaceInZone PlaceAndZoneOf(const CommandLine& Line) {
     SkyPlace place = PlaceOf(Line, Line.Value(ZoneOption.Name()));
     Zone zone(place.ZoneName);
-    if (!zone.Valid()) throw UsageError("unknown time zone '" + place.ZoneName + "'");
+    if (!zone.Valid()) {
+        CheckZoneFolder("unknown time zone '" + place.ZoneName + "'");
+        throw UsageError("unknown time zone '" + place.ZoneName + "'");
+    }
     return {std::move(place), std::move(zone)};
 }
 

@@ -26,8 +26,8 @@ struct SkyPlace {
 };
 
 // The place of Line. Raises UsageError when neither or both of --at and --place are given,
-// for a malformed --at, and for an unknown or ambiguous --place (listing the close matches);
-// EConvertError when the time-zone table cannot be read.
+// or one of them more than once, for a malformed --at, and for an unknown or ambiguous --place
+// (listing the close matches); EConvertError when the time-zone table cannot be read.
 SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given);
 
 // The place with --zone as its zone where given, and that zone; an unknown zone is a usage

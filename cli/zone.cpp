@@ -1,5 +1,7 @@
 #include "cli/zone.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 
 #include "astro/delta_t.h"
@@ -35,6 +37,14 @@ TDateTime DayOf(const civil::Date& D) {
 }
 
 }  // namespace
+
+void CheckZoneFolder(const std::string& What) {
+    const std::string folder = civil::ZoneFolder();
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) return;
+    throw Exception(What + ": the zoneinfo folder " + folder +
+                    " is missing (Debian's package tzdata provides it)");
+}
 
 Zone::Zone(std::string_view Name) {
     if (Lower(Name) == "tt")

@@ -16,6 +16,11 @@
 
 namespace almanix::cli {
 
+// When the zoneinfo folder (civil::ZoneFolder()) does not exist: an Exception naming the
+// folder and the package that provides it ("... is missing: Debian's package tzdata provides
+// it"), with What first ("unknown time zone 'Europe/Berlin'"). Returns otherwise.
+void CheckZoneFolder(const std::string& What);
+
 class Zone {
 public:
     // The zone of Name: tt in any case, or a zone civil::TimeZone::Find knows (utc, local,

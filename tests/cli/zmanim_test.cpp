@@ -135,6 +135,40 @@ TEST(CliZmanim, WrongArguments) {
     }
 }
 
+// A year the Jewish calendar cannot do loses its Jewish times with a warning, as holidays loses
+// the calendar itself, and the run goes on to a whole output; --calendar without the Jewish
+// calendar leaves the times out.
+TEST(CliZmanim, YearsWithoutJewishTimes) {
+    struct Case {
+        const char* Args;
+        const char* Warning;  // a part of the error output; nullptr: none
+        const char* Ends;     // how the output ends
+    };
+    const Case cases[] = {
+        {"ics 1 --parsha", "almanix-cli: 1: weekly portions left out (", "END:VCALENDAR\r\n"},
+        {"ics 9998 9999 --candles --place Auckland",
+         "almanix-cli: 9999: candle-lighting, havdalah and fasts left out (", "END:VCALENDAR\r\n"},
+        {"holidays 359 --place Berlin --calendar christian", nullptr, "Christmas Day\n"},
+        {"holidays 9999 --place Berlin --format csv",
+         "almanix-cli: 9999: Jewish times at the place left out (", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args);
+        const Result r = Cli(Split(QString::fromUtf8(c.Args)));
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        if (c.Warning != nullptr)
+            EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.Warning))) << r.Err.toStdString();
+        else
+            EXPECT_EQ(r.Err, QString());
+        EXPECT_TRUE(r.Out.endsWith(QString::fromUtf8(c.Ends)));
+    }
+    const Result chinese =
+        Cli(Split("holidays 2024 --calendar chinese --place Berlin --format csv"));
+    ASSERT_EQ(chinese.Code, 0) << chinese.Err.toStdString();
+    EXPECT_FALSE(chinese.Out.contains(",jewish,"));
+    EXPECT_TRUE(chinese.Out.contains(",chinese,"));
+}
+
 TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {
     // Asara B'Tevet 5785 on Friday 10 January 2025: the fast and the Sabbath's candles.
     const Result h = Cli(Split("holidays 2025 --calendar jewish --place Berlin --format csv"));
