@@ -2,8 +2,8 @@
 # per install component, with what the installation puts under /usr:
 #   almanix-cli_<version>_<arch>.deb (component cli): bin/almanix-cli,
 #     share/man/man1/almanix-cli.1.gz, share/doc/almanix-cli/copyright and changelog.gz.
-#     Depends: the C and C++ run-time libraries (dpkg-shlibdeps) and tzdata, whose zoneinfo
-#     gives the zones and the places. No Qt.
+#     Depends: the C library (dpkg-shlibdeps; the C++ run-time library is linked in) and
+#     tzdata, whose zoneinfo gives the zones and the places. No Qt.
 #   almanix_<version>_<arch>.deb (component gui): bin/almanix -> ../lib/almanix/almanix,
 #     lib/almanix/modules/almanix-picture.so, lib/almanix/help.chm,
 #     share/applications/almanix.desktop, share/icons/hicolor/*/apps/almanix.png,

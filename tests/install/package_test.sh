@@ -54,7 +54,8 @@ done
 grep -Eq "(^|, )almanix-cli \(= $version\)" <<<"$depends" ||
   fail "almanix does not depend on almanix-cli of its own version: $depends"
 cli_depends=$(field Depends "$cli_deb")
-for dep in libc6 libstdc++6 tzdata; do
+# The C++ run-time library is linked in (cli/CMakeLists.txt): the C library and the zones.
+for dep in libc6 tzdata; do
   grep -Eq "(^|, )${dep//+/\\+}( |,|$)" <<<"$cli_depends" ||
     fail "almanix-cli's Depends lacks $dep: $cli_depends"
 done
