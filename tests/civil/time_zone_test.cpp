@@ -120,54 +120,66 @@ TimeZone Zone(const char* Name) {
 }
 
 // A civil day's bounds: the day starts at its first instant in the zone, also where a
-// daylight-saving change skips midnight, and lasts until the next day's.
+// daylight-saving change or the end of local mean time skips midnight (or noon), and lasts
+// until the next day's.
 TEST(CivilDay, StartsAtItsFirstInstant) {
     struct Case {
         const char* Zone;
         Date Day;
         const char* Start;  // Iso of the first second
-        int Hours;          // of the day
+        int Seconds;        // of the day
         const char* Noon;
     };
     const Case cases[] = {
         {"Asia/Beirut",
          {2024, 3, 31},
          "2024-03-31T01:00:00+03:00",
-         23,
+         23 * 3600,
          "2024-03-31T12:00:00+03:00"},
         {"America/Santiago",
          {2024, 9, 8},
          "2024-09-08T01:00:00-03:00",
-         23,
+         23 * 3600,
          "2024-09-08T12:00:00-03:00"},
         {"America/Havana",
          {2024, 3, 10},
          "2024-03-10T01:00:00-04:00",
-         23,
+         23 * 3600,
          "2024-03-10T12:00:00-04:00"},
         // Midnight repeated: the day starts at the first of the two and has 25 hours.
         {"America/Santiago",
          {2024, 4, 6},
          "2024-04-06T00:00:00-03:00",
-         25,
+         25 * 3600,
          "2024-04-06T12:00:00-03:00"},
         {"Europe/Berlin",
          {2024, 3, 31},
          "2024-03-31T00:00:00+01:00",
-         23,
+         23 * 3600,
          "2024-03-31T12:00:00+02:00"},
         {"Europe/Berlin",
          {2024, 7, 1},
          "2024-07-01T00:00:00+02:00",
-         24,
+         24 * 3600,
          "2024-07-01T12:00:00+02:00"},
+        // Changes that end between quarter hours: the instant of the change itself.
+        {"Asia/Singapore",
+         {1933, 1, 1},
+         "1933-01-01T00:20:00+07:20",
+         23 * 3600 + 40 * 60,
+         "1933-01-01T12:00:00+07:20"},
+        {"Pacific/Honolulu",
+         {1896, 1, 13},
+         "1896-01-13T00:00:00-10:31:26",
+         24 * 3600 - 86,
+         "1896-01-13T12:01:26-10:30"},
     };
     for (const Case& c : cases) {
         const TimeZone zone = Zone(c.Zone);
         const TimeZone::DayBounds day = zone.Day(c.Day);
         EXPECT_EQ(zone.Iso(day.Start), c.Start) << c.Zone;
         EXPECT_EQ(day.Start, zone.DayStart(c.Day)) << c.Zone;
-        EXPECT_EQ(day.End - day.Start, c.Hours * 3600) << c.Zone;
+        EXPECT_EQ(day.End - day.Start, c.Seconds) << c.Zone;
         EXPECT_EQ(day.End, zone.DayStart(AddDays(c.Day, 1))) << c.Zone;
         EXPECT_EQ(zone.Iso(day.Noon), c.Noon) << c.Zone;
         // The second before the start still belongs to the day before.
