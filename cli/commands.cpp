@@ -1053,7 +1053,8 @@ AlmanixMoonPngFunction PictureFunction() {
         return function;
     }
     throw Exception("cannot draw the picture: the module " + std::string(AlmanixPictureModule) +
-                    " is missing (looked for " + tried + ")");
+                    " is missing (looked for " + tried +
+                    "); it comes with the windows, Debian's package almanix");
 }
 
 struct PictureResult {

@@ -1,5 +1,5 @@
 # almanix-cli maps no Qt library: its ELF's NEEDED entries (the shared libraries the loader
-# binds before main) hold the C and C++ run-time libraries and no libQt*.
+# binds before main) hold the C library and no libQt*.
 #   cmake -DCLI=<almanix-cli> -P needed_libraries.cmake
 execute_process(COMMAND readelf -d ${CLI} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
