@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCharFormat>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "almanac/almanac.h"
+#include "time/reformed.h"
+#include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/url_label.h"
 #include "ui/help_window.h"
@@ -35,7 +38,11 @@ const QDate DateTimeOrigin{1899, 12, 30};
 }  // namespace
 
 QString LeapYearText(int Year) {
-    return QString::fromStdString(LeapYearLine(static_cast<std::uint16_t>(Year)));
+    const auto year = static_cast<std::uint16_t>(Year);
+    if (!InterfaceTranslated()) return QString::fromStdString(LeapYearLine(year));
+    const QString number = Isolated(QString::number(year));
+    return IsReformedLeapYear(year) ? TCalendarForm::tr("%1 is a leap year").arg(number)
+                                    : TCalendarForm::tr("%1 is not a leap year").arg(number);
 }
 
 QDate DateTimeToQDate(TDateTime Date) {
@@ -47,14 +54,12 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       day_(Day) {
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
     SetHelpContext(this, CalendarHelpContext);
     setFont(DefaultControlFont());
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Close the calendar"));
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(CloseButton);
     connect(BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
@@ -87,6 +92,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
 
     setMinimumSize(MinimumClient);
     resize(MinimumClient);
+    RetranslateUi();
     FormCreate(Converter);
 }
 
@@ -98,17 +104,48 @@ void TCalendarForm::Open() {
     // A year typed into the converter and not yet clamped may be 0 or negative: no year of
     // the calendars, and never to be judged as its low 16 bits (-1 would read 65534).
     if (day_.GYear < 1) {
-        MessageBox(QStringLiteral("Please, note that the year %1 is invalid.\n\r"
-                                  "Please, check this out.")
-                       .arg(day_.GYear),
-                   QStringLiteral("Wrong date !"), MsgIcon::Information);
+        MessageBox(tr("Please, note that the year %1 is invalid.\n\r"
+                      "Please, check this out.")
+                       .arg(Isolated(QString::number(day_.GYear))),
+                   WrongDateCaption(), MsgIcon::Information);
         return;
     }
     ShowLeapYear(day_.GYear);
     show();
 }
 
+void TCalendarForm::RetranslateUi() {
+    setWindowTitle(tr("Calendar"));
+    BitBtn1->setText(tr("&Close"));
+    BitBtn1->setToolTip(tr("Close the calendar"));
+    // In a translated interface the week is the locale's: its first day and its weekend (a
+    // Monday start keeps each row one ISO week). In English the window keeps its Monday start
+    // and Qt's Saturday and Sunday.
+    const QLocale locale = InterfaceTranslated() ? InterfaceLocale() : QLocale();
+    Calendar->setLocale(locale);
+    Calendar->setFirstDayOfWeek(InterfaceTranslated() ? locale.firstDayOfWeek() : Qt::Monday);
+    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+        const auto day = static_cast<Qt::DayOfWeek>(d);
+        const bool weekend = InterfaceTranslated() ? !workdays.contains(day)
+                                                   : day == Qt::Saturday || day == Qt::Sunday;
+        // As QCalendarWidget draws its own weekend: red.
+        QTextCharFormat format;
+        if (weekend) format.setForeground(Qt::red);
+        Calendar->setWeekdayTextFormat(day, format);
+    }
+    if (leapYearShown_) ShowLeapYear(leapYear_);
+    LayOut();
+}
+
+void TCalendarForm::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) RetranslateUi();
+}
+
 void TCalendarForm::ShowLeapYear(int Year) {
+    leapYear_ = Year;
+    leapYearShown_ = true;
     LeapYinfo->setText(LeapYearText(Year));
 }
 

@@ -65,10 +65,13 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // Title, button and the week of the month calendar in the interface's language.
+    void RetranslateUi();
     void LayOut();  // anchors: label left-top-right, calendar on all four sides
 
     QPushButton* BitBtn1;       // "&Close", the default button
@@ -79,6 +82,8 @@ private:
     QWidget* dayGrid_ = nullptr;         // the month calendar's table of days
     QWidget* yearEdit_ = nullptr;        // its year editor
     const QEvent* yearEnter_ = nullptr;  // an Enter the year editor passes on to the window
+    int leapYear_ = 0;                   // the year LeapYinfo speaks of, once it has been written
+    bool leapYearShown_ = false;
 };
 
 }  // namespace almanix

@@ -47,6 +47,9 @@ public:
     // cycle. Raises its error when no day has them.
     TDateTime Date() const;
 
+protected:
+    void RetranslateUi() override;
+
 private:
     void ShowYearNames(const TChineseDate& r);
 

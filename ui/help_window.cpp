@@ -88,30 +88,30 @@ QUrl HelpWindow::TopicUrl(const QString& Topic) {
 
 HelpWindow::HelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     EnsureResources();
-    setWindowTitle(QStringLiteral("Almanix Help"));
+    setWindowTitle(tr("Almanix Help"));
     resize(InitialSize);
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    backAction_ = toolBar_->addAction(QStringLiteral("Back"));
+    backAction_ = toolBar_->addAction(tr("Back"));
     backAction_->setObjectName(QStringLiteral("BackAction"));
     backAction_->setShortcut(QKeySequence::Back);
     backAction_->setEnabled(false);
-    forwardAction_ = toolBar_->addAction(QStringLiteral("Forward"));
+    forwardAction_ = toolBar_->addAction(tr("Forward"));
     forwardAction_->setObjectName(QStringLiteral("ForwardAction"));
     forwardAction_->setShortcut(QKeySequence::Forward);
     forwardAction_->setEnabled(false);
-    homeAction_ = toolBar_->addAction(QStringLiteral("Contents"));
+    homeAction_ = toolBar_->addAction(tr("Contents"));
     homeAction_->setObjectName(QStringLiteral("HomeAction"));
     toolBar_->addSeparator();
     FindEdit = new QLineEdit(toolBar_);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
+    FindEdit->setPlaceholderText(tr("Find (Ctrl+F)"));
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setMaximumWidth(220);
     toolBar_->addWidget(FindEdit);
-    SearchAllAction = toolBar_->addAction(QStringLiteral("Search all pages"));
+    SearchAllAction = toolBar_->addAction(tr("Search all pages"));
     SearchAllAction->setObjectName(QStringLiteral("SearchAllAction"));
 
     Splitter = new QSplitter(Qt::Horizontal, this);
@@ -199,8 +199,7 @@ QStringList HelpWindow::SearchAllPages(const QString& Text) {
         auto* item = new QListWidgetItem((*it)->text(0), SearchResults);
         item->setData(Qt::UserRole, topic);
     }
-    if (topics.isEmpty())
-        new QListWidgetItem(QStringLiteral("No page holds \"%1\"").arg(Text), SearchResults);
+    if (topics.isEmpty()) new QListWidgetItem(tr("No page holds \"%1\"").arg(Text), SearchResults);
     SearchResults->show();
     return topics;
 }

@@ -13,6 +13,7 @@
 #include "rtl/format_settings.h"
 #include "ui/controls/fonts.h"
 #include "ui/image_list.h"
+#include "ui/main_form.h"
 
 namespace almanix {
 
@@ -66,8 +67,11 @@ bool TIntroForm::event(QEvent* event) {
 void TIntroForm::FormActivate() {
     FormatSettings.DateSeparator = " ";
     FormatSettings.ShortDateFormat = "mmm dd yyyy";
-    mainWindow_.setWindowTitle(QStringLiteral("Almanix ") +
-                               QString::fromStdString(DateToStr(Date())));
+    if (auto* converter = qobject_cast<TMainForm*>(&mainWindow_))
+        converter->SetTitleDate(Date());
+    else
+        mainWindow_.setWindowTitle(QStringLiteral("Almanix ") +
+                                   QString::fromStdString(DateToStr(Date())));
     Tag = 1;
     // Enabling a running timer changes nothing; start() would restart its interval.
     if (!WaitingTimer->isActive()) WaitingTimer->start();

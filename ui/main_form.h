@@ -18,6 +18,8 @@
 #include "ui/tool_windows.h"
 
 class QAction;
+class QActionGroup;
+class QSettings;
 class QDialog;
 class QLineEdit;
 class QTimer;
@@ -46,6 +48,12 @@ public:
     // day to the Moon and calendar windows and releases its toolbar buttons when they hide.
     void AttachToolWindows(const ToolWindowSet& windows);
     const ToolWindowSet& ToolWindows() const { return toolWindows_; }
+    // The settings View > Language keeps the user's choice in (null: not kept).
+    void AttachSettings(QSettings* Settings) { settings_ = Settings; }
+
+    // The title "Almanix" and Day, written as the interface's language writes dates (the
+    // splash sets it; a change of language writes it again).
+    void SetTitleDate(TDateTime Day);
 
     // The instant the panels show after the last conversion (never read back from them).
     TDateTime ShownDate() const { return shownDate_; }
@@ -84,6 +92,11 @@ private:
     void CreatePanels();
     void CreateTimers();
     void SetTabOrder();
+    // Every text of the window, menus and toolbar in the interface's language.
+    void RetranslateUi();
+    void ShowTitleDate();
+    // View > Language: installs Code ("" for the system's language) and keeps the choice.
+    void ChooseLanguage(const QString& Code);
 
     void FormCreate();
     // Sets ShownDate and announces the day.
@@ -170,6 +183,8 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* About1 = nullptr;
     QAction* Almanixhomepage1 = nullptr;
+    QAction* newYearEntry_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
 
     QWidget* client_ = nullptr;  // the window's client area, 304 x 354
     QToolBar* ToolBar1 = nullptr;
@@ -186,6 +201,9 @@ private:
     ConverterDay announced_;
     QDialog* introForm_ = nullptr;
     ToolWindowSet toolWindows_;
+    QSettings* settings_ = nullptr;
+    TDateTime titleDate_ = 0;
+    bool hasTitleDate_ = false;
 };
 
 }  // namespace almanix

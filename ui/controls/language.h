@@ -1,0 +1,60 @@
+// The interface language: which catalogues are loaded (Qt's own, then Almanix's), the locale
+// the translated windows write their dates with, and the direction of the layout.
+//
+// The language follows the system (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as QLocale reads
+// them) unless the user chose one (View > Language, kept in the settings). Almanix speaks
+// English, Simplified Chinese, Traditional Chinese (zh_TW, zh_HK, zh_MO) and Hebrew; any other
+// system language gets the English interface, which keeps the program's own formats.
+// Installing a language sends QEvent::LanguageChange to every widget, and a change of
+// direction QEvent::LayoutDirectionChange.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+class QWidget;
+
+namespace almanix {
+
+// The codes of the interface languages; an empty code is the system's choice.
+inline constexpr const char* EnglishLanguage = "en";
+inline constexpr const char* SimplifiedChineseLanguage = "zh_Hans";
+inline constexpr const char* TraditionalChineseLanguage = "zh_Hant";
+inline constexpr const char* HebrewLanguage = "he";
+
+// The interface language for a list of user-interface languages in order of preference
+// ("he-IL", "zh-Hant-TW", "fr-FR"...): the first that Almanix speaks, English when none.
+QString InterfaceLanguageFor(const QStringList& UiLanguages);
+
+// Installs the catalogues of Choice (a code above; empty: the system's language) and makes
+// the interface locale and layout direction its own. Returns the language installed.
+QString InstallLanguage(const QString& Choice);
+
+// The language installed last ("en" before any), and the choice it was installed for.
+QString InterfaceLanguage();
+QString LanguageChoice();
+
+// Whether the interface is translated (any language but English): the windows then write
+// dates by the locale's formats and take the week from it.
+bool InterfaceTranslated();
+
+// The locale of the interface: the system's locale when it speaks the interface language
+// (he_IL, zh_HK...), else the language's usual one (zh_CN, zh_TW, he_IL); the system's
+// locale for English.
+QLocale InterfaceLocale();
+
+// Text that holds digits, dates, times or Latin names, ready to stand inside translated text:
+// in a right-to-left interface wrapped in a first-strong isolate (U+2068 ... U+2069), so that
+// it keeps its own order; unchanged otherwise.
+QString Isolated(const QString& Text);
+
+// The user's choice kept in Settings ("" when none), and keeping a new one.
+QString SavedLanguage(const QSettings& Settings);
+void SaveLanguage(QSettings& Settings, const QString& Choice);
+
+// A date format of Locale without the weekday ("yyyy年M月d日", "d בMMMM yyyy").
+QString LongDateFormatWithoutWeekday(const QLocale& Locale);
+
+}  // namespace almanix
