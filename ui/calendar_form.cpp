@@ -93,6 +93,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
     setMinimumSize(MinimumClient);
     resize(MinimumClient);
     RetranslateUi();
+    KeepMirrored(this);
     FormCreate(Converter);
 }
 

@@ -87,7 +87,7 @@ ChinesePanel::ChinesePanel(QWidget* parent)
     CLeapMonth = new QCheckBox(this);
     CLeapMonth->setObjectName(QStringLiteral("CLeapMonth"));
     KeepTranslated(CLeapMonth, {QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Is a leap month ?")});
-    CLeapMonth->setLayoutDirection(Qt::RightToLeft);  // caption at the left of the box
+    SetLeapMonthDirection();
     CLeapMonth->setGeometry(55, 49, 107, 17);
     AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Stem: ")}, 6, 80);
     CStem = new DropDownList(StemNames(), this);
@@ -97,6 +97,16 @@ ChinesePanel::ChinesePanel(QWidget* parent)
     CZodiac = new DropDownList(ZodiacNames(), this);
     CZodiac->setObjectName(QStringLiteral("CZodiac"));
     CZodiac->setGeometry(184, 75, 76, 22);
+}
+
+// The caption before the box: at its left, or at its right in a right-to-left interface.
+void ChinesePanel::SetLeapMonthDirection() {
+    CLeapMonth->setLayoutDirection(isRightToLeft() ? Qt::LeftToRight : Qt::RightToLeft);
+}
+
+void ChinesePanel::changeEvent(QEvent* event) {
+    ConverterPanel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) SetLeapMonthDirection();
 }
 
 void ChinesePanel::RetranslateUi() {

@@ -49,9 +49,11 @@ public:
 
 protected:
     void RetranslateUi() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ShowYearNames(const TChineseDate& r);
+    void SetLeapMonthDirection();
 
     SpinEdit* CDay;
     SpinEdit* CMonth;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/spin_edit.h"
 #include "ui/image_list.h"
 
@@ -19,6 +20,7 @@ ConverterPanel::ConverterPanel(const char* objectName, const char* caption, QRec
     setGeometry(place);
     setFont(PlatformFont(QStringLiteral("Times New Roman"), 12));
     setTitle(Translated({caption_}));
+    KeepMirrored(this);
 }
 
 QString ConverterPanel::Translated(SourceText Text) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
 #include "ui/image_list.h"
@@ -117,6 +118,8 @@ TInfoForm::TInfoForm(QWidget* Parent)
     BitBtn3->setCursor(Qt::PointingHandCursor);
     BitBtn3->setGeometry(CloseButton);
     connect(BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
+    KeepMirrored(this);
+    KeepMirrored(Panel1);
 }
 
 void TInfoForm::changeEvent(QEvent* Event) {

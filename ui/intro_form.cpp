@@ -12,6 +12,7 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/image_list.h"
 #include "ui/main_form.h"
 
@@ -43,6 +44,7 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     logo->setPixmap(LogoPicture());
     logo->setScaledContents(true);
     logo->setGeometry(5, 9, 166, 34);
+    KeepMirrored(panel);
 
     WaitingTimer = new QTimer(this);
     WaitingTimer->setObjectName(QStringLiteral("WaitingTimer"));

@@ -129,8 +129,9 @@ QFont FieldFont() {
 void SetCaption(QLabel* Label, const QLineEdit* Edit, const QString& Caption) {
     Label->setText(Caption);
     Label->adjustSize();
-    Label->move(Edit->x() - LabelGap - Label->width(),
-                Edit->y() + (EditHeight - Label->height()) / 2);
+    const QRect edit = LogicalGeometry(Edit);
+    Label->move(edit.x() - LabelGap - Label->width(),
+                edit.y() + (EditHeight - Label->height()) / 2);
 }
 
 // A read-only edit with its caption on a label to its left, vertically centred on it.
@@ -213,7 +214,7 @@ std::string LocaleDateTimeText(TDateTime Instant, const QString& TimeFormat) {
                                             LongDateFormatWithoutWeekday(locale)));
     if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
         text += QLatin1Char(' ') + Isolated(locale.toString(time, TimeFormat));
-    return text.toStdString();
+    return InInterfaceDirection(text).toStdString();
 }
 
 // The fields of dates: in English as almanac/lunar_fields writes them, in a translated
@@ -260,6 +261,9 @@ TLunarForm::TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidge
     CreateSeasonsGroup();
     WidenForReadableFields();
     RetranslateUi();
+    for (QWidget* container : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
+                               static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+        KeepMirrored(container);
     FormCreate();
 }
 

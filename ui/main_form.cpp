@@ -92,6 +92,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     SetTabOrder();
     RetranslateUi();
 
+    KeepMirrored(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();  // the final size now, not at the first showing: the tool windows place
                    // themselves beside the converter before it is shown

@@ -179,6 +179,13 @@ QString DegreesArg(double Degrees) {
     return Isolated(QString::number(Degrees));
 }
 
+// A row of Form: Field and, before it, its caption (RetranslateUi writes it).
+void AddRow(QFormLayout* Form, QWidget* Field) {
+    auto* caption = new QLabel;
+    caption->setBuddy(Field);
+    Form->addRow(caption, Field);
+}
+
 QDoubleSpinBox* CoordinateEdit(const char* Name, double Limit, int Decimals, const QString& Suffix,
                                const QString& Hint) {
     auto* edit = new QDoubleSpinBox;
@@ -327,7 +334,7 @@ void SkyWindow::CreatePlaceGroup() {
 
     for (QWidget* field : std::initializer_list<QWidget*>{PlaceBox, LatitudeEdit, LongitudeEdit,
                                                           ElevationEdit, ZoneBox})
-        form->addRow(QString(), field);
+        AddRow(form, field);
     placeGroup_ = group;
     column_->addWidget(group);
 }
@@ -340,7 +347,7 @@ QLabel* ValueLabel(QFormLayout* Form, const char* Name) {
     auto* label = new QLabel(Dash);
     label->setObjectName(QLatin1String(Name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Form->addRow(QString(), label);
+    AddRow(Form, label);
     return label;
 }
 

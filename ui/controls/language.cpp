@@ -1,10 +1,14 @@
 #include "ui/controls/language.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStyle>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace almanix {
 
@@ -134,6 +138,94 @@ QLocale InterfaceLocale() {
 QString Isolated(const QString& Text) {
     if (QGuiApplication::layoutDirection() != Qt::RightToLeft || Text.isEmpty()) return Text;
     return FirstStrongIsolate + Text + PopDirectionalIsolate;
+}
+
+namespace {
+
+const char* const LogicalProperty = "almanixLogicalGeometry";
+const char* const ShownProperty = "almanixShownGeometry";
+
+bool InLayout(const QLayout* Layout, const QWidget* Child) {
+    if (!Layout) return false;
+    for (int i = 0; i < Layout->count(); ++i) {
+        QLayoutItem* item = Layout->itemAt(i);
+        if (item->widget() == Child) return true;
+        if (InLayout(item->layout(), Child)) return true;
+    }
+    return false;
+}
+
+// Mirrors Container's children at the next turn of the event loop, once the handlers of the
+// event that asked for it have placed them.
+class MirrorKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        switch (Event->type()) {
+            case QEvent::LayoutDirectionChange:
+            case QEvent::LanguageChange:
+            case QEvent::Resize:
+            case QEvent::Show:
+                if (!pending_) {
+                    pending_ = true;
+                    QTimer::singleShot(0, this, [this, Watched] {
+                        pending_ = false;
+                        MirrorChildren(static_cast<QWidget*>(Watched));
+                    });
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void MirrorChildren(QWidget* Container) {
+    const bool rtl = Container->layoutDirection() == Qt::RightToLeft;
+    for (QWidget* child : Container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || InLayout(Container->layout(), child)) continue;
+        const QRect current = child->geometry();
+        const QVariant shown = child->property(ShownProperty);
+        QRect logical = current;
+        if (shown.isValid()) {
+            const QRect was = shown.toRect();
+            const QRect kept = child->property(LogicalProperty).toRect();
+            if (was == current)
+                logical = kept;
+            else if (was.topLeft() == current.topLeft())
+                logical = QRect(kept.topLeft(), current.size());  // resized, not moved
+        }
+        const QRect visual =
+            rtl ? QStyle::visualRect(Qt::RightToLeft, Container->rect(), logical) : logical;
+        child->setProperty(LogicalProperty, logical);
+        child->setProperty(ShownProperty, visual);
+        if (visual != current) child->setGeometry(visual);
+    }
+}
+
+void KeepMirrored(QWidget* Container) {
+    Container->installEventFilter(new MirrorKeeper(Container));
+    MirrorChildren(Container);
+}
+
+QRect LogicalGeometry(const QWidget* Child) {
+    const QVariant shown = Child->property(ShownProperty);
+    if (shown.isValid() && shown.toRect() == Child->geometry())
+        return Child->property(LogicalProperty).toRect();
+    return Child->geometry();
+}
+
+QString InInterfaceDirection(const QString& Text) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || Text.isEmpty()) return Text;
+    return QChar(0x200F) + Text;
 }
 
 QString SavedLanguage(const QSettings& Settings) {

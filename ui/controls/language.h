@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,22 @@ QLocale InterfaceLocale();
 // in a right-to-left interface wrapped in a first-strong isolate (U+2068 ... U+2069), so that
 // it keeps its own order; unchanged otherwise.
 QString Isolated(const QString& Text);
+
+// Keeps the children that Container places itself (not through a layout) mirrored in a
+// right-to-left interface: each child's place is kept as the left-to-right geometry the code
+// gave it (LogicalGeometry) and shown through QStyle::visualRect, now, at every change of
+// direction or language and whenever Container is resized. A child the code moves later is
+// taken at its new place; one it only resizes keeps its logical place.
+void KeepMirrored(QWidget* Container);
+// Mirrors Container's children once, as KeepMirrored does (for a window laid out anew).
+void MirrorChildren(QWidget* Container);
+// The left-to-right geometry of a child kept mirrored; its geometry otherwise.
+QRect LogicalGeometry(const QWidget* Child);
+
+// Text read in the interface's direction even where it holds no letter of that direction
+// (only isolated dates and numbers): in a right-to-left interface it starts with a
+// right-to-left mark (U+200F).
+QString InInterfaceDirection(const QString& Text);
 
 // The user's choice kept in Settings ("" when none), and keeping a new one.
 QString SavedLanguage(const QSettings& Settings);
