@@ -119,6 +119,17 @@ QString InstallLanguage(const QString& Choice) {
     return code;
 }
 
+void InstallCatalogue(QTranslator* Catalogue, const QLocale& Locale) {
+    QLocale::setDefault(Locale);
+    installed = LanguageOf(Locale).isEmpty() ? Locale.name() : LanguageOf(Locale);
+    choice = installed;
+    Remove(qtCatalogue);
+    Remove(ownCatalogue);
+    ownCatalogue = Catalogue;
+    QCoreApplication::installTranslator(ownCatalogue);
+    QGuiApplication::setLayoutDirection(Locale.textDirection());
+}
+
 QString InterfaceLanguage() {
     return installed;
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 class QSettings;
+class QTranslator;
 class QWidget;
 
 namespace almanix {
@@ -32,6 +33,11 @@ QString InterfaceLanguageFor(const QStringList& UiLanguages);
 // Installs the catalogues of Choice (a code above; empty: the system's language) and makes
 // the interface locale and layout direction its own. Returns the language installed.
 QString InstallLanguage(const QString& Choice);
+
+// Installs Catalogue (taken over; Qt's own catalogue is left out) as the catalogue of a
+// translated interface in Locale, in place of the program's own: for a catalogue made
+// elsewhere, such as a pseudo-translation.
+void InstallCatalogue(QTranslator* Catalogue, const QLocale& Locale);
 
 // The language installed last ("en" before any), and the choice it was installed for.
 QString InterfaceLanguage();
