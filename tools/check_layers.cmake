@@ -1,21 +1,24 @@
 # Fails when a source file includes a header of a layer above its own.
 #   cmake -DROOT=<source dir> -P tools/check_layers.cmake
-# Calls run one way: rtl -> time -> astro -> calendar -> almanac -> mooncomp -> ui, cli.
+# Calls run one way: rtl -> time -> astro -> calendar -> almanac -> civil -> mooncomp -> ui, cli.
 # A file may include its own layer and those below it; ui and cli sit side by side and
 # include neither each other. tests/, bench/ and tools/ stand outside the layers.
+# The layers up to civil are standard C++: a Qt header there (<QString>, <QtCore/...>) fails too.
 if(NOT ROOT)
   get_filename_component(ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
 
-set(LAYERS rtl time astro calendar almanac mooncomp ui cli)
+set(LAYERS rtl time astro calendar almanac civil mooncomp ui cli)
 set(RANK_rtl 0)
 set(RANK_time 1)
 set(RANK_astro 2)
 set(RANK_calendar 3)
 set(RANK_almanac 4)
-set(RANK_mooncomp 5)
-set(RANK_ui 6)
-set(RANK_cli 6)
+set(RANK_civil 5)
+set(RANK_mooncomp 6)
+set(RANK_ui 7)
+set(RANK_cli 7)
+set(LAST_PLAIN_RANK 5)  # civil
 
 set(faults 0)
 set(checked 0)
@@ -23,6 +26,14 @@ foreach(layer IN LISTS LAYERS)
   file(GLOB_RECURSE sources "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
   foreach(src IN LISTS sources)
     math(EXPR checked "${checked} + 1")
+    if(RANK_${layer} LESS_EQUAL LAST_PLAIN_RANK)
+      file(STRINGS "${src}" qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+      foreach(line IN LISTS qt)
+        file(RELATIVE_PATH rel "${ROOT}" "${src}")
+        message(SEND_ERROR "${rel}: ${line}: ${layer} is standard C++ and may not use Qt")
+        math(EXPR faults "${faults} + 1")
+      endforeach()
+    endif()
     file(STRINGS "${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")

@@ -344,10 +344,6 @@ Copy it into a web browser or mail program.</source>
 <context>
     <name>almanix::SkyWindow</name>
     <message>
-        <source>%1 has no time near %2 in %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>N</source>
         <translation type="unfinished"></translation>
     </message>

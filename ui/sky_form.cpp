@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -28,7 +27,9 @@
 #include "almanac/parsha.h"
 #include "almanac/sky.h"
 #include "almanac/zmanim.h"
+#include "civil/civil_day.h"
 #include "rtl/datetime.h"
+#include "rtl/exceptions.h"
 #include "ui/calendar_form.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/language.h"
@@ -39,53 +40,38 @@ namespace almanix {
 namespace {
 
 constexpr Extended MsPerDay = 86400000.0L;
-constexpr Extended UnixEpoch = 25569;  // 1970-01-01 as a TDateTime
 const QString Dash = QStringLiteral("–");
 const QString Group = QStringLiteral("SunAndMoon/");
 
-TDateTime UniversalOf(const QDateTime& Instant) {
-    return static_cast<TDateTime>(static_cast<Extended>(Instant.toMSecsSinceEpoch()) / MsPerDay +
-                                  UnixEpoch);
+civil::Date CivilDate(const QDate& Date) {
+    return {Date.year(), Date.month(), Date.day()};
 }
 
-QDateTime DateTimeOf(TDateTime Universal) {
-    return QDateTime::fromMSecsSinceEpoch(
-        std::llround((static_cast<Extended>(Universal) - UnixEpoch) * MsPerDay), QTimeZone::utc());
+// The millisecond of a TDateTime, counted from 1970-01-01 00:00 of its scale.
+std::int64_t MillisecondOf(TDateTime Value) {
+    return std::llround((static_cast<Extended>(Value) - civil::UnixEpochDay) * MsPerDay);
 }
 
-// The UT instant of Time on Date in Zone; a time that a daylight-saving change skips moves to
-// the first quarter hour after the gap (up to 3 hours on).
-TDateTime UniversalAt(const QTimeZone& Zone, const QDate& Date, const QTime& Time) {
-    for (int minutes = 0; minutes <= 180; minutes += 15) {
-        const QDateTime local(Date, Time.addSecs(minutes * 60), Zone);
-        if (local.isValid() && local.time() == Time.addSecs(minutes * 60))
-            return UniversalOf(local);
-    }
-    throw EConvertError(SkyWindow::tr("%1 has no time near %2 in %3")
-                            .arg(Date.toString(Qt::ISODate), Time.toString(QStringLiteral("HH:mm")),
-                                 QString::fromUtf8(Zone.id()))
-                            .toStdString());
-}
-
-// The civil day Date of Zone in UT, as SkyOfDay takes it.
-TCivilDay CivilDayIn(const QTimeZone& Zone, const QDate& Date) {
-    TCivilDay day;
-    day.Start = UniversalAt(Zone, Date, QTime(0, 0));
-    day.End = UniversalAt(Zone, Date.addDays(1), QTime(0, 0));
-    day.Noon = UniversalAt(Zone, Date, QTime(12, 0));
-    return day;
+// The UT second at which a UT instant is written: 30 s on, so that the minute shown is the
+// instant's rounded.
+std::int64_t ShownSecond(TDateTime Universal) {
+    return civil::FloorDiv(MillisecondOf(Universal) + 30000, 1000);
 }
 
 // The instant of the installed local clock (rtl Now(), which --clock and tests fix) in UT,
-// reading it in the system's zone.
-QDateTime ClockNow() {
-    const Extended local = Now();
-    const Extended day = std::floor(local);
-    const int ms =
-        static_cast<int>(std::min<Extended>(std::llround((local - day) * MsPerDay), MsPerDay - 1));
-    return QDateTime(DateTimeToQDate(static_cast<TDateTime>(day)),
-                     QTime::fromMSecsSinceStartOfDay(ms), Qt::LocalTime)
-        .toUTC();
+// reading it in the system's zone as the C library does (UTC where that zone cannot be
+// read; a time a daylight-saving change skips as the instant of the change).
+TDateTime ClockNow() {
+    civil::TimeZone system;
+    try {
+        system = civil::TimeZone::System();
+    } catch (const std::exception&) {
+    }
+    const std::int64_t ms = MillisecondOf(Now());
+    const std::int64_t second = civil::FloorDiv(ms, 1000);
+    const std::int64_t ut = system.FirstAtOrAfter(second);
+    return static_cast<TDateTime>(
+        static_cast<Extended>(ut * 1000 + (ms - second * 1000)) / MsPerDay + civil::UnixEpochDay);
 }
 
 SkyWindowPlace FromTable(const TPlace& P) {
@@ -97,8 +83,13 @@ SkyWindowPlace FromTable(const TPlace& P) {
     return place;
 }
 
+// Whether Id names a zone of this system's zoneinfo that can be read.
 bool ValidZone(const QString& Id) {
-    return !Id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(Id.toUtf8());
+    try {
+        return civil::TimeZone::FindIana(Id.toStdString()).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // The sixteen points of the compass for an azimuth from north through east.
@@ -201,7 +192,11 @@ QDoubleSpinBox* CoordinateEdit(const char* Name, double Limit, int Decimals, con
 }  // namespace
 
 SkyWindowPlace DefaultSkyPlace(const std::vector<TPlace>& Places) {
-    const std::string system = QTimeZone::systemTimeZoneId().toStdString();
+    std::string system;
+    try {
+        system = civil::TimeZone::System().Label();
+    } catch (const std::exception&) {  // an unreadable system zone: the table's default
+    }
     for (const TPlace& p : Places)
         if (p.Zone == system) return FromTable(p);
     for (const TPlace& p : Places)
@@ -612,7 +607,7 @@ void SkyWindow::ZoneChosen(const QString& Id) {
 
 void SkyWindow::SetPlace(const SkyWindowPlace& Place) {
     place_ = Place;
-    zone_ = QTimeZone(place_.Zone.toUtf8());
+    zone_.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{PlaceBox, LatitudeEdit, LongitudeEdit,
                                                       ElevationEdit, ZoneBox})
         w->blockSignals(true);
@@ -651,9 +646,11 @@ void SkyWindow::ShowError(const QString& Text) {
 }
 
 QString SkyWindow::ZoneTime(TDateTime Universal) const {
-    const QDateTime local = DateTimeOf(Universal).addSecs(30).toTimeZone(zone_);
-    return Isolated(local.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') +
-                    zone_.abbreviation(local));
+    const std::int64_t second = ShownSecond(Universal);
+    const std::int64_t minute = civil::FloorMod(zone_->LocalOf(second), civil::SecondsPerDay) / 60;
+    return Isolated(QString::asprintf("%02d:%02d ", static_cast<int>(minute / 60),
+                                      static_cast<int>(minute % 60)) +
+                    QString::fromStdString(zone_->TypeAt(second).Abbreviation));
 }
 
 void SkyWindow::Recompute() {
@@ -665,7 +662,14 @@ void SkyWindow::Recompute() {
     DayText->setText(tr("%1, times in %2").arg(Isolated(date), Isolated(place_.Zone)));
     TCivilDay day;
     try {
-        day = CivilDayIn(zone_, date_);
+        if (!zone_) {
+            zone_ = civil::TimeZone::FindIana(place_.Zone.toStdString());
+            if (!zone_)
+                throw Exception("Unknown time zone '" + place_.Zone.toStdString() +
+                                "': no file in " + civil::ZoneFolder() +
+                                " (the package tzdata provides them)");
+        }
+        day = civil::CivilDayOf(*zone_, CivilDate(date_));
         const TSkyDay sky = SkyOfDay(place_.Observer, day);
         ShowError(QString());
         ShowSkyDay(sky);
@@ -758,15 +762,15 @@ void SkyWindow::ShowSkyDay(const TSkyDay& Sky) {
 }
 
 void SkyWindow::RefreshMoonNow() {
-    const QDateTime now = ClockNow();
-    if (now.toTimeZone(zone_).date() != date_) {
+    const TDateTime now = ClockNow();
+    if (!zone_ || zone_->DateAt(civil::FloorDiv(MillisecondOf(now), 1000)) != CivilDate(date_)) {
         MoonAltitudeText->setText(Dash);
         MoonAzimuthText->setText(Dash);
         MinuteTimer->stop();
         return;
     }
     try {
-        const THorizontal moon = MoonHorizontal(place_.Observer, UniversalOf(now));
+        const THorizontal moon = MoonHorizontal(place_.Observer, now);
         const Extended apparent = moon.Altitude + Refraction(moon.Altitude);
         const QString altitude =
             Isolated(QString::number(static_cast<double>(apparent), 'f', 1) + QStringLiteral("°"));

@@ -15,13 +15,14 @@
 #pragma once
 
 #include <QDate>
-#include <QTimeZone>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "almanac/places.h"
 #include "astro/horizon.h"
+#include "civil/time_zone.h"
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 
@@ -163,7 +164,7 @@ private:
 
     std::vector<TPlace> places_;
     SkyWindowPlace place_;
-    QTimeZone zone_;
+    std::optional<civil::TimeZone> zone_;  // of place_, read at the first use after a change
     QDate date_;
     ConverterDay day_;
     QSettings* settings_;
