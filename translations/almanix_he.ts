@@ -1197,5 +1197,13 @@ Copy it into a web browser or mail program.</source>
         <comment>the language of the desktop</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Chinese date in Chinese characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Jewish date in Hebrew letters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
+#include "almanac/native_dates.h"
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
@@ -41,6 +42,10 @@
 namespace almanix {
 
 namespace {
+
+// The line of native dates under a panel, and the room each takes.
+constexpr int NativeLineHeight = 21;
+constexpr int NativeLineStep = NativeLineHeight + 4;
 
 // The two sentences of each message are parted by a line feed and a carriage return, in
 // that order.
@@ -81,7 +86,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     LoadFormatSettings(QLocale::system());
 
     client_ = new QWidget(this);
-    client_->setFixedSize(304, 354);
+    // The panels' 354 pixels and the two lines of native dates below the Chinese and Jewish
+    // panels.
+    client_->setFixedSize(304, 354 + 2 * NativeLineStep);
     setCentralWidget(client_);
 
     CreateActions();
@@ -397,6 +404,9 @@ void TMainForm::RetranslateUi() {
         choice->setChecked(choice->data().toString() == LanguageChoice());
     }
     ShowTitleDate();
+    CNative->setToolTip(tr("The Chinese date in Chinese characters"));
+    JeNative->setToolTip(tr("The Jewish date in Hebrew letters"));
+    if (nativeDay_) ShowNativeDates(*nativeDay_);  // Simplified or Traditional characters
 }
 
 void TMainForm::ChooseLanguage(const QString& Code) {
@@ -474,6 +484,23 @@ void TMainForm::CreatePanels() {
     jewish_ = new JewishPanel(client_);
     julian_ = new JulianPanel(client_);  // moving over it changes no Convert button
 
+    // The Chinese and Jewish dates as their readers write them, read-only, each under its
+    // panel; the panels below move down by the lines.
+    const auto nativeLine = [this](const char* Name, const QWidget* Above) {
+        auto* line = new QLineEdit(client_);
+        line->setObjectName(QLatin1String(Name));
+        line->setReadOnly(true);
+        line->setFocusPolicy(Qt::NoFocus);
+        line->setGeometry(Above->x() + 6, Above->geometry().bottom() + 3, Above->width() - 12,
+                          NativeLineHeight);
+        return line;
+    };
+    CNative = nativeLine("CNative", chinese_);
+    jewish_->move(jewish_->x(), jewish_->y() + NativeLineStep);
+    julian_->move(julian_->x(), julian_->y() + NativeLineStep);
+    JeNative = nativeLine("JeNative", jewish_);
+    julian_->move(julian_->x(), julian_->y() + NativeLineStep);
+
     connect(gregorian_, &ConverterPanel::convertClicked, this,
             [this] { RunReportingErrors([this] { GConvertClick(); }); });
     connect(chinese_, &ConverterPanel::convertClicked, this,
@@ -546,6 +573,7 @@ void TMainForm::FillPanelsWithToday() {
     ShowInJewishPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
+    ShowNativeDates(day);
 }
 
 // The show steps, each writing one panel from the day's view; a reckoning that failed raises
@@ -568,6 +596,23 @@ void TMainForm::ShowInChinesePanel(const TDayView& day) {
     chinese_->Show(day.Chinese.Get());
 }
 
+void TMainForm::ShowNativeDates(const TDayView& day) {
+    nativeDay_ = day;
+    // Each line on its own: a reckoning that failed, or a form that cannot be written,
+    // leaves its line empty.
+    QString chinese, jewish;
+    IgnoringErrors([&] {
+        chinese = QString::fromStdString(ChineseDateNative(
+            day.Chinese.Get(), InterfaceLanguage() == QLatin1String(TraditionalChineseLanguage)));
+    });
+    IgnoringErrors([&] {
+        const TCivilDate& j = day.Jewish.Get();
+        jewish = QString::fromStdString(JewishDateNative(j.Year, j.Month, j.Day));
+    });
+    CNative->setText(chinese);
+    JeNative->setText(jewish);
+}
+
 bool TMainForm::RefuseUnshowable(const TDayView& day) const {
     const bool showable =
         (!day.Gregorian.Ok() || gregorian_->CanShowYear(day.Gregorian.Get().Year)) &&
@@ -587,6 +632,7 @@ bool TMainForm::GConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     ShowInJewishPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
@@ -598,6 +644,7 @@ bool TMainForm::JeConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
@@ -609,6 +656,7 @@ bool TMainForm::CConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     chinese_->ShowYearOf(day.Chinese.Get());
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);

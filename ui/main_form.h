@@ -13,6 +13,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <optional>
+
+#include "almanac/day_view.h"
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 #include "ui/tool_windows.h"
@@ -29,7 +32,6 @@ class QToolButton;
 namespace almanix {
 
 class ChinesePanel;
-struct TDayView;
 class GregorianPanel;
 class JewishPanel;
 class JulianPanel;
@@ -109,6 +111,8 @@ private:
     void ShowInJewishPanel(const TDayView& day);
     void ShowInJulianPanel(const TDayView& day);
     void ShowInChinesePanel(const TDayView& day);
+    // The native forms of the day's Chinese and Jewish dates into CNative and JeNative.
+    void ShowNativeDates(const TDayView& day);
     // Whether every panel can show the day without clamping a year; if not, shows the box
     // "Wrong date !" and returns true. A reckoning that failed is left to its show step.
     bool RefuseUnshowable(const TDayView& day) const;
@@ -186,7 +190,7 @@ private:
     QAction* newYearEntry_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
 
-    QWidget* client_ = nullptr;  // the window's client area, 304 x 354
+    QWidget* client_ = nullptr;  // the window's client area, 304 x 404 (354 and two lines)
     QToolBar* ToolBar1 = nullptr;
     QToolButton* CalBtn = nullptr;
     QToolButton* AstroBtn = nullptr;
@@ -196,6 +200,9 @@ private:
     JewishPanel* jewish_ = nullptr;
     JulianPanel* julian_ = nullptr;
     QTimer* ShowIntroFormTimer = nullptr;
+    QLineEdit* CNative = nullptr;   // "甲辰年闰四月廿九"
+    QLineEdit* JeNative = nullptr;  // "כ״ה כסלו תשפ״ה"
+    std::optional<TDayView> nativeDay_;
 
     TDateTime shownDate_ = 0;
     ConverterDay announced_;

@@ -277,6 +277,27 @@ private slots:
         QVERIFY(!red(Qt::Friday) && red(Qt::Saturday) && red(Qt::Sunday));
     }
 
+    // The lines under the Chinese and Jewish panels write the day as its readers do, in every
+    // language, the Chinese in the characters of the interface (Simplified unless Traditional).
+    void nativeDates() {
+        TMainForm form;
+        ConverterControls c(form);
+        c.GDay->SetValue(20);
+        c.GMonth->SetValue(1);
+        c.GYear->SetValue(2027);
+        QVERIFY(form.GConvertClick());
+        auto* chinese = form.findChild<QLineEdit*>(QStringLiteral("CNative"));
+        auto* jewish = form.findChild<QLineEdit*>(QStringLiteral("JeNative"));
+        QVERIFY(chinese && jewish);
+        QVERIFY2(chinese->text().startsWith(QStringLiteral("丙午年腊月")),
+                 qPrintable(chinese->text()));
+        QCOMPARE(jewish->text(), QStringLiteral("י״ב שבט תשפ״ז"));
+        InstallLanguage(QString::fromLatin1(TraditionalChineseLanguage));
+        QTRY_VERIFY2(chinese->text().startsWith(QStringLiteral("丙午年臘月")),
+                     qPrintable(chinese->text()));
+        QCOMPARE(jewish->text(), QStringLiteral("י״ב שבט תשפ״ז"));
+    }
+
     // A pseudo-translation installed while every window is open: each text they show, their
     // menus, hints and message boxes come out marked, so none escaped the catalogues.
     void everyTextGoesThroughTheCatalogue() {
