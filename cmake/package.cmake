@@ -94,10 +94,13 @@ set(CPACK_DEBIAN_FILE_NAME "almanix_${PROJECT_VERSION}_${ALMANIX_DEB_ARCH}.deb")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Faces for the Chinese and Hebrew interfaces, so that no text is drawn as boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-liberation, fonts-noto-cjk | fonts-wqy-microhei, fonts-noto-core | culmus")
 # xdg-mime tells whether the desktop has a CHM viewer; without one the program's own help
 # window opens.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# qt6-translations-l10n: Qt's own texts (dialogs, buttons) in the interface's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xchm")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
