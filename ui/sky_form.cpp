@@ -529,6 +529,9 @@ void SkyWindow::RetranslateUi() {
         auto* label = findChild<QLabel*>(QLatin1String(row.name));
         if (!label) continue;
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
+        // Beside their captions, also where a value holds only digits and Latin letters.
+        label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
         SetRowCaption(label, tr(row.caption));
         QString hint = row.hint ? tr(row.hint) : QString();
         if (row.degrees != NoDegrees) hint = hint.arg(DegreesArg(row.degrees));
