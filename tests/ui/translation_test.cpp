@@ -4,12 +4,14 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
@@ -257,6 +259,10 @@ private slots:
 
         form.findChild<QAction*>(QStringLiteral("Language_he"))->trigger();
         QCOMPARE(InterfaceLanguage(), QStringLiteral("he"));
+        // Qt's own catalogue first: its buttons speak Hebrew too.
+        QDialogButtonBox buttons(QDialogButtonBox::Ok);
+        QVERIFY2(buttons.button(QDialogButtonBox::Ok)->text() != QLatin1String("OK"),
+                 "qtbase_he.qm (qt6-translations-l10n) not loaded");
         QVERIFY(form.isRightToLeft());
         QTRY_COMPARE(c.GDay->x(), c.GregorianPanel->width() - 34 - 43);
         QVERIFY(dayCaption->x() > c.GDay->geometry().right());
@@ -272,6 +278,8 @@ private slots:
 
         form.findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
         QVERIFY(!form.isRightToLeft());
+        QCOMPARE(QDialogButtonBox(QDialogButtonBox::Ok).button(QDialogButtonBox::Ok)->text(),
+                 QStringLiteral("OK"));
         QTRY_COMPARE(c.GDay->x(), 34);
         QCOMPARE(month->firstDayOfWeek(), Qt::Monday);
         QVERIFY(!red(Qt::Friday) && red(Qt::Saturday) && red(Qt::Sunday));
