@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <memory>
 
 namespace almanix {
 
@@ -70,12 +71,14 @@ void Remove(QTranslator*& Catalogue) {
     Catalogue = nullptr;
 }
 
+// The catalogue Name in Folder, installed; null when there is none or it holds no message.
+// (Qt keeps an empty catalogue in its list although installTranslator returns false, so an
+// empty one is never handed to it.)
 QTranslator* Load(const QString& Name, const QString& Folder) {
-    auto* catalogue = new QTranslator;
-    if (catalogue->load(Name, Folder) && QCoreApplication::installTranslator(catalogue))
-        return catalogue;
-    delete catalogue;
-    return nullptr;
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(Name, Folder) || catalogue->isEmpty()) return nullptr;
+    QCoreApplication::installTranslator(catalogue.get());
+    return catalogue.release();
 }
 
 }  // namespace
