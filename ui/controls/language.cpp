@@ -104,7 +104,10 @@ QString InstallLanguage(const QString& Choice) {
     if (code == QLatin1String(EnglishLanguage))
         QLocale::setDefault(Choice.isEmpty() ? system : UsualLocale(code));
     else
-        QLocale::setDefault(LanguageOf(system) == code ? system : UsualLocale(code));
+        // The system's locale by its name: the system's own may mix the categories of another
+        // language (LC_TIME and LC_MESSAGES apart) into its formats.
+        QLocale::setDefault(LanguageOf(system) == code ? QLocale(system.name())
+                                                       : UsualLocale(code));
     installed = code;
 
     Remove(qtCatalogue);
