@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QTextCharFormat>
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include <utility>
 
 #include "almanac/almanac.h"
+#include "almanac/day_view.h"
+#include "almanac/native_dates.h"
+#include "rtl/datetime.h"
 #include "time/reformed.h"
 #include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
@@ -83,6 +87,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
     // A page that a new selection brought along (FormShow, a day of the next month clicked)
     // is not turned again.
     connect(Calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        ShowNativeTips(year, month);
         const QDate selected = Calendar->selectedDate();
         if (selected.year() == year && selected.month() == month) return;
         const QDate first(year, month, 1);
@@ -136,6 +141,7 @@ void TCalendarForm::RetranslateUi() {
         Calendar->setWeekdayTextFormat(day, format);
     }
     if (leapYearShown_) ShowLeapYear(leapYear_);
+    if (isVisible()) ShowNativeTips(Calendar->yearShown(), Calendar->monthShown());
     LayOut();
 }
 
@@ -158,6 +164,32 @@ void TCalendarForm::FormCreate(const QWidget* Converter) {
 
 void TCalendarForm::FormShow() {
     Calendar->setSelectedDate(DateTimeToQDate(day_.ShownDate));
+    ShowNativeTips(Calendar->yearShown(), Calendar->monthShown());
+}
+
+void TCalendarForm::ShowNativeTips(int Year, int Month) {
+    Calendar->setDateTextFormat(QDate(), QTextCharFormat());  // the last page's tips
+    const bool traditional = InterfaceLanguage() == QLatin1String(TraditionalChineseLanguage);
+    const QDate first(Year, Month, 1);
+    // The days of the page: the month and the weeks around it that the grid shows.
+    for (QDate date = first.addDays(-7); date < first.addMonths(1).addDays(14);
+         date = date.addDays(1)) {
+        if (date.year() < 1 || date.year() > 9999) continue;
+        const TDayView day = DayViewOf(EncodeDate(static_cast<std::uint16_t>(date.year()),
+                                                  static_cast<std::uint16_t>(date.month()),
+                                                  static_cast<std::uint16_t>(date.day())));
+        QStringList lines;
+        IgnoringErrors([&] {
+            lines << QString::fromStdString(ChineseDateNative(day.Chinese.Get(), traditional));
+        });
+        IgnoringErrors([&] {
+            const TCivilDate& j = day.Jewish.Get();
+            lines << QString::fromStdString(JewishDateNative(j.Year, j.Month, j.Day));
+        });
+        QTextCharFormat format;
+        format.setToolTip(lines.join(QLatin1Char('\n')));
+        Calendar->setDateTextFormat(date, format);
+    }
 }
 
 void TCalendarForm::CalendarClick() {

@@ -72,7 +72,11 @@ protected:
 private:
     // Title, button and the week of the month calendar in the interface's language.
     void RetranslateUi();
-    void LayOut();  // anchors: label left-top-right, calendar on all four sides
+    void LayOut();
+    // The Chinese and Jewish dates, as their readers write them, as the tips of the days of a
+    // page of the month calendar.
+    void ShowNativeTips(int Year,
+                        int Month);  // anchors: label left-top-right, calendar on all four sides
 
     QPushButton* BitBtn1;       // "&Close", the default button
     QLabel* LeapYinfo;          // the leap-year line

@@ -289,6 +289,8 @@ private slots:
     // language, the Chinese in the characters of the interface (Simplified unless Traditional).
     void nativeDates() {
         TMainForm form;
+        const ToolWindowSet tools = CreateToolWindows(form);
+        form.AttachToolWindows(tools);
         ConverterControls c(form);
         c.GDay->SetValue(20);
         c.GMonth->SetValue(1);
@@ -300,6 +302,11 @@ private slots:
         QVERIFY2(chinese->text().startsWith(QStringLiteral("丙午年腊月")),
                  qPrintable(chinese->text()));
         QCOMPARE(jewish->text(), QStringLiteral("י״ב שבט תשפ״ז"));
+        // The calendar window's days carry both as their tips.
+        tools.CalendarForm->Open();
+        auto* month = tools.CalendarForm->findChild<QCalendarWidget*>(QStringLiteral("Calendar"));
+        QCOMPARE(month->dateTextFormat(QDate(2027, 1, 20)).toolTip(),
+                 chinese->text() + QLatin1Char('\n') + jewish->text());
         InstallLanguage(QString::fromLatin1(TraditionalChineseLanguage));
         QTRY_VERIFY2(chinese->text().startsWith(QStringLiteral("丙午年臘月")),
                      qPrintable(chinese->text()));
