@@ -119,7 +119,9 @@ Torah portion. Text, JSON and CSV records, and iCalendar files; no display.]])
 
 set(CPACK_DEBIAN_GUI_PACKAGE_NAME almanix)
 set(CPACK_DEBIAN_GUI_FILE_NAME "almanix_${PROJECT_VERSION}_${ALMANIX_DEB_ARCH}.deb")
-set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "almanix-cli (= ${PROJECT_VERSION}), fonts-liberation")
+# Faces for the Chinese and Hebrew interfaces, so that no text is drawn as boxes.
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS
+  "almanix-cli (= ${PROJECT_VERSION}), fonts-liberation, fonts-noto-cjk | fonts-wqy-microhei, fonts-noto-core | culmus")
 set(CPACK_DEBIAN_GUI_DESCRIPTION [[calendar converter and astronomical almanac
 Almanix shows one day in the Gregorian, Chinese and Jewish calendars and as a
 Julian day, side by side, and converts between them. A Moon and seasons window
@@ -130,6 +132,7 @@ place; a calendar window shows a month with week numbers. almanix-cli (its own
 package) offers the same calculations and the Jewish times to scripts.]])
 # xdg-mime tells whether the desktop has a CHM viewer; without one the program's own help
 # window opens.
-set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS "xdg-utils")
+# qt6-translations-l10n: Qt's own texts (dialogs, buttons) in the interface's language.
+set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_GUI_PACKAGE_SUGGESTS "xchm")
 include(CPack)

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
+#include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
 
 namespace almanix {
@@ -33,10 +35,10 @@ QPrinter* processPrinter = nullptr;
 
 QString AskPdfFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString name =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), PrintToPdfOffer.chopped(3),
-                                     QDir(folder).filePath(PrintJobTitle + QStringLiteral(".pdf")),
-                                     QStringLiteral("PDF files (*.pdf)"));
+    QString name = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), PrintToPdfOfferText().chopped(3),
+        QDir(folder).filePath(PrintJobTitle + QStringLiteral(".pdf")),
+        QCoreApplication::translate("almanix::AllCalendars", "PDF files (*.pdf)"));
     if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".pdf");
     return name;
 }
@@ -112,24 +114,37 @@ bool PrintDocument(const QTextDocument& Source, QPrinter& Printer) {
 
 }  // namespace
 
+QString PrintFailureTextNow() {
+    return QCoreApplication::translate("almanix::AllCalendars", PrintFailureSource);
+}
+QString PrintFailureCaptionText() {
+    return QCoreApplication::translate("almanix::AllCalendars", PrintFailureCaptionSource);
+}
+QString PrintToPdfOfferText() {
+    return QCoreApplication::translate("almanix::AllCalendars", PrintToPdfOfferSource);
+}
+
 QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
-    const auto n = [](int v) { return QString::number(v); };
+    const auto n = [](int v) { return Isolated(QString::number(v)); };
+    const char* const context = "almanix::AllCalendars";
     return {
-        QStringLiteral("Gregorian: ") + "Month:" + n(E.GMonth) + " Day:" + n(E.GDay) +
-            " Year:" + n(E.GYear),
-        QStringLiteral("Chinese: ") + "Day:" + n(E.CDay) + " Month:" + n(E.CMonth) +
-            " Year:" + n(E.CYear),
-        QStringLiteral(" Cycle:") + n(E.CCycles) + " Stem: " + E.CStem + " Zodiac: " + E.CZodiac,
-        QStringLiteral("Jewish: ") + "Day:" + n(E.JeDay) + " Month: " + E.JeMonthName +
-            " Year:" + n(E.JeYear),
-        QStringLiteral("Julian: ") + E.JuDay + " days.",
+        QCoreApplication::translate(context, "Gregorian: Month:%1 Day:%2 Year:%3")
+            .arg(n(E.GMonth), n(E.GDay), n(E.GYear)),
+        QCoreApplication::translate(context, "Chinese: Day:%1 Month:%2 Year:%3")
+            .arg(n(E.CDay), n(E.CMonth), n(E.CYear)),
+        QCoreApplication::translate(context, " Cycle:%1 Stem: %2 Zodiac: %3")
+            .arg(n(E.CCycles), E.CStem, E.CZodiac),
+        QCoreApplication::translate(context, "Jewish: Day:%1 Month: %2 Year:%3")
+            .arg(n(E.JeDay), E.JeMonthName, n(E.JeYear)),
+        QCoreApplication::translate(context, "Julian: %1 days.").arg(Isolated(E.JuDay)),
     };
 }
 
 QStringList AllCalendarsText(const AllCalendarsEntries& Entries) {
     QStringList lines = AllCalendarsLines(Entries);
     lines.append(QString());
-    lines.append(QStringLiteral("Time: ") + QString::fromStdString(TimeToStr(Time())));
+    lines.append(QCoreApplication::translate("almanix::AllCalendars", "Time: %1")
+                     .arg(Isolated(QString::fromStdString(TimeToStr(Time())))));
     return lines;
 }
 
@@ -159,8 +174,8 @@ void PrintAllText(const QStringList& Lines, const QFont& Font) {
     };
     if (print(CurrentPrinter(), CurrentCheck())) return;
     QApplication::beep();
-    if (!MessageBoxWithOffer(PrintFailureText, PrintFailureCaption, MsgIcon::Warning,
-                             PrintToPdfOffer))
+    if (!MessageBoxWithOffer(PrintFailureTextNow(), PrintFailureCaptionText(), MsgIcon::Warning,
+                             PrintToPdfOfferText()))
         return;
     const QString file = CurrentPdfDialog()();
     if (file.isEmpty()) return;
@@ -169,7 +184,7 @@ void PrintAllText(const QStringList& Lines, const QFont& Font) {
     pdf.setOutputFileName(file);
     if (print(pdf, {})) return;
     QApplication::beep();
-    MessageBox(PrintFailureText, PrintFailureCaption, MsgIcon::Warning);
+    MessageBox(PrintFailureTextNow(), PrintFailureCaptionText(), MsgIcon::Warning);
 }
 
 PdfFileDialog SetPdfFileDialog(PdfFileDialog Dialog) {
@@ -179,12 +194,12 @@ PdfFileDialog SetPdfFileDialog(PdfFileDialog Dialog) {
 
 void ShowPrinterSetup(QWidget* Parent) {
     QPrintDialog dialog(&CurrentPrinter(), Parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("almanix::AllCalendars", "Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog chooses the printer only; its confirming button does not print.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("almanix::AllCalendars", "OK"));
     dialog.exec();  // a confirmed choice is already in the printer
 }
 

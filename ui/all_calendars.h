@@ -47,12 +47,20 @@ void CopyAllText(const QStringList& Lines, const QFont& Font);
 
 // Title of the print job, the name the print queue shows.
 inline const QString PrintJobTitle = QStringLiteral("Almanix");
-inline const QString PrintFailureText =
-    QStringLiteral("Printing cannot proceed, please check the printer out !");
-inline const QString PrintFailureCaption = QStringLiteral("Printer's trouble?");
-
+inline constexpr char PrintFailureSource[] = QT_TRANSLATE_NOOP(
+    "almanix::AllCalendars", "Printing cannot proceed, please check the printer out !");
+inline constexpr char PrintFailureCaptionSource[] =
+    QT_TRANSLATE_NOOP("almanix::AllCalendars", "Printer's trouble?");
 // The button of the failure box that prints to a PDF file instead.
-inline const QString PrintToPdfOffer = QStringLiteral("Print to PDF File...");
+inline constexpr char PrintToPdfOfferSource[] =
+    QT_TRANSLATE_NOOP("almanix::AllCalendars", "Print to PDF File...");
+// The English texts, and the texts in the interface's language.
+inline const QString PrintFailureText = QString::fromLatin1(PrintFailureSource);
+inline const QString PrintFailureCaption = QString::fromLatin1(PrintFailureCaptionSource);
+inline const QString PrintToPdfOffer = QString::fromLatin1(PrintToPdfOfferSource);
+QString PrintFailureTextNow();
+QString PrintFailureCaptionText();
+QString PrintToPdfOfferText();
 
 // Prints Lines as one job titled PrintJobTitle on CurrentPrinter(): a QTextDocument in Font,
 // wrapped at the page width, over as many pages as it takes. When the printer check

@@ -6,13 +6,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
+#include <QTextCharFormat>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "almanac/almanac.h"
+#include "almanac/day_view.h"
+#include "almanac/native_dates.h"
+#include "rtl/datetime.h"
+#include "time/reformed.h"
+#include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/url_label.h"
 #include "ui/help_window.h"
@@ -35,7 +42,11 @@ const QDate DateTimeOrigin{1899, 12, 30};
 }  // namespace
 
 QString LeapYearText(int Year) {
-    return QString::fromStdString(LeapYearLine(static_cast<std::uint16_t>(Year)));
+    const auto year = static_cast<std::uint16_t>(Year);
+    if (!InterfaceTranslated()) return QString::fromStdString(LeapYearLine(year));
+    const QString number = Isolated(QString::number(year));
+    return IsReformedLeapYear(year) ? TCalendarForm::tr("%1 is a leap year").arg(number)
+                                    : TCalendarForm::tr("%1 is not a leap year").arg(number);
 }
 
 QDate DateTimeToQDate(TDateTime Date) {
@@ -47,14 +58,12 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       day_(Day) {
-    setWindowTitle(QStringLiteral("Calendar"));
+    setWindowTitle(tr("Calendar"));
     SetHelpContext(this, CalendarHelpContext);
     setFont(DefaultControlFont());
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("&Close"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QString(), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Close the calendar"));
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(CloseButton);
     connect(BitBtn1, &QPushButton::clicked, this, &TCalendarForm::BitBtn1Click);
@@ -78,6 +87,7 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
     // A page that a new selection brought along (FormShow, a day of the next month clicked)
     // is not turned again.
     connect(Calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        ShowNativeTips(year, month);
         const QDate selected = Calendar->selectedDate();
         if (selected.year() == year && selected.month() == month) return;
         const QDate first(year, month, 1);
@@ -87,6 +97,8 @@ TCalendarForm::TCalendarForm(const QWidget* Converter, const ConverterDay& Day, 
 
     setMinimumSize(MinimumClient);
     resize(MinimumClient);
+    RetranslateUi();
+    KeepMirrored(this);
     FormCreate(Converter);
 }
 
@@ -98,17 +110,49 @@ void TCalendarForm::Open() {
     // A year typed into the converter and not yet clamped may be 0 or negative: no year of
     // the calendars, and never to be judged as its low 16 bits (-1 would read 65534).
     if (day_.GYear < 1) {
-        MessageBox(QStringLiteral("Please, note that the year %1 is invalid.\n\r"
-                                  "Please, check this out.")
-                       .arg(day_.GYear),
-                   QStringLiteral("Wrong date !"), MsgIcon::Information);
+        MessageBox(tr("Please, note that the year %1 is invalid.\n\r"
+                      "Please, check this out.")
+                       .arg(Isolated(QString::number(day_.GYear))),
+                   WrongDateCaption(), MsgIcon::Information);
         return;
     }
     ShowLeapYear(day_.GYear);
     show();
 }
 
+void TCalendarForm::RetranslateUi() {
+    setWindowTitle(tr("Calendar"));
+    BitBtn1->setText(tr("&Close"));
+    BitBtn1->setToolTip(tr("Close the calendar"));
+    // In a translated interface the week is the locale's: its first day and its weekend (a
+    // Monday start keeps each row one ISO week). In English the window keeps its Monday start
+    // and Qt's Saturday and Sunday.
+    const QLocale locale = InterfaceTranslated() ? InterfaceLocale() : QLocale();
+    Calendar->setLocale(locale);
+    Calendar->setFirstDayOfWeek(InterfaceTranslated() ? locale.firstDayOfWeek() : Qt::Monday);
+    const QList<Qt::DayOfWeek> workdays = locale.weekdays();
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d) {
+        const auto day = static_cast<Qt::DayOfWeek>(d);
+        const bool weekend = InterfaceTranslated() ? !workdays.contains(day)
+                                                   : day == Qt::Saturday || day == Qt::Sunday;
+        // As QCalendarWidget draws its own weekend: red.
+        QTextCharFormat format;
+        if (weekend) format.setForeground(Qt::red);
+        Calendar->setWeekdayTextFormat(day, format);
+    }
+    if (leapYearShown_) ShowLeapYear(leapYear_);
+    if (isVisible()) ShowNativeTips(Calendar->yearShown(), Calendar->monthShown());
+    LayOut();
+}
+
+void TCalendarForm::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::LanguageChange) RetranslateUi();
+}
+
 void TCalendarForm::ShowLeapYear(int Year) {
+    leapYear_ = Year;
+    leapYearShown_ = true;
     LeapYinfo->setText(LeapYearText(Year));
 }
 
@@ -120,6 +164,32 @@ void TCalendarForm::FormCreate(const QWidget* Converter) {
 
 void TCalendarForm::FormShow() {
     Calendar->setSelectedDate(DateTimeToQDate(day_.ShownDate));
+    ShowNativeTips(Calendar->yearShown(), Calendar->monthShown());
+}
+
+void TCalendarForm::ShowNativeTips(int Year, int Month) {
+    Calendar->setDateTextFormat(QDate(), QTextCharFormat());  // the last page's tips
+    const bool traditional = InterfaceLanguage() == QLatin1String(TraditionalChineseLanguage);
+    const QDate first(Year, Month, 1);
+    // The days of the page: the month and the weeks around it that the grid shows.
+    for (QDate date = first.addDays(-7); date < first.addMonths(1).addDays(14);
+         date = date.addDays(1)) {
+        if (date.year() < 1 || date.year() > 9999) continue;
+        const TDayView day = DayViewOf(EncodeDate(static_cast<std::uint16_t>(date.year()),
+                                                  static_cast<std::uint16_t>(date.month()),
+                                                  static_cast<std::uint16_t>(date.day())));
+        QStringList lines;
+        IgnoringErrors([&] {
+            lines << QString::fromStdString(ChineseDateNative(day.Chinese.Get(), traditional));
+        });
+        IgnoringErrors([&] {
+            const TCivilDate& j = day.Jewish.Get();
+            lines << QString::fromStdString(JewishDateNative(j.Year, j.Month, j.Day));
+        });
+        QTextCharFormat format;
+        format.setToolTip(lines.join(QLatin1Char('\n')));
+        Calendar->setDateTextFormat(date, format);
+    }
 }
 
 void TCalendarForm::CalendarClick() {

@@ -65,11 +65,18 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    void LayOut();  // anchors: label left-top-right, calendar on all four sides
+    // Title, button and the week of the month calendar in the interface's language.
+    void RetranslateUi();
+    void LayOut();
+    // The Chinese and Jewish dates, as their readers write them, as the tips of the days of a
+    // page of the month calendar.
+    void ShowNativeTips(int Year,
+                        int Month);  // anchors: label left-top-right, calendar on all four sides
 
     QPushButton* BitBtn1;       // "&Close", the default button
     QLabel* LeapYinfo;          // the leap-year line
@@ -79,6 +86,8 @@ private:
     QWidget* dayGrid_ = nullptr;         // the month calendar's table of days
     QWidget* yearEdit_ = nullptr;        // its year editor
     const QEvent* yearEnter_ = nullptr;  // an Enter the year editor passes on to the window
+    int leapYear_ = 0;                   // the year LeapYinfo speaks of, once it has been written
+    bool leapYearShown_ = false;
 };
 
 }  // namespace almanix

@@ -47,8 +47,13 @@ public:
     // cycle. Raises its error when no day has them.
     TDateTime Date() const;
 
+protected:
+    void RetranslateUi() override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowYearNames(const TChineseDate& r);
+    void SetLeapMonthDirection();
 
     SpinEdit* CDay;
     SpinEdit* CMonth;

@@ -26,17 +26,17 @@ CivilDay Decode(TDateTime d) {
 }  // namespace
 
 GregorianPanel::GregorianPanel(QWidget* parent)
-    : ConverterPanel("GregorianPanel", QStringLiteral(" Gregorian: "), QRect(2, 40, 300, 46),
-                     parent) {
-    AddLabel(QStringLiteral("Day"), 7, 21);
+    : ConverterPanel("GregorianPanel", QT_TRANSLATE_NOOP("almanix::ConverterPanel", " Gregorian: "),
+                     QRect(2, 40, 300, 46), parent) {
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Day")}, 7, 21);
     GDay = AddSpinEdit("GDay", 1, 31, 2, QRect(34, 16, 43, 24));
-    AddLabel(QStringLiteral("Month"), 86, 21);
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Month")}, 86, 21);
     GMonth = AddSpinEdit("GMonth", 1, 12, 2, QRect(124, 16, 43, 24));
-    AddLabel(QStringLiteral("Year"), 180, 21);
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Year")}, 180, 21);
     GYear = AddSpinEdit("GYear", 999, 2399, 4, QRect(209, 16, 50, 24),
-                        QStringLiteral("between 999 and 2399"));
+                        QT_TRANSLATE_NOOP("almanix::ConverterPanel", "between 999 and 2399"));
     AddConvertButton("GConvert", QRect(266, 15, 25, 25),
-                     QStringLiteral("Convert this Gregorian date"));
+                     QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Convert this Gregorian date"));
     for (SpinEdit* field : {GDay, GMonth, GYear})
         connect(field->Editor(), &QLineEdit::textChanged, this, &GregorianPanel::fieldsChanged);
 }

@@ -22,8 +22,10 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstring>
 #include <vector>
 
+#include "ui/controls/language.h"
 #include "ui/controls/shell_open.h"
 #include "ui/info_form.h"
 
@@ -44,10 +46,35 @@ constexpr QSize InitialSize{840, 580};
 constexpr int ContentsWidth = 280;
 constexpr char HelpContextProperty[] = "almanixHelpContext";
 
-// The page of the help project at Url ("html/about.html"), without its anchor.
+// The folders of the translated pages under :/help, one a language (docs/help/<language>).
+const char* const PageLanguages[] = {SimplifiedChineseLanguage, TraditionalChineseLanguage,
+                                     HebrewLanguage};
+
+// The folder of the interface language's pages ("he/"), or "" for English.
+QString LanguageFolder() {
+    const QString language = InterfaceLanguage();
+    for (const char* folder : PageLanguages)
+        if (language == QLatin1String(folder)) return language + QLatin1Char('/');
+    return QString();
+}
+
+// The page of the help project at Url ("html/about.html"), without its anchor and the
+// folder of its language.
 QString TopicOf(const QUrl& Url) {
-    const QString path = Url.toString(QUrl::RemoveFragment);
-    return path.startsWith(ResourceRoot) ? path.mid(ResourceRoot.size()) : path;
+    QString path = Url.toString(QUrl::RemoveFragment);
+    if (!path.startsWith(ResourceRoot)) return path;
+    path = path.mid(ResourceRoot.size());
+    for (const char* folder : PageLanguages)
+        if (path.startsWith(QLatin1String(folder) + QLatin1Char('/')))
+            return path.mid(static_cast<qsizetype>(std::strlen(folder)) + 1);
+    return path;
+}
+
+// The resource path of a page of the help project ("html/about.html", "toc.hhc") in the
+// interface's language: its translation when there is one, else the English page.
+QString LocalizedPath(const QString& Topic) {
+    const QString translated = QStringLiteral(":/help/") + LanguageFolder() + Topic;
+    return QFileInfo::exists(translated) ? translated : QStringLiteral(":/help/") + Topic;
 }
 
 void EnsureResources() {
@@ -83,35 +110,38 @@ QString HelpTopic(int Context) {
 }
 
 QUrl HelpWindow::TopicUrl(const QString& Topic) {
+    const QString page = Topic.section(QLatin1Char('#'), 0, 0);
+    const QString folder = LanguageFolder();
+    if (!folder.isEmpty() && QFileInfo::exists(QStringLiteral(":/help/") + folder + page))
+        return QUrl(ResourceRoot + folder + Topic);
     return QUrl(ResourceRoot + Topic);
 }
 
 HelpWindow::HelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     EnsureResources();
-    setWindowTitle(QStringLiteral("Almanix Help"));
+    setWindowTitle(QString());
     resize(InitialSize);
 
     toolBar_ = new QToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    backAction_ = toolBar_->addAction(QStringLiteral("Back"));
+    backAction_ = toolBar_->addAction(QString());
     backAction_->setObjectName(QStringLiteral("BackAction"));
     backAction_->setShortcut(QKeySequence::Back);
     backAction_->setEnabled(false);
-    forwardAction_ = toolBar_->addAction(QStringLiteral("Forward"));
+    forwardAction_ = toolBar_->addAction(QString());
     forwardAction_->setObjectName(QStringLiteral("ForwardAction"));
     forwardAction_->setShortcut(QKeySequence::Forward);
     forwardAction_->setEnabled(false);
-    homeAction_ = toolBar_->addAction(QStringLiteral("Contents"));
+    homeAction_ = toolBar_->addAction(QString());
     homeAction_->setObjectName(QStringLiteral("HomeAction"));
     toolBar_->addSeparator();
     FindEdit = new QLineEdit(toolBar_);
     FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     FindEdit->setClearButtonEnabled(true);
     FindEdit->setMaximumWidth(220);
     toolBar_->addWidget(FindEdit);
-    SearchAllAction = toolBar_->addAction(QStringLiteral("Search all pages"));
+    SearchAllAction = toolBar_->addAction(QString());
     SearchAllAction->setObjectName(QStringLiteral("SearchAllAction"));
 
     Splitter = new QSplitter(Qt::Horizontal, this);
@@ -153,9 +183,33 @@ HelpWindow::HelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     connect(SearchResults, &QListWidget::itemActivated, this, &HelpWindow::ResultChosen);
     connect(SearchResults, &QListWidget::itemClicked, this, &HelpWindow::ResultChosen);
 
+    RetranslateUi();
     FillContents();
     FitContents();
     ShowTopic(WelcomeTopic);
+}
+
+void HelpWindow::RetranslateUi() {
+    setWindowTitle(tr("Almanix Help"));
+    backAction_->setText(tr("Back"));
+    forwardAction_->setText(tr("Forward"));
+    homeAction_->setText(tr("Contents"));
+    FindEdit->setPlaceholderText(tr("Find (Ctrl+F)"));
+    SearchAllAction->setText(tr("Search all pages"));
+}
+
+void HelpWindow::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    // The contents and the page shown in the new language, where it has them.
+    const QString topic = CurrentTopic();
+    contents_->clear();
+    SearchResults->clear();
+    SearchResults->hide();
+    FillContents();
+    FitContents();
+    page_->setSource(TopicUrl(topic));
 }
 
 void HelpWindow::FitContents() {
@@ -190,7 +244,7 @@ QStringList HelpWindow::SearchAllPages(const QString& Text) {
     for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
         const QString topic = (*it)->data(0, Qt::UserRole).toString();
         if (topic.isEmpty() || topics.contains(topic)) continue;
-        QFile file(QStringLiteral(":/help/") + topic);
+        QFile file(LocalizedPath(topic));
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QString text =
             QTextDocumentFragment::fromHtml(QString::fromUtf8(file.readAll())).toPlainText();
@@ -199,8 +253,7 @@ QStringList HelpWindow::SearchAllPages(const QString& Text) {
         auto* item = new QListWidgetItem((*it)->text(0), SearchResults);
         item->setData(Qt::UserRole, topic);
     }
-    if (topics.isEmpty())
-        new QListWidgetItem(QStringLiteral("No page holds \"%1\"").arg(Text), SearchResults);
+    if (topics.isEmpty()) new QListWidgetItem(tr("No page holds \"%1\"").arg(Text), SearchResults);
     SearchResults->show();
     return topics;
 }
@@ -268,7 +321,7 @@ void HelpWindow::keyPressEvent(QKeyEvent* Event) {
 // The table of contents of the help project (toc.hhc, a sitemap): nested <UL> lists of
 // <OBJECT type="text/sitemap"> entries with a "Name" and, for a page, a "Local" parameter.
 void HelpWindow::FillContents() {
-    QFile file(QStringLiteral(":/help/toc.hhc"));
+    QFile file(LocalizedPath(QStringLiteral("toc.hhc")));
     if (!file.open(QIODevice::ReadOnly)) return;
     const QString sitemap = QString::fromUtf8(file.readAll());
 
@@ -356,7 +409,10 @@ HelpWindow* ShowHelp(QWidget* Parent, int Context) {
     // page alike (it cannot be asked for a page; its own contents lead there); the About box's
     // page stays in the program's window. One viewer: while the one started runs, F1 starts
     // no other.
-    if (Context != AboutHelpContext) {
+    // A translated interface with translated pages has them in the program's window only.
+    const QString folder = LanguageFolder();
+    if (Context != AboutHelpContext &&
+        (folder.isEmpty() || !QFileInfo::exists(QStringLiteral(":/help/") + folder))) {
         const QString chm = HelpFilePath();
         if (QFileInfo::exists(chm)) {
             const std::optional<QString> viewer =

@@ -63,6 +63,9 @@ protected:
     // Escape and Ctrl+W close it, Ctrl+F goes to the find field, F3 and Shift+F3 find again,
     // Alt+Left and Alt+Right go back and forward.
     bool event(QEvent* Event) override;
+    // A change of language: the window's texts, its contents and the page shown, in the new
+    // language where the help has it (docs/help/<language>/), else in English.
+    void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
@@ -78,6 +81,7 @@ private:
     QListWidget* SearchResults;  // the pages holding the searched text
     QSplitter* Splitter;
 
+    void RetranslateUi();
     void FillContents();
     void LinkClicked(const QUrl& Link);
     void ContentsClicked(QTreeWidgetItem* Item);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/shell_open.h"
 #include "ui/controls/url_label.h"
 #include "ui/image_list.h"
@@ -60,7 +61,7 @@ void OpenHomePage() {
 TInfoForm::TInfoForm(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFont(ArialPixels(12, false));
     setFixedSize(ClientSize);
 
@@ -71,7 +72,7 @@ TInfoForm::TInfoForm(QWidget* Parent)
 
     AboutTabSheet = new QWidget;
     AboutTabSheet->setObjectName(QStringLiteral("AboutTabSheet"));
-    PageControl1->addTab(AboutTabSheet, ImageListIcon(QuestionMarkImage), QStringLiteral("About"));
+    PageControl1->addTab(AboutTabSheet, ImageListIcon(QuestionMarkImage), tr("About"));
 
     Panel1 = new QFrame(AboutTabSheet);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -111,12 +112,22 @@ TInfoForm::TInfoForm(QWidget* Parent)
         URLLabel2->move(std::max(0, rightmost - URLLabel2->width()), URLLabel2->y());
     URLLabel2->setObjectName(QStringLiteral("URLLabel2"));
 
-    BitBtn3 = new QPushButton(QStringLiteral("Close"), this);
+    BitBtn3 = new QPushButton(tr("Close"), this);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     BitBtn3->setFont(ArialPixels(13, true));
     BitBtn3->setCursor(Qt::PointingHandCursor);
     BitBtn3->setGeometry(CloseButton);
     connect(BitBtn3, &QPushButton::clicked, this, &TInfoForm::BitBtn3Click);
+    KeepMirrored(this);
+    KeepMirrored(Panel1);
+}
+
+void TInfoForm::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange) return;
+    setWindowTitle(tr("Info"));
+    PageControl1->setTabText(0, tr("About"));
+    BitBtn3->setText(tr("Close"));
 }
 
 int TInfoForm::ShowAbout() {

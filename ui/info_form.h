@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;  // centres the box on its screen
+    void changeEvent(QEvent* Event) override;    // a change of language
 
 private:
     // Tests reach them by their object names ("PageControl1", "URLLabel1", "BitBtn3"...).

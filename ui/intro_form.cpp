@@ -12,7 +12,9 @@
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/image_list.h"
+#include "ui/main_form.h"
 
 namespace almanix {
 
@@ -42,6 +44,7 @@ TIntroForm::TIntroForm(QWidget& MainWindow, QWidget* parent)
     logo->setPixmap(LogoPicture());
     logo->setScaledContents(true);
     logo->setGeometry(5, 9, 166, 34);
+    KeepMirrored(panel);
 
     WaitingTimer = new QTimer(this);
     WaitingTimer->setObjectName(QStringLiteral("WaitingTimer"));
@@ -66,8 +69,11 @@ bool TIntroForm::event(QEvent* event) {
 void TIntroForm::FormActivate() {
     FormatSettings.DateSeparator = " ";
     FormatSettings.ShortDateFormat = "mmm dd yyyy";
-    mainWindow_.setWindowTitle(QStringLiteral("Almanix ") +
-                               QString::fromStdString(DateToStr(Date())));
+    if (auto* converter = qobject_cast<TMainForm*>(&mainWindow_))
+        converter->SetTitleDate(Date());
+    else
+        mainWindow_.setWindowTitle(QStringLiteral("Almanix ") +
+                                   QString::fromStdString(DateToStr(Date())));
     Tag = 1;
     // Enabling a running timer changes nothing; start() would restart its interval.
     if (!WaitingTimer->isActive()) WaitingTimer->start();

@@ -1,7 +1,9 @@
 #include "ui/jewish_panel.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdint>
+#include <cstring>
 
 #include "calendar/jewish.h"
 #include "ui/controls/drop_down_list.h"
@@ -10,22 +12,59 @@
 
 namespace almanix {
 
-JewishPanel::JewishPanel(QWidget* parent)
-    : ConverterPanel("JewishPanel", QStringLiteral(" Jewish: "), QRect(2, 219, 300, 72), parent) {
-    AddLabel(QStringLiteral("Day"), 7, 21);
-    JeDay = AddSpinEdit("JeDay", 1, 30, 2, QRect(34, 16, 43, 24));
-    AddLabel(QStringLiteral("Month"), 87, 21);
-    JeMonth = AddSpinEdit("JeMonth", 1, 13, 2, QRect(124, 16, 43, 24));
-    AddLabel(QStringLiteral("Year"), 180, 21);
-    JeYear = AddSpinEdit("JeYear", 4760, 6160, 4, QRect(209, 16, 50, 24),
-                         QStringLiteral("between 4760 and 6160"));
-    AddConvertButton("JeConvert", QRect(267, 15, 25, 25),
-                     QStringLiteral("Convert this Jewish date"));
-    SetConvertEnabled(false);
-    AddLabel(QStringLiteral("Month name:"), 9, 47);
+namespace {
+
+// The month names of calendar/jewish.h, in field order, in the interface's language.
+const char* const MonthSources[] = {
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Nisan"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Iyar"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Sivan"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Tammuz"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Av"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Elul"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Tishri"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Heshvan"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Kislev"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Tevet"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Shevat"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Adar"),
+    QT_TRANSLATE_NOOP("almanix::JewishPanel", "Adar 2"),
+};
+
+QStringList MonthNames() {
     QStringList months;
-    for (const char* name : JewishMonthNames) months << QString::fromUtf8(name);
-    JeMonthName = new DropDownList(months, this);
+    for (const char* name : JewishMonthNames) {
+        QString text = QString::fromUtf8(name);
+        for (const char* source : MonthSources)
+            if (std::strcmp(name, source) == 0)
+                text = QCoreApplication::translate("almanix::JewishPanel", source);
+        months << text;
+    }
+    return months;
+}
+
+}  // namespace
+
+void JewishPanel::RetranslateUi() {
+    ConverterPanel::RetranslateUi();
+    JeMonthName->SetItemTexts(MonthNames());
+}
+
+JewishPanel::JewishPanel(QWidget* parent)
+    : ConverterPanel("JewishPanel", QT_TRANSLATE_NOOP("almanix::ConverterPanel", " Jewish: "),
+                     QRect(2, 219, 300, 72), parent) {
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Day")}, 7, 21);
+    JeDay = AddSpinEdit("JeDay", 1, 30, 2, QRect(34, 16, 43, 24));
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Month")}, 87, 21);
+    JeMonth = AddSpinEdit("JeMonth", 1, 13, 2, QRect(124, 16, 43, 24));
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Year")}, 180, 21);
+    JeYear = AddSpinEdit("JeYear", 4760, 6160, 4, QRect(209, 16, 50, 24),
+                         QT_TRANSLATE_NOOP("almanix::ConverterPanel", "between 4760 and 6160"));
+    AddConvertButton("JeConvert", QRect(267, 15, 25, 25),
+                     QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Convert this Jewish date"));
+    SetConvertEnabled(false);
+    AddLabel({QT_TRANSLATE_NOOP("almanix::ConverterPanel", "Month name:")}, 9, 47);
+    JeMonthName = new DropDownList(MonthNames(), this);
     JeMonthName->setObjectName(QStringLiteral("JeMonthName"));
     JeMonthName->setGeometry(81, 43, 87, 22);
     connect(JeMonth, &SpinEdit::changed, this, &JewishPanel::JeMonthChange);

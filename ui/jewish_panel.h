@@ -39,6 +39,9 @@ public:
     // not exist.
     TDateTime Date();
 
+protected:
+    void RetranslateUi() override;
+
 private:
     // Keep the month number and name in step; errors are ignored.
     void JeMonthChange();

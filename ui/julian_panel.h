@@ -7,6 +7,7 @@
 #include "rtl/types.h"
 #include "ui/converter_panel.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace almanix {
@@ -22,8 +23,14 @@ public:
     // The text JuDay shows.
     QString Text() const;
 
+protected:
+    void RetranslateUi() override;
+
 private:
+    void PlaceLabel();
+
     QLineEdit* JuDay;
+    QLabel* label_ = nullptr;
 };
 
 }  // namespace almanix

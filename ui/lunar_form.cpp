@@ -12,10 +12,13 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTime>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "almanac/lunar_fields.h"
 #include "almanac/moon_view.h"
@@ -25,7 +28,9 @@
 #include "rtl/exceptions.h"
 #include "rtl/format_settings.h"
 #include "rtl/number_format.h"
+#include "ui/calendar_form.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
@@ -42,8 +47,51 @@ constexpr int GroupInnerRight = 183;
 constexpr char BlankChar = '_';         // an empty position of the time field
 constexpr int SmallestFieldPixels = 8;  // a field's text shrinks to fit, down to this size
 
-const QString WrongDateCaption = QStringLiteral("Wrong date !");
-const QString FirstMoonHint = QStringLiteral("Moon phase viewer: click to change location");
+const char* const FirstMoonHint =
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", "Moon phase viewer: click to change location");
+
+// The caption and hint of each labelled field, by object name.
+struct FieldText {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+const FieldText FieldTexts[] = {
+    {"PhaseEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Phase"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "percentage of the moon surface illuminated")},
+    {"AgeMoonEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Moon's age"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "in days")},
+    {"LunationEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Lunation n°"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "count of the new moons since January 1st, 1923")},
+    {"DiameterEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Diameter"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "in angular seconds (1/3600 degrees)")},
+    {"DistanceEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Distance"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "in kilometers")},
+    {"EclipseEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Next eclipse "),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "date and time of the next lunar eclipse")},
+    {"BlueMoonEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Blue moon "),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "the second full moon in one month")},
+    {"WinterEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Winter"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "Starting dates")},
+    {"SpringEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Spring"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "Starting dates")},
+    {"SummerEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Summer"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "Starting dates")},
+    {"AutomnEdit", QT_TRANSLATE_NOOP("almanix::TLunarForm", "Autumn"),
+     QT_TRANSLATE_NOOP("almanix::TLunarForm", "Starting dates")},
+};
+
+// The eclipse kinds of astro/eclipses.h, as the Moon window adds them to a date in a
+// translated interface: " (Total)".
+const char* const EclipseKindSources[] = {
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (None)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Partial)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Non Central)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Circular)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Circular Total)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Total)"),
+    QT_TRANSLATE_NOOP("almanix::TLunarForm", " (Half Shadow)"),
+};
 
 QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
@@ -77,6 +125,15 @@ QFont FieldFont() {
     return PlatformFont(QStringLiteral("Arial Narrow"), 11);
 }
 
+// Caption of a labelled edit: the label before it, vertically centred on it.
+void SetCaption(QLabel* Label, const QLineEdit* Edit, const QString& Caption) {
+    Label->setText(Caption);
+    Label->adjustSize();
+    const QRect edit = LogicalGeometry(Edit);
+    Label->move(edit.x() - LabelGap - Label->width(),
+                edit.y() + (EditHeight - Label->height()) / 2);
+}
+
 // A read-only edit with its caption on a label to its left, vertically centred on it.
 QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& Hint, int X, int Y,
                         int Width) {
@@ -85,12 +142,15 @@ QLineEdit* LabelledEdit(QWidget* Group, const QString& Caption, const QString& H
     edit->setFont(FieldFont());
     edit->setGeometry(X, Y, Width, EditHeight);
     edit->setToolTip(Hint);
-    auto* label = new QLabel(Caption, Group);
+    auto* label = new QLabel(Group);
     label->setFont(FieldFont());
     label->setBuddy(edit);
-    label->adjustSize();
-    label->move(X - LabelGap - label->width(), Y + (EditHeight - label->height()) / 2);
+    SetCaption(label, edit, Caption);
     return edit;
+}
+
+QString Tr(const char* Source) {
+    return TLunarForm::tr(Source);
 }
 
 // Gives each field its object name, by which tests find it.
@@ -132,14 +192,57 @@ void SetField(QLineEdit* Edit, const std::string& Text) {
 QString RotationHint(TRotate Rotation) {
     switch (Rotation) {
         case rot_none:
-            return QStringLiteral("Moon as seen on the northern hemisphere");
+            return TLunarForm::tr("Moon as seen on the northern hemisphere");
         case rot_180:
-            return QStringLiteral("Moon as seen on the southern hemisphere");
+            return TLunarForm::tr("Moon as seen on the southern hemisphere");
         case rot_90:
         case rot_270:
             break;
     }
-    return QStringLiteral("Moon as seen near the equator");
+    return TLunarForm::tr("Moon as seen near the equator");
+}
+
+// A date and time of the Moon window in a translated interface: the date as the interface's
+// language writes it, then the time unless at midnight, each kept in its own order.
+std::string LocaleDateTimeText(TDateTime Instant, const QString& TimeFormat) {
+    const QLocale locale = InterfaceLocale();
+    const Extended day = std::floor(static_cast<Extended>(Instant));
+    const auto ms = static_cast<int>(
+        std::min<Extended>(std::floor((Instant - day) * 86400000.0L + 0.5L), 86399999.0L));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(ms);
+    QString text = Isolated(locale.toString(DateTimeToQDate(static_cast<TDateTime>(day)),
+                                            LongDateFormatWithoutWeekday(locale)));
+    if (time.hour() != 0 || time.minute() != 0 || time.second() != 0)
+        text += QLatin1Char(' ') + Isolated(locale.toString(time, TimeFormat));
+    return InInterfaceDirection(text).toStdString();
+}
+
+// The fields of dates: in English as almanac/lunar_fields writes them, in a translated
+// interface in the language's own order.
+std::string EclipseFieldText(const TMoonView& View, const TFormatSettings& Settings) {
+    // The English text first: it refuses what it cannot write (past the year 9999).
+    const std::string english = EclipseText(View, Settings);
+    if (!InterfaceTranslated()) return english;
+    const TSyzygy& fullMoon = View.NextEclipse.Get();
+    const int kind = static_cast<int>(fullMoon.Kind);
+    const QString kindText = kind >= 0 && kind < static_cast<int>(std::size(EclipseKindSources))
+                                 ? TLunarForm::tr(EclipseKindSources[kind])
+                                 : QString();
+    return LocaleDateTimeText(fullMoon.Instant, QStringLiteral("HH:mm:ss")) +
+           kindText.toStdString();
+}
+
+std::string BlueMoonFieldText(const TMoonView& View, const TFormatSettings& Settings) {
+    const std::string english = BlueMoonText(View, Settings);
+    if (!InterfaceTranslated()) return english;
+    return LocaleDateTimeText(View.NextBlueMoon.Get(), QStringLiteral("HH:mm"));
+}
+
+std::string SeasonFieldText(const TMoonView& View, TSeason Season,
+                            const TFormatSettings& Settings) {
+    const std::string english = SeasonText(View, Season, Settings);
+    if (!InterfaceTranslated()) return english;
+    return LocaleDateTimeText(View.Seasons.at(Season).Get(), QStringLiteral("HH:mm"));
 }
 
 }  // namespace
@@ -148,7 +251,7 @@ TLunarForm::TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidge
     : QWidget(Parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint),
       day_(Day),
       converter_(Converter) {
-    setWindowTitle(QStringLiteral("Moon/Seasons..."));
+    setWindowTitle(tr("Moon/Seasons..."));
     // MS Sans Serif 8 point (11 pixels at 96 dpi).
     setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(191, 373);
@@ -157,6 +260,10 @@ TLunarForm::TLunarForm(const QWidget* Converter, const ConverterDay& Day, QWidge
     CreateMoonGroup();
     CreateSeasonsGroup();
     WidenForReadableFields();
+    RetranslateUi();
+    for (QWidget* container : {static_cast<QWidget*>(this), static_cast<QWidget*>(GroupBox1),
+                               static_cast<QWidget*>(GroupBox2), static_cast<QWidget*>(GroupBox3)})
+        KeepMirrored(container);
     FormCreate();
 }
 
@@ -180,65 +287,50 @@ void TLunarForm::WidenForReadableFields() {
 }
 
 void TLunarForm::CreateTimeGroup() {
-    GroupBox2 = new QGroupBox(QStringLiteral("Current time : "), this);
+    GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(2, 5, 186, 48);
 
     TimeEdit = new QLineEdit(GroupBox2);
     TimeEdit->setObjectName(QStringLiteral("TimeEdit"));
     TimeEdit->setGeometry(14, 18, 35, EditHeight);
-    TimeEdit->setToolTip(QStringLiteral("hh:mm"));
     TimeEdit->setInputMask(TimeInputMask(TimeSeparatorChar()));
 
-    NowBtn = new QPushButton(ImageListIcon(8), QStringLiteral("Now"), GroupBox2);
+    NowBtn = new QPushButton(ImageListIcon(8), QString(), GroupBox2);
     NowBtn->setObjectName(QStringLiteral("NowBtn"));
     NowBtn->setGeometry(55, 16, 55, 26);
-    NowBtn->setToolTip(QStringLiteral("<<< Paste current time"));
     connect(NowBtn, &QPushButton::clicked, this, [this] { NowBtnClick(); });
 
-    SetBtn = new QPushButton(ConvertGlyph(), QStringLiteral("Update"), GroupBox2);
+    SetBtn = new QPushButton(ConvertGlyph(), QString(), GroupBox2);
     SetBtn->setObjectName(QStringLiteral("SetBtn"));
     SetBtn->setGeometry(116, 16, 65, 26);
-    SetBtn->setToolTip(QStringLiteral("Update astronomical data"));
     connect(SetBtn, &QPushButton::clicked, this,
             [this] { RunReportingErrors([this] { SetBtnClick(); }); });
 }
 
 void TLunarForm::CreateMoonGroup() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Moon : "), this);
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(2, 59, 187, 194);
 
-    PhaseEdit =
-        LabelledEdit(GroupBox1, QStringLiteral("Phase"),
-                     QStringLiteral("percentage of the moon surface illuminated"), 70, 16, 40);
-    AgeMoonEdit = LabelledEdit(GroupBox1, QStringLiteral("Moon's age"), QStringLiteral("in days"),
-                               70, 41, 40);
-    LunationEdit =
-        LabelledEdit(GroupBox1, QStringLiteral("Lunation n°"),
-                     QStringLiteral("count of the new moons since January 1st, 1923"), 70, 66, 40);
+    PhaseEdit = LabelledEdit(GroupBox1, QString(), QString(), 70, 16, 40);
+    AgeMoonEdit = LabelledEdit(GroupBox1, QString(), QString(), 70, 41, 40);
+    LunationEdit = LabelledEdit(GroupBox1, QString(), QString(), 70, 66, 40);
     // The four rows below the picture reach from their widest label to the group's inner
     // edge: wider than the 110 pixels the window was drawn with, so that an eclipse such as
     // "Jan 21 2000 04:45:02 (Total)" shows whole.
-    const QString diameter = QStringLiteral("Diameter"), distance = QStringLiteral("Distance"),
-                  eclipse = QStringLiteral("Next eclipse "),
-                  blueMoon = QStringLiteral("Blue moon ");
+    const QString diameter = Tr(FieldTexts[3].caption), distance = Tr(FieldTexts[4].caption),
+                  eclipse = Tr(FieldTexts[5].caption), blueMoon = Tr(FieldTexts[6].caption);
     const QFontMetrics narrow(FieldFont());
     int labels = 0;
     for (const QString& caption : {diameter, distance, eclipse, blueMoon})
         labels = std::max(labels, narrow.horizontalAdvance(caption));
     const int left = std::min(70, GroupInnerLeft + labels + LabelGap);
     const int width = GroupInnerRight - left;
-    DiameterEdit =
-        LabelledEdit(GroupBox1, diameter, QStringLiteral("in angular seconds (1/3600 degrees)"),
-                     left, 90, width);
-    DistanceEdit =
-        LabelledEdit(GroupBox1, distance, QStringLiteral("in kilometers"), left, 115, width);
-    EclipseEdit =
-        LabelledEdit(GroupBox1, eclipse, QStringLiteral("date and time of the next lunar eclipse"),
-                     left, 140, width);
-    BlueMoonEdit = LabelledEdit(
-        GroupBox1, blueMoon, QStringLiteral("the second full moon in one month"), left, 164, width);
+    DiameterEdit = LabelledEdit(GroupBox1, diameter, QString(), left, 90, width);
+    DistanceEdit = LabelledEdit(GroupBox1, distance, QString(), left, 115, width);
+    EclipseEdit = LabelledEdit(GroupBox1, eclipse, QString(), left, 140, width);
+    BlueMoonEdit = LabelledEdit(GroupBox1, blueMoon, QString(), left, 164, width);
 
     // As stored with the window: 64 pixels, colour, unturned, no landing-site mark, and a
     // fixed date (1 January 2000) that the first update replaces.
@@ -258,23 +350,48 @@ void TLunarForm::CreateMoonGroup() {
     MoonPhaser->SetRotation(rot_none);
     MoonPhaser->SetShowApollo11(false);
     MoonPhaser->SetMoonStyle(msColor);
-    MoonPhaser->setToolTip(FirstMoonHint);
     MoonPhaser->installEventFilter(this);
 }
 
 void TLunarForm::CreateSeasonsGroup() {
-    GroupBox3 = new QGroupBox(QStringLiteral("Seasons : "), this);
+    GroupBox3 = new QGroupBox(this);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(2, 254, 187, 116);
-    const QString hint = QStringLiteral("Starting dates");
-    WinterEdit = LabelledEdit(GroupBox3, QStringLiteral("Winter"), hint, 59, 17, 121);
-    SpringEdit = LabelledEdit(GroupBox3, QStringLiteral("Spring"), hint, 59, 40, 121);
-    SummerEdit = LabelledEdit(GroupBox3, QStringLiteral("Summer"), hint, 59, 63, 121);
-    AutomnEdit = LabelledEdit(GroupBox3, QStringLiteral("Autumn"), hint, 59, 86, 121);
+    WinterEdit = LabelledEdit(GroupBox3, QString(), QString(), 59, 17, 121);
+    SpringEdit = LabelledEdit(GroupBox3, QString(), QString(), 59, 40, 121);
+    SummerEdit = LabelledEdit(GroupBox3, QString(), QString(), 59, 63, 121);
+    AutomnEdit = LabelledEdit(GroupBox3, QString(), QString(), 59, 86, 121);
     NameFields({{WinterEdit, "WinterEdit"},
                 {SpringEdit, "SpringEdit"},
                 {SummerEdit, "SummerEdit"},
                 {AutomnEdit, "AutomnEdit"}});
+}
+
+void TLunarForm::RetranslateUi() {
+    setWindowTitle(tr("Moon/Seasons..."));
+    GroupBox2->setTitle(tr("Current time : "));
+    TimeEdit->setToolTip(tr("hh:mm"));
+    NowBtn->setText(tr("Now"));
+    NowBtn->setToolTip(tr("<<< Paste current time"));
+    SetBtn->setText(tr("Update"));
+    SetBtn->setToolTip(tr("Update astronomical data"));
+    GroupBox1->setTitle(tr("Moon : "));
+    GroupBox3->setTitle(tr("Seasons : "));
+    for (const FieldText& field : FieldTexts) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field.name));
+        if (!edit) continue;
+        edit->setToolTip(tr(field.hint));
+        if (QLabel* label = EditLabel(edit)) SetCaption(label, edit, tr(field.caption));
+    }
+    MoonPhaser->setToolTip(rotated_ ? RotationHint(MoonPhaser->Rotation()) : tr(FirstMoonHint));
+}
+
+void TLunarForm::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    // The fields again, with the dates as the new language writes them.
+    if (lastView_) IgnoringErrors([this] { ShowMoonView(*lastView_, lastText_); });
 }
 
 void TLunarForm::PlaceBesideConverter() {
@@ -324,12 +441,14 @@ void TLunarForm::SetBtnClick() {
     const TFormatSettings& settings = FormatSettings;
     TDateTime x = 0;
     if (!TryLunarInstant(text, x, settings)) {
-        MessageBox(
-            QStringLiteral("Please, note that ") + Q(text) + QStringLiteral(" is an invalid date."),
-            WrongDateCaption, MsgIcon::Information);
+        MessageBox(tr("Please, note that %1 is an invalid date.").arg(Isolated(Q(text))),
+                   WrongDateCaption(), MsgIcon::Information);
         x = Now();
     }
-    ShowMoonView(MoonViewAt(x, year), Q(text));
+    const TMoonView view = MoonViewAt(x, year);
+    ShowMoonView(view, Q(text));
+    lastView_ = view;
+    lastText_ = Q(text);
 }
 
 void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
@@ -351,14 +470,15 @@ void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
         moon[2].second = LunationText(View);
         moon[3].second = DiameterText(View, settings);
         moon[4].second = DistanceText(View, settings);
-        moon[5].second = EclipseText(View, settings);
-        moon[6].second = BlueMoonText(View, settings);
+        moon[5].second = EclipseFieldText(View, settings);
+        moon[6].second = BlueMoonFieldText(View, settings);
         phaseAngle = View.PhaseAngle.Get();
     } catch (const EConvertError&) {
         // The next full moon or blue moon after 31 December 9999 has no date to show.
-        MessageBox(QStringLiteral("Please, note that the Moon and seasons of ") + Text +
-                       QStringLiteral(" reach past the year 9999 and cannot be shown."),
-                   WrongDateCaption, MsgIcon::Information);
+        MessageBox(tr("Please, note that the Moon and seasons of %1 reach past the year 9999 "
+                      "and cannot be shown.")
+                       .arg(Isolated(Text)),
+                   WrongDateCaption(), MsgIcon::Information);
         return;
     }
     std::array<std::pair<QLineEdit*, std::string>, 4> seasons = {
@@ -367,7 +487,7 @@ void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
     try {
         const TSeason order[] = {seWinter, seSpring, seSummer, seAutumn};
         for (std::size_t i = 0; i < seasons.size(); ++i)
-            seasons[i].second = SeasonText(View, order[i], settings);
+            seasons[i].second = SeasonFieldText(View, order[i], settings);
     } catch (...) {
         seasonsError = std::current_exception();
     }
@@ -380,6 +500,7 @@ void TLunarForm::ShowMoonView(const TMoonView& View, const QString& Text) {
 void TLunarForm::MoonPhaserClick() {
     const auto next = static_cast<TRotate>((MoonPhaser->Rotation() + 1) % 4);
     MoonPhaser->SetRotation(next);
+    rotated_ = true;
     MoonPhaser->setToolTip(RotationHint(next));
 }
 

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
+#include "almanac/moon_view.h"
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 
@@ -22,7 +24,6 @@ class QPushButton;
 namespace almanix {
 
 class TMoon;
-struct TMoonView;
 
 class TLunarForm : public QWidget {
     Q_OBJECT
@@ -61,12 +62,15 @@ signals:
 protected:
     void hideEvent(QHideEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // A change of language writes every caption and hint, and the fields, again.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateTimeGroup();
     void CreateMoonGroup();
     void CreateSeasonsGroup();
     void WidenForReadableFields();
+    void RetranslateUi();
     // Places the window beside the converter and fills it.
     void FormCreate();
     // Left edge at the converter's left edge plus its width, top at the converter's top.
@@ -98,6 +102,9 @@ private:
     QLineEdit* SummerEdit;
     QLineEdit* AutomnEdit;
 
+    bool rotated_ = false;  // the picture has been clicked: its hint names the location
+    std::optional<TMoonView> lastView_;
+    QString lastText_;
     ConverterDay day_;
     const QWidget* converter_;
 };

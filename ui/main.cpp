@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
@@ -108,8 +109,16 @@ int main(int argc, char* argv[]) {
     const bool takeScreenshots = screenshot > 0 && screenshot + 1 < options.size();
 
     try {
-        // The Sun and Moon window's place between runs (~/.config/Almanix/Almanix.conf).
+        // The Sun and Moon window's place and the interface language between runs
+        // (~/.config/Almanix/Almanix.conf).
         QSettings settings(QStringLiteral("Almanix"), QStringLiteral("Almanix"));
+        // The language: hidden option --language CODE (the documentation's pictures), else
+        // the user's choice, else the system's. The screenshots leave the user's choice aside.
+        QString language = takeScreenshots ? QString() : SavedLanguage(settings);
+        if (const qsizetype i = options.indexOf(QStringLiteral("--language"));
+            i > 0 && i + 1 < options.size())
+            language = options[i + 1];
+        InstallLanguage(language);
         // The windows in their order of creation; the converter stays hidden until the
         // splash, started by its timer, shows it.
         TMainForm mainForm;
@@ -119,6 +128,7 @@ int main(int argc, char* argv[]) {
         // F1 in the About box opens the help on the About box's page.
         InstallContextHelp(toolWindows.InfoForm, AboutHelpContext);
         mainForm.AttachToolWindows(toolWindows);
+        if (!takeScreenshots) mainForm.AttachSettings(&settings);
 
         if (takeScreenshots)
             TakeScreenshots(mainForm, options[screenshot + 1]);

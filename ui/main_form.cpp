@@ -1,6 +1,7 @@
 #include "ui/main_form.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -18,12 +19,15 @@
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
+#include "almanac/native_dates.h"
+#include "rtl/date_format.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "ui/all_calendars.h"
 #include "ui/calendar_form.h"
 #include "ui/chinese_panel.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/locale_settings.h"
 #include "ui/controls/message_box.h"
 #include "ui/gregorian_panel.h"
@@ -39,29 +43,34 @@ namespace almanix {
 
 namespace {
 
-const QString WrongDateCaption = QStringLiteral("Wrong date !");
+// The line of native dates under a panel, and the room each takes.
+constexpr int NativeLineHeight = 21;
+constexpr int NativeLineStep = NativeLineHeight + 4;
+
 // The two sentences of each message are parted by a line feed and a carriage return, in
 // that order.
-const QString GregorianInvalid =
-    QStringLiteral("Please, note that Gregorian date is invalid.\n\rPlease, check this out.");
-const QString JewishInvalid =
-    QStringLiteral("Please, note this Jewish date is invalid.\n\rPlease, check this out.");
-const QString ChineseInvalid =
-    QStringLiteral("Please, note this Chinese date is invalid.\n\rPlease, check this out.");
+const char* const GregorianInvalid =
+    QT_TRANSLATE_NOOP("almanix::TMainForm",
+                      "Please, note that Gregorian date is invalid.\n\rPlease, check this out.");
+const char* const JewishInvalid = QT_TRANSLATE_NOOP(
+    "almanix::TMainForm", "Please, note this Jewish date is invalid.\n\rPlease, check this out.");
+const char* const ChineseInvalid = QT_TRANSLATE_NOOP(
+    "almanix::TMainForm", "Please, note this Chinese date is invalid.\n\rPlease, check this out.");
 // A day outside the years of another panel's field: showing it would clamp that year and
 // show a wrong date.
-const QString Unshowable = QStringLiteral(
-    "Please, note that this date lies outside the years the converter shows.\n\r"
-    "Please, check this out.");
+const char* const Unshowable =
+    QT_TRANSLATE_NOOP("almanix::TMainForm",
+                      "Please, note that this date lies outside the years the converter shows.\n\r"
+                      "Please, check this out.");
 
 // The date a panel describes; when it cannot be read, the box "Wrong date !" with
 // InvalidText and, once it is dismissed, the current local date and time.
 template <class F>
-TDateTime DateOrNow(F&& readPanel, const QString& invalidText) {
+TDateTime DateOrNow(F&& readPanel, const char* invalidText) {
     try {
         return readPanel();
     } catch (const std::exception&) {
-        MessageBox(invalidText, WrongDateCaption, MsgIcon::Information);
+        MessageBox(TMainForm::tr(invalidText), WrongDateCaption(), MsgIcon::Information);
         return Now();
     }
 }
@@ -77,7 +86,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     LoadFormatSettings(QLocale::system());
 
     client_ = new QWidget(this);
-    client_->setFixedSize(304, 354);
+    // The panels' 354 pixels and the two lines of native dates below the Chinese and Jewish
+    // panels.
+    client_->setFixedSize(304, 354 + 2 * NativeLineStep);
     setCentralWidget(client_);
 
     CreateActions();
@@ -86,7 +97,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreatePanels();
     CreateTimers();
     SetTabOrder();
+    RetranslateUi();
 
+    KeepMirrored(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();  // the final size now, not at the first showing: the tool windows place
                    // themselves beside the converter before it is shown
@@ -149,83 +162,128 @@ void TMainForm::AnnounceDay() {
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
+namespace {
+
+// The texts of the actions, tool buttons and menus, by object name, in the interface's
+// language (RetranslateUi). A hint of nullptr leaves the tool tip to Qt (the caption).
+struct CaptionAndHint {
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+const CaptionAndHint ActionTexts[] = {
+    {"CopyAll", QT_TRANSLATE_NOOP("almanix::TMainForm", "Cop&y all calendars"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Copy all calendars dates")},
+    {"CurrentDate", QT_TRANSLATE_NOOP("almanix::TMainForm", "Current &date"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Current date")},
+    {"FillGnuYear", QT_TRANSLATE_NOOP("almanix::TMainForm", "New &Year"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Christian New Year")},
+    {"FillEaster", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Easter date"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Easter date")},
+    {"PalmSunday", QT_TRANSLATE_NOOP("almanix::TMainForm", "Palm Sunday"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Palm Sunday")},
+    {"Whitsun", QT_TRANSLATE_NOOP("almanix::TMainForm", "Whitsun"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Whitsun")},
+    {"AllSaintsDay", QT_TRANSLATE_NOOP("almanix::TMainForm", "All Saints' Day"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "All Saints' Day")},
+    {"FillXmas", QT_TRANSLATE_NOOP("almanix::TMainForm", "Christ&mas"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Xmas")},
+    {"FillPesach", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Pesach date"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Pesach date")},
+    {"FillJeNuYear", QT_TRANSLATE_NOOP("almanix::TMainForm", "Ne&w Year"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Jewish New Year")},
+    {"ToolCalendar", QT_TRANSLATE_NOOP("almanix::TMainForm", "Cale&ndar..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "View the calendar")},
+    {"ToolMoon", QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons info")},
+    {"ToolSky", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Sun and Moon..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Sunrise, sunset, twilight and the Moon at a place")},
+    {"HelpContent", QT_TRANSLATE_NOOP("almanix::TMainForm", "Con&tents..."), nullptr},
+    {"ExitApp", QT_TRANSLATE_NOOP("almanix::TMainForm", "E&xit"),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Exit Almanix")},
+    {"Print1", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Print calendars..."), nullptr},
+    {"PrintSetup1", QT_TRANSLATE_NOOP("almanix::TMainForm", "P&rint Setup..."), nullptr},
+    {"About1", QT_TRANSLATE_NOOP("almanix::TMainForm", "&About..."), nullptr},
+    {"Almanixhomepage1", QT_TRANSLATE_NOOP("almanix::TMainForm", "Almanix &home page..."), nullptr},
+    {"Cut1", QT_TRANSLATE_NOOP("almanix::TMainForm", "Cu&t"), nullptr},
+    {"Copy1", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Copy"), nullptr},
+    {"Paste1", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Paste"), nullptr},
+};
+const CaptionAndHint ButtonTexts[] = {
+    {"CalBtn", QT_TRANSLATE_NOOP("almanix::TMainForm", "Cale&ndar..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "View/Hide the calendar")},
+    {"AstroBtn", QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons info")},
+    {"SkyBtn", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Sun and Moon..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "View/Hide the Sun and Moon at a place")},
+};
+const CaptionAndHint MenuTexts[] = {
+    {"FileMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&File"), nullptr},
+    {"EditMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Edit"), nullptr},
+    {"ViewMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&View"), nullptr},
+    {"LanguageMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Language"), nullptr},
+    {"FillMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Fill in..."), nullptr},
+    {"GregorianMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Gregorian calendar"), nullptr},
+    {"JewishMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Jewish calendar"), nullptr},
+    {"ToolsMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Tools"), nullptr},
+    {"HelpMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Help"), nullptr},
+};
+
+// The languages of View > Language: the system's choice, then each language by its own name.
+struct LanguageEntry {
+    const char* code;
+    const char* name;
+};
+const LanguageEntry LanguageEntries[] = {
+    {"", nullptr},
+    {EnglishLanguage, "English"},
+    {SimplifiedChineseLanguage, "简体中文"},
+    {TraditionalChineseLanguage, "繁體中文"},
+    {HebrewLanguage, "עברית"},
+};
+
+}  // namespace
+
 void TMainForm::CreateActions() {
     struct ActionRow {
         QAction*& action;
         const char* name;
-        const char* caption;
-        const char* hint;
         QKeySequence shortcut;
         int icon;
         void (TMainForm::*handler)();
     };
     const ActionRow rows[] = {
-        {CopyAll, "CopyAll", "Cop&y all calendars", "Copy all calendars dates",
-         QKeySequence(Qt::CTRL | Qt::Key_Y), 2, &TMainForm::CopyAllExecute},
-        {CurrentDate, "CurrentDate", "Current &date", "Current date",
-         QKeySequence(Qt::CTRL | Qt::Key_D), 8, &TMainForm::CurrentDateExecute},
+        {CopyAll, "CopyAll", QKeySequence(Qt::CTRL | Qt::Key_Y), 2, &TMainForm::CopyAllExecute},
+        {CurrentDate, "CurrentDate", QKeySequence(Qt::CTRL | Qt::Key_D), 8,
+         &TMainForm::CurrentDateExecute},
         // Ctrl+Y belongs to CopyAll; the New Year entry only shows it (see CreateMenus).
-        {FillGnuYear,
-         "FillGnuYear",
-         "New &Year",
-         "Christian New Year",
-         {},
-         14,
-         &TMainForm::FillGnuYearExecute},
-        {FillEaster, "FillEaster", "&Easter date", "Easter date",
-         QKeySequence(Qt::CTRL | Qt::Key_E), 16, &TMainForm::FillEasterExecute},
-        {PalmSunday,
-         "PalmSunday",
-         "Palm Sunday",
-         "Palm Sunday",
-         {},
-         15,
-         &TMainForm::PalmSundayExecute},
-        {Whitsun, "Whitsun", "Whitsun", "Whitsun", {}, 7, &TMainForm::WhitsunExecute},
-        {AllSaintsDay,
-         "AllSaintsDay",
-         "All Saints' Day",
-         "All Saints' Day",
-         {},
-         18,
-         &TMainForm::AllSaintsDayExecute},
-        {FillXmas, "FillXmas", "Christ&mas", "Xmas", QKeySequence(Qt::CTRL | Qt::Key_M), 17,
-         &TMainForm::FillXmasExecute},
-        {FillPesach, "FillPesach", "&Pesach date", "Pesach date",
-         QKeySequence(Qt::CTRL | Qt::Key_P), 9, &TMainForm::FillPesachExecute},
-        {FillJeNuYear, "FillJeNuYear", "Ne&w Year", "Jewish New Year",
-         QKeySequence(Qt::CTRL | Qt::Key_W), 13, &TMainForm::FillJeNuYearExecute},
-        {ToolCalendar, "ToolCalendar", "Cale&ndar...", "View the calendar",
-         QKeySequence(Qt::CTRL | Qt::Key_N), 5, &TMainForm::ToolCalendarExecute},
-        {ToolMoon, "ToolMoon", "Moon/Seasons...", "Moon/Seasons info",
-         QKeySequence(Qt::CTRL | Qt::Key_O), 11, &TMainForm::ToolMoonExecute},
-        {ToolSky,
-         "ToolSky",
-         "&Sun and Moon...",
-         "Sunrise, sunset, twilight and the Moon at a place",
-         {},
-         12,
-         &TMainForm::ToolSkyExecute},
-        {HelpContent, "HelpContent", "Con&tents...", "", QKeySequence(Qt::Key_F1), 10,
-         &TMainForm::HelpContentExecute},
-        {ExitApp, "ExitApp", "E&xit", "Exit Almanix", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X),
-         4, &TMainForm::ExitAppExecute},
+        {FillGnuYear, "FillGnuYear", {}, 14, &TMainForm::FillGnuYearExecute},
+        {FillEaster, "FillEaster", QKeySequence(Qt::CTRL | Qt::Key_E), 16,
+         &TMainForm::FillEasterExecute},
+        {PalmSunday, "PalmSunday", {}, 15, &TMainForm::PalmSundayExecute},
+        {Whitsun, "Whitsun", {}, 7, &TMainForm::WhitsunExecute},
+        {AllSaintsDay, "AllSaintsDay", {}, 18, &TMainForm::AllSaintsDayExecute},
+        {FillXmas, "FillXmas", QKeySequence(Qt::CTRL | Qt::Key_M), 17, &TMainForm::FillXmasExecute},
+        {FillPesach, "FillPesach", QKeySequence(Qt::CTRL | Qt::Key_P), 9,
+         &TMainForm::FillPesachExecute},
+        {FillJeNuYear, "FillJeNuYear", QKeySequence(Qt::CTRL | Qt::Key_W), 13,
+         &TMainForm::FillJeNuYearExecute},
+        {ToolCalendar, "ToolCalendar", QKeySequence(Qt::CTRL | Qt::Key_N), 5,
+         &TMainForm::ToolCalendarExecute},
+        {ToolMoon, "ToolMoon", QKeySequence(Qt::CTRL | Qt::Key_O), 11, &TMainForm::ToolMoonExecute},
+        {ToolSky, "ToolSky", {}, 12, &TMainForm::ToolSkyExecute},
+        {HelpContent, "HelpContent", QKeySequence(Qt::Key_F1), 10, &TMainForm::HelpContentExecute},
+        {ExitApp, "ExitApp", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), 4,
+         &TMainForm::ExitAppExecute},
         // Menu entries of their own.
-        {Print1, "Print1", "&Print calendars...", "", {}, 19, &TMainForm::Print1Click},
-        {PrintSetup1, "PrintSetup1", "P&rint Setup...", "", {}, -1, &TMainForm::PrintSetup1Click},
-        {About1, "About1", "&About...", "", {}, 23, &TMainForm::About1Click},
-        {Almanixhomepage1,
-         "Almanixhomepage1",
-         "Almanix &home page...",
-         "",
-         {},
-         22,
-         &TMainForm::Almanixhomepage1Click},
+        {Print1, "Print1", {}, 19, &TMainForm::Print1Click},
+        {PrintSetup1, "PrintSetup1", {}, -1, &TMainForm::PrintSetup1Click},
+        {About1, "About1", {}, 23, &TMainForm::About1Click},
+        {Almanixhomepage1, "Almanixhomepage1", {}, 22, &TMainForm::Almanixhomepage1Click},
     };
     for (const ActionRow& row : rows) {
-        row.action = new QAction(QString::fromUtf8(row.caption), this);
+        row.action = new QAction(this);
         row.action->setObjectName(QLatin1String(row.name));
-        row.action->setToolTip(QString::fromUtf8(row.hint));
         row.action->setShortcut(row.shortcut);
         // The keys work from the tool windows too; a modal dialog (the splash, the About box,
         // a message box) still blocks them.
@@ -241,21 +299,19 @@ void TMainForm::CreateActions() {
     struct EditRow {
         QAction*& action;
         const char* name;
-        const char* caption;
         QKeySequence shortcut;
         int icon;
         void (*operation)(QLineEdit*);
     };
     const EditRow editRows[] = {
-        {cutAction_, "Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X), 0,
-         [](QLineEdit* e) { e->cut(); }},
-        {copyAction_, "Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C), 1,
+        {cutAction_, "Cut1", QKeySequence(Qt::CTRL | Qt::Key_X), 0, [](QLineEdit* e) { e->cut(); }},
+        {copyAction_, "Copy1", QKeySequence(Qt::CTRL | Qt::Key_C), 1,
          [](QLineEdit* e) { e->copy(); }},
-        {pasteAction_, "Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V), 6,
+        {pasteAction_, "Paste1", QKeySequence(Qt::CTRL | Qt::Key_V), 6,
          [](QLineEdit* e) { e->paste(); }},
     };
     for (const EditRow& row : editRows) {
-        row.action = new QAction(ImageListIcon(row.icon), QString::fromUtf8(row.caption), this);
+        row.action = new QAction(ImageListIcon(row.icon), QString(), this);
         row.action->setObjectName(QLatin1String(row.name));
         row.action->setShortcut(row.shortcut);
         const auto operation = row.operation;
@@ -265,44 +321,116 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    const auto addMenu = [](auto* Parent, const char* Name) {
+        QMenu* menu = Parent->addMenu(QString());
+        menu->setObjectName(QLatin1String(Name));
+        return menu;
+    };
+    QMenu* file = addMenu(menuBar(), "FileMenu");
     file->addAction(Print1);
     file->addAction(PrintSetup1);
     file->addSeparator();
     file->addAction(ExitApp);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = addMenu(menuBar(), "EditMenu");
     edit->addAction(cutAction_);
     edit->addAction(copyAction_);
     edit->addAction(pasteAction_);
     edit->addSeparator();
     edit->addAction(CopyAll);
 
-    QMenu* fill = menuBar()->addMenu(QStringLiteral("&Fill in..."));
+    QMenu* view = addMenu(menuBar(), "ViewMenu");
+    QMenu* language = addMenu(view, "LanguageMenu");
+    languageGroup_ = new QActionGroup(this);
+    for (const LanguageEntry& entry : LanguageEntries) {
+        QAction* choice =
+            language->addAction(entry.name ? QString::fromUtf8(entry.name) : QString());
+        choice->setObjectName(QStringLiteral("Language_") +
+                              (*entry.code ? QLatin1String(entry.code) : QLatin1String("System")));
+        choice->setData(QString::fromLatin1(entry.code));
+        choice->setCheckable(true);
+        languageGroup_->addAction(choice);
+        if (!*entry.code) language->addSeparator();
+        connect(choice, &QAction::triggered, this,
+                [this, choice] { ChooseLanguage(choice->data().toString()); });
+    }
+
+    QMenu* fill = addMenu(menuBar(), "FillMenu");
     fill->addAction(CurrentDate);
     fill->addSeparator();
-    QMenu* gregorian = fill->addMenu(QStringLiteral("&Gregorian calendar"));
+    QMenu* gregorian = addMenu(fill, "GregorianMenu");
     // The New Year entry shows Ctrl+Y like the Copy entry, but the key runs the copy only:
     // a second binding would make Qt treat the key as ambiguous and run neither.
-    auto* newYearEntry = new QAction(FillGnuYear->icon(),
-                                     FillGnuYear->text() + QStringLiteral("\tCtrl+Y"), gregorian);
-    newYearEntry->setObjectName(QStringLiteral("FillGnuYearEntry"));
-    connect(newYearEntry, &QAction::triggered, FillGnuYear, &QAction::trigger);
-    gregorian->addAction(newYearEntry);
+    newYearEntry_ = new QAction(FillGnuYear->icon(), QString(), gregorian);
+    newYearEntry_->setObjectName(QStringLiteral("FillGnuYearEntry"));
+    connect(newYearEntry_, &QAction::triggered, FillGnuYear, &QAction::trigger);
+    gregorian->addAction(newYearEntry_);
     gregorian->addActions({FillEaster, PalmSunday, Whitsun, AllSaintsDay, FillXmas});
-    QMenu* jewish = fill->addMenu(QStringLiteral("&Jewish calendar"));
+    QMenu* jewish = addMenu(fill, "JewishMenu");
     jewish->addActions({FillJeNuYear, FillPesach});
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* tools = addMenu(menuBar(), "ToolsMenu");
     tools->addActions({ToolCalendar, ToolMoon, ToolSky});
 
     // The menu bar would show the Help icon instead of the caption, so the caption goes alone.
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = addMenu(menuBar(), "HelpMenu");
     help->addActions({HelpContent, About1, Almanixhomepage1});
 
     // Shortcuts work while the window is active, whether a menu has been opened or not.
     addActions({CopyAll, CurrentDate, FillEaster, FillXmas, FillPesach, FillJeNuYear, ToolCalendar,
                 ToolMoon, HelpContent, ExitApp, cutAction_, copyAction_, pasteAction_});
+}
+
+void TMainForm::RetranslateUi() {
+    for (const CaptionAndHint& row : ActionTexts) {
+        auto* action = findChild<QAction*>(QLatin1String(row.name));
+        if (!action) continue;
+        action->setText(tr(row.caption));
+        action->setToolTip(row.hint ? tr(row.hint) : QString());
+    }
+    for (const CaptionAndHint& row : ButtonTexts) {
+        auto* button = findChild<QToolButton*>(QLatin1String(row.name));
+        if (!button) continue;
+        button->setText(tr(row.caption));
+        button->setToolTip(tr(row.hint));
+    }
+    for (const CaptionAndHint& row : MenuTexts)
+        if (auto* menu = findChild<QMenu*>(QLatin1String(row.name)))
+            menu->setTitle(tr(row.caption));
+    newYearEntry_->setText(FillGnuYear->text() + QStringLiteral("\tCtrl+Y"));
+    for (QAction* choice : languageGroup_->actions()) {
+        if (choice->data().toString().isEmpty())
+            choice->setText(tr("System", "the language of the desktop"));
+        choice->setChecked(choice->data().toString() == LanguageChoice());
+    }
+    ShowTitleDate();
+    CNative->setToolTip(tr("The Chinese date in Chinese characters"));
+    JeNative->setToolTip(tr("The Jewish date in Hebrew letters"));
+    if (nativeDay_) ShowNativeDates(*nativeDay_);  // Simplified or Traditional characters
+}
+
+void TMainForm::ChooseLanguage(const QString& Code) {
+    InstallLanguage(Code);
+    if (settings_) SaveLanguage(*settings_, Code);
+}
+
+void TMainForm::SetTitleDate(TDateTime Day) {
+    titleDate_ = Day;
+    hasTitleDate_ = true;
+    ShowTitleDate();
+}
+
+void TMainForm::ShowTitleDate() {
+    if (!hasTitleDate_) return;
+    if (!InterfaceTranslated()) {
+        // "Almanix Jan 05 2002": the splash has set the short date pattern.
+        setWindowTitle(QStringLiteral("Almanix ") + QString::fromStdString(DateToStr(titleDate_)));
+        return;
+    }
+    const QLocale locale = InterfaceLocale();
+    setWindowTitle(QStringLiteral("Almanix ") +
+                   Isolated(locale.toString(DateTimeToQDate(titleDate_),
+                                            LongDateFormatWithoutWeekday(locale))));
 }
 
 void TMainForm::CreateToolBars() {
@@ -327,21 +455,19 @@ void TMainForm::CreateToolBars() {
     ToolBar1->addActions({FillPesach, FillJeNuYear});
     ToolBar1->addSeparator();
 
-    auto addTwoState = [this](const char* name, int icon, const char* hint, const char* caption) {
+    auto addTwoState = [this](const char* name, int icon) {
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(QLatin1String(name));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setIcon(ImageListIcon(icon));
-        button->setText(QString::fromUtf8(caption));
-        button->setToolTip(QString::fromUtf8(hint));
         button->setFocusPolicy(Qt::NoFocus);
         ToolBar1->addWidget(button);
         return button;
     };
-    CalBtn = addTwoState("CalBtn", 5, "View/Hide the calendar", "Cale&ndar...");
-    AstroBtn = addTwoState("AstroBtn", 11, "Moon/Seasons info", "Moon/Seasons...");
-    SkyBtn = addTwoState("SkyBtn", 12, "View/Hide the Sun and Moon at a place", "&Sun and Moon...");
+    CalBtn = addTwoState("CalBtn", 5);
+    AstroBtn = addTwoState("AstroBtn", 11);
+    SkyBtn = addTwoState("SkyBtn", 12);
     // Buttons of 22 x 22 pixels, so that all of them fit the width of the window.
     for (QToolButton* button : ToolBar1->findChildren<QToolButton*>()) button->setFixedSize(22, 22);
     connect(CalBtn, &QToolButton::clicked, this,
@@ -357,6 +483,23 @@ void TMainForm::CreatePanels() {
     chinese_ = new ChinesePanel(client_);
     jewish_ = new JewishPanel(client_);
     julian_ = new JulianPanel(client_);  // moving over it changes no Convert button
+
+    // The Chinese and Jewish dates as their readers write them, read-only, each under its
+    // panel; the panels below move down by the lines.
+    const auto nativeLine = [this](const char* Name, const QWidget* Above) {
+        auto* line = new QLineEdit(client_);
+        line->setObjectName(QLatin1String(Name));
+        line->setReadOnly(true);
+        line->setFocusPolicy(Qt::NoFocus);
+        line->setGeometry(Above->x() + 6, Above->geometry().bottom() + 3, Above->width() - 12,
+                          NativeLineHeight);
+        return line;
+    };
+    CNative = nativeLine("CNative", chinese_);
+    jewish_->move(jewish_->x(), jewish_->y() + NativeLineStep);
+    julian_->move(julian_->x(), julian_->y() + NativeLineStep);
+    JeNative = nativeLine("JeNative", jewish_);
+    julian_->move(julian_->x(), julian_->y() + NativeLineStep);
 
     connect(gregorian_, &ConverterPanel::convertClicked, this,
             [this] { RunReportingErrors([this] { GConvertClick(); }); });
@@ -412,6 +555,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) LoadFormatSettings(QLocale::system());
+    if (event->type() == QEvent::LanguageChange) RetranslateUi();
     QMainWindow::changeEvent(event);
 }
 
@@ -429,6 +573,7 @@ void TMainForm::FillPanelsWithToday() {
     ShowInJewishPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
+    ShowNativeDates(day);
 }
 
 // The show steps, each writing one panel from the day's view; a reckoning that failed raises
@@ -451,13 +596,30 @@ void TMainForm::ShowInChinesePanel(const TDayView& day) {
     chinese_->Show(day.Chinese.Get());
 }
 
+void TMainForm::ShowNativeDates(const TDayView& day) {
+    nativeDay_ = day;
+    // Each line on its own: a reckoning that failed, or a form that cannot be written,
+    // leaves its line empty.
+    QString chinese, jewish;
+    IgnoringErrors([&] {
+        chinese = QString::fromStdString(ChineseDateNative(
+            day.Chinese.Get(), InterfaceLanguage() == QLatin1String(TraditionalChineseLanguage)));
+    });
+    IgnoringErrors([&] {
+        const TCivilDate& j = day.Jewish.Get();
+        jewish = QString::fromStdString(JewishDateNative(j.Year, j.Month, j.Day));
+    });
+    CNative->setText(chinese);
+    JeNative->setText(jewish);
+}
+
 bool TMainForm::RefuseUnshowable(const TDayView& day) const {
     const bool showable =
         (!day.Gregorian.Ok() || gregorian_->CanShowYear(day.Gregorian.Get().Year)) &&
         (!day.Jewish.Ok() || jewish_->CanShowYear(day.Jewish.Get().Year)) &&
         (!day.Chinese.Ok() || chinese_->CanShow(day.Chinese.Get()));
     if (showable) return false;
-    MessageBox(Unshowable, WrongDateCaption, MsgIcon::Information);
+    MessageBox(tr(Unshowable), WrongDateCaption(), MsgIcon::Information);
     return true;
 }
 
@@ -470,6 +632,7 @@ bool TMainForm::GConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     ShowInJewishPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
@@ -481,6 +644,7 @@ bool TMainForm::JeConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);
     ShowInChinesePanel(day);
@@ -492,6 +656,7 @@ bool TMainForm::CConvertClick() {
     const TDayView day = DayViewOf(date);
     if (RefuseUnshowable(day)) return false;
     SetShownDate(date);
+    ShowNativeDates(day);
     chinese_->ShowYearOf(day.Chinese.Get());
     ShowInGregorianPanel(day);
     ShowInJulianPanel(day);

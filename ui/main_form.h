@@ -13,11 +13,16 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <optional>
+
+#include "almanac/day_view.h"
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 #include "ui/tool_windows.h"
 
 class QAction;
+class QActionGroup;
+class QSettings;
 class QDialog;
 class QLineEdit;
 class QTimer;
@@ -27,7 +32,6 @@ class QToolButton;
 namespace almanix {
 
 class ChinesePanel;
-struct TDayView;
 class GregorianPanel;
 class JewishPanel;
 class JulianPanel;
@@ -46,6 +50,12 @@ public:
     // day to the Moon and calendar windows and releases its toolbar buttons when they hide.
     void AttachToolWindows(const ToolWindowSet& windows);
     const ToolWindowSet& ToolWindows() const { return toolWindows_; }
+    // The settings View > Language keeps the user's choice in (null: not kept).
+    void AttachSettings(QSettings* Settings) { settings_ = Settings; }
+
+    // The title "Almanix" and Day, written as the interface's language writes dates (the
+    // splash sets it; a change of language writes it again).
+    void SetTitleDate(TDateTime Day);
 
     // The instant the panels show after the last conversion (never read back from them).
     TDateTime ShownDate() const { return shownDate_; }
@@ -84,6 +94,11 @@ private:
     void CreatePanels();
     void CreateTimers();
     void SetTabOrder();
+    // Every text of the window, menus and toolbar in the interface's language.
+    void RetranslateUi();
+    void ShowTitleDate();
+    // View > Language: installs Code ("" for the system's language) and keeps the choice.
+    void ChooseLanguage(const QString& Code);
 
     void FormCreate();
     // Sets ShownDate and announces the day.
@@ -96,6 +111,8 @@ private:
     void ShowInJewishPanel(const TDayView& day);
     void ShowInJulianPanel(const TDayView& day);
     void ShowInChinesePanel(const TDayView& day);
+    // The native forms of the day's Chinese and Jewish dates into CNative and JeNative.
+    void ShowNativeDates(const TDayView& day);
     // Whether every panel can show the day without clamping a year; if not, shows the box
     // "Wrong date !" and returns true. A reckoning that failed is left to its show step.
     bool RefuseUnshowable(const TDayView& day) const;
@@ -170,8 +187,10 @@ private:
     QAction* pasteAction_ = nullptr;
     QAction* About1 = nullptr;
     QAction* Almanixhomepage1 = nullptr;
+    QAction* newYearEntry_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
 
-    QWidget* client_ = nullptr;  // the window's client area, 304 x 354
+    QWidget* client_ = nullptr;  // the window's client area, 304 x 404 (354 and two lines)
     QToolBar* ToolBar1 = nullptr;
     QToolButton* CalBtn = nullptr;
     QToolButton* AstroBtn = nullptr;
@@ -181,11 +200,17 @@ private:
     JewishPanel* jewish_ = nullptr;
     JulianPanel* julian_ = nullptr;
     QTimer* ShowIntroFormTimer = nullptr;
+    QLineEdit* CNative = nullptr;   // "甲辰年闰四月廿九"
+    QLineEdit* JeNative = nullptr;  // "כ״ה כסלו תשפ״ה"
+    std::optional<TDayView> nativeDay_;
 
     TDateTime shownDate_ = 0;
     ConverterDay announced_;
     QDialog* introForm_ = nullptr;
     ToolWindowSet toolWindows_;
+    QSettings* settings_ = nullptr;
+    TDateTime titleDate_ = 0;
+    bool hasTitleDate_ = false;
 };
 
 }  // namespace almanix

@@ -32,6 +32,7 @@
 #include "rtl/exceptions.h"
 #include "ui/calendar_form.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/help_window.h"
 
 namespace almanix {
@@ -93,10 +94,87 @@ bool ValidZone(const QString& Id) {
 
 // The sixteen points of the compass for an azimuth from north through east.
 QString CompassPoint(Extended Azimuth) {
-    static const char* const points[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                         "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    static const char* const points[] = {QT_TRANSLATE_NOOP("almanix::SkyWindow", "N"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "NNE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "NE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "ENE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "E"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "ESE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "SE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "SSE"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "S"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "SSW"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "SW"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "WSW"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "W"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "WNW"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "NW"),
+                                         QT_TRANSLATE_NOOP("almanix::SkyWindow", "NNW")};
     const int i = static_cast<int>(std::floor(Azimuth / 22.5L + 0.5L)) % 16;
-    return QString::fromLatin1(points[(i + 16) % 16]);
+    return SkyWindow::tr(points[(i + 16) % 16], "compass point");
+}
+
+// The reasons almanac/sky and almanac/zmanim give for an event that does not happen, with
+// their number of degrees as %1.
+const char* const ReasonSources[] = {
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun is up all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun is down all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No sunrise on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No sunset on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No solar noon on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No civil dawn on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No civil dusk on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No nautical dawn on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No nautical dusk on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No astronomical dawn on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No astronomical dusk on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun stays above %1° all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun stays below %1° all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Moon is up all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Moon is down all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No moonrise on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No moonset on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "No moon transit on this day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                      "The Sun stays more than %1° below the horizon all day"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                      "The Sun does not reach %1° below the horizon this night"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                      "The Sun does not pass %1° below the horizon on this morning"),
+    QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                      "The Sun does not pass %1° below the horizon on this evening"),
+};
+
+// A reason in the interface's language; one not in the table stays as it is.
+QString ReasonText(const std::string& Reason) {
+    const QString reason = QString::fromStdString(Reason);
+    for (const char* source : ReasonSources) {
+        const QString text = QString::fromUtf8(source);
+        const qsizetype at = text.indexOf(QStringLiteral("%1"));
+        if (at < 0) {
+            if (reason == text) return SkyWindow::tr(source);
+            continue;
+        }
+        const QRegularExpression pattern(
+            QStringLiteral("^") + QRegularExpression::escape(text.left(at)) +
+            QStringLiteral("(-?[0-9.]+)") + QRegularExpression::escape(text.mid(at + 2)) +
+            QStringLiteral("$"));
+        const QRegularExpressionMatch m = pattern.match(reason);
+        if (m.hasMatch()) return SkyWindow::tr(source).arg(Isolated(m.captured(1)));
+    }
+    return reason;
+}
+
+// A number of degrees inside a hint.
+QString DegreesArg(double Degrees) {
+    return Isolated(QString::number(Degrees));
+}
+
+// A row of Form: Field and, before it, its caption (RetranslateUi writes it).
+void AddRow(QFormLayout* Form, QWidget* Field) {
+    auto* caption = new QLabel;
+    caption->setBuddy(Field);
+    Form->addRow(caption, Field);
 }
 
 QDoubleSpinBox* CoordinateEdit(const char* Name, double Limit, int Decimals, const QString& Suffix,
@@ -129,7 +207,7 @@ SkyWindowPlace DefaultSkyPlace(const std::vector<TPlace>& Places) {
 SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSettings* Settings,
                      QWidget* Parent)
     : QWidget(Parent, Qt::Tool), day_(Day), settings_(Settings), converter_(Converter) {
-    setWindowTitle(QStringLiteral("Sun and Moon"));
+    setWindowTitle(tr("Sun and Moon"));
     SetHelpContext(this, SkyHelpContext);
     setFont(PlatformFont(QStringLiteral("MS Sans Serif"), 11));
     try {
@@ -158,6 +236,7 @@ SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSetting
     CreateSunGroup();
     CreateMoonGroup();
     CreateJewishGroup();
+    RetranslateUi();
 
     MinuteTimer = new QTimer(this);
     MinuteTimer->setObjectName(QStringLiteral("MinuteTimer"));
@@ -191,8 +270,8 @@ SkyWindow::SkyWindow(const QWidget* Converter, const ConverterDay& Day, QSetting
     SetPlace(place);
     if (places_.empty())
         ShowError(
-            QStringLiteral("The time-zone table (zone1970.tab) cannot be read: type the "
-                           "place's latitude and longitude."));
+            tr("The time-zone table (zone1970.tab) cannot be read: type the "
+               "place's latitude and longitude."));
 }
 
 // The fields lose their focus while QWidget's destructor hides the window, and an editable box
@@ -202,7 +281,7 @@ SkyWindow::~SkyWindow() {
 }
 
 void SkyWindow::CreatePlaceGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Place"));
+    auto* group = new QGroupBox;
     group->setObjectName(QStringLiteral("PlaceGroup"));
     auto* form = new QFormLayout(group);
 
@@ -210,9 +289,6 @@ void SkyWindow::CreatePlaceGroup() {
     PlaceBox->setObjectName(QStringLiteral("PlaceBox"));
     PlaceBox->setEditable(true);
     PlaceBox->setInsertPolicy(QComboBox::NoInsert);
-    PlaceBox->setToolTip(
-        QStringLiteral("A city of the time-zone table: Berlin, new york, "
-                       "Europe/Berlin"));
     QStringList cities;
     std::set<QString> zones{QStringLiteral("UTC")};
     for (const TPlace& p : places_) {
@@ -232,13 +308,9 @@ void SkyWindow::CreatePlaceGroup() {
     connect(PlaceBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { CityChosen(PlaceBox->currentText()); });
 
-    LatitudeEdit = CoordinateEdit("LatitudeEdit", 90, 4, QStringLiteral("°"),
-                                  QStringLiteral("Degrees, north positive"));
-    LongitudeEdit = CoordinateEdit("LongitudeEdit", 180, 4, QStringLiteral("°"),
-                                   QStringLiteral("Degrees, east positive"));
-    ElevationEdit = CoordinateEdit("ElevationEdit", 10000, 0, QStringLiteral(" m"),
-                                   QStringLiteral("Height above sea level: a higher place sees "
-                                                  "the Sun rise earlier and set later"));
+    LatitudeEdit = CoordinateEdit("LatitudeEdit", 90, 4, QStringLiteral("°"), QString());
+    LongitudeEdit = CoordinateEdit("LongitudeEdit", 180, 4, QStringLiteral("°"), QString());
+    ElevationEdit = CoordinateEdit("ElevationEdit", 10000, 0, QString(), QString());
     for (QDoubleSpinBox* edit : {LatitudeEdit, LongitudeEdit, ElevationEdit})
         connect(edit, &QDoubleSpinBox::valueChanged, this, &SkyWindow::CoordinatesTyped);
 
@@ -246,7 +318,6 @@ void SkyWindow::CreatePlaceGroup() {
     ZoneBox->setObjectName(QStringLiteral("ZoneBox"));
     ZoneBox->setEditable(true);
     ZoneBox->setInsertPolicy(QComboBox::NoInsert);
-    ZoneBox->setToolTip(QStringLiteral("The time zone the times are written in"));
     for (const QString& zone : zones) ZoneBox->addItem(zone);
     ZoneBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     ZoneBox->completer()->setFilterMode(Qt::MatchContains);
@@ -256,127 +327,163 @@ void SkyWindow::CreatePlaceGroup() {
     connect(ZoneBox->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { ZoneChosen(ZoneBox->currentText()); });
 
-    form->addRow(QStringLiteral("City"), PlaceBox);
-    form->addRow(QStringLiteral("Latitude"), LatitudeEdit);
-    form->addRow(QStringLiteral("Longitude"), LongitudeEdit);
-    form->addRow(QStringLiteral("Elevation"), ElevationEdit);
-    form->addRow(QStringLiteral("Zone"), ZoneBox);
+    for (QWidget* field : std::initializer_list<QWidget*>{PlaceBox, LatitudeEdit, LongitudeEdit,
+                                                          ElevationEdit, ZoneBox})
+        AddRow(form, field);
+    placeGroup_ = group;
     column_->addWidget(group);
 }
 
 namespace {
 
-// A value label of a group's form, named for the tests, wide enough for the longest reason so
-// that the window keeps its size from day to day.
-QLabel* ValueLabel(QFormLayout* Form, const QString& Caption, const char* Name,
-                   const QString& Hint = QString()) {
+// A value label of a group's form, named for the tests; its caption and hint come from
+// RetranslateUi.
+QLabel* ValueLabel(QFormLayout* Form, const char* Name) {
     auto* label = new QLabel(Dash);
     label->setObjectName(QLatin1String(Name));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(
-        label->fontMetrics().horizontalAdvance(QStringLiteral("The Sun stays above -18° all day")));
-    label->setToolTip(Hint);
-    Form->addRow(Caption, label);
+    AddRow(Form, label);
     return label;
+}
+
+// The caption and hint of each value label, by object name; a hint's %1 is Degrees.
+struct RowText {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    double degrees;
+};
+constexpr double NoDegrees = -1;
+const char* const Twilight = QT_TRANSLATE_NOOP(
+    "almanix::SkyWindow", "The Sun's centre %1° below the horizon, without refraction");
+const char* const Limb =
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun's upper limb on the horizon, with refraction");
+const char* const MoonLimb = QT_TRANSLATE_NOOP(
+    "almanix::SkyWindow", "The Moon's upper limb on the horizon, with refraction and parallax");
+const char* const Depression =
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun's centre %1° below the horizon");
+const char* const Gra =
+    QT_TRANSLATE_NOOP("almanix::SkyWindow", "Seasonal hours from sunrise to sunset (GRA)");
+const char* const Mga = QT_TRANSLATE_NOOP(
+    "almanix::SkyWindow", "Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)");
+const RowText RowTexts[] = {
+    {"AstronomicalDawnText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Astronomical dawn"), Twilight,
+     18},
+    {"NauticalDawnText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Nautical dawn"), Twilight, 12},
+    {"CivilDawnText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Civil dawn"), Twilight, 6},
+    {"SunriseText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Sunrise"), Limb, NoDegrees},
+    {"NoonText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Solar noon"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Sun on the meridian"), NoDegrees},
+    {"SunsetText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Sunset"), Limb, NoDegrees},
+    {"CivilDuskText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Civil dusk"), Twilight, 6},
+    {"NauticalDuskText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Nautical dusk"), Twilight, 12},
+    {"AstronomicalDuskText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Astronomical dusk"), Twilight,
+     18},
+    {"DayLengthText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Day length"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "From sunrise to sunset"), NoDegrees},
+    {"MoonriseText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Moonrise"), MoonLimb, NoDegrees},
+    {"MoonTransitText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Transit"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "The Moon on the meridian"), NoDegrees},
+    {"MoonsetText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Moonset"), MoonLimb, NoDegrees},
+    {"IlluminationText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Illuminated"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "At the Moon's transit, or at noon without one"),
+     NoDegrees},
+    {"MoonAltitudeText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Altitude now"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                       "The Moon's centre above the horizon, with refraction; shown when the day "
+                       "is today"),
+     NoDegrees},
+    {"MoonAzimuthText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Azimuth now"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                       "From north through east; shown when the day is today"),
+     NoDegrees},
+    {"AlotText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Alot hashachar"), Depression, 16.1},
+    {"MisheyakirText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Misheyakir"), Depression, 11.5},
+    {"ShmaMgaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Latest Shema (MGA)"), Mga, NoDegrees},
+    {"ShmaGraText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Latest Shema (GRA)"), Gra, NoDegrees},
+    {"TfillaMgaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Latest Tefilla (MGA)"), Mga,
+     NoDegrees},
+    {"TfillaGraText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Latest Tefilla (GRA)"), Gra,
+     NoDegrees},
+    {"ChatzotText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Chatzot"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "Midway from sunrise to sunset"), NoDegrees},
+    {"MinchaGedolaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Mincha gedola"), Gra, NoDegrees},
+    {"MinchaKetanaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Mincha ketana"), Gra, NoDegrees},
+    {"PlagText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Plag hamincha"), Gra, NoDegrees},
+    {"TzeitText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Tzeit hakochavim"), Depression, 8.5},
+    {"CandlesText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Candle-lighting"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                       "18 minutes before sunset, or at nightfall after a holy day"),
+     NoDegrees},
+    {"HavdalahText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Havdalah"), Depression, 8.5},
+    {"FastBeginsText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Fast begins"), nullptr, NoDegrees},
+    {"FastEndsText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Fast ends"), Depression, 7.083},
+    {"ParshaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Portion"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow", "The weekly portion read on the Sabbath"), NoDegrees},
+};
+
+// The caption a form shows beside Field.
+void SetRowCaption(QWidget* Field, const QString& Caption) {
+    auto* group = Field->parentWidget();
+    auto* form = group ? qobject_cast<QFormLayout*>(group->layout()) : nullptr;
+    if (!form) return;
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(Field))) label->setText(Caption);
 }
 
 }  // namespace
 
 void SkyWindow::CreateSunGroup() {
-    SunGroup = new QGroupBox(QStringLiteral("Sun"));
+    SunGroup = new QGroupBox;
     SunGroup->setObjectName(QStringLiteral("SunGroup"));
     auto* form = new QFormLayout(SunGroup);
-    const QString twilight =
-        QStringLiteral("The Sun's centre %1° below the horizon, without refraction");
-    AstronomicalDawnText = ValueLabel(form, QStringLiteral("Astronomical dawn"),
-                                      "AstronomicalDawnText", twilight.arg(18));
-    NauticalDawnText =
-        ValueLabel(form, QStringLiteral("Nautical dawn"), "NauticalDawnText", twilight.arg(12));
-    CivilDawnText =
-        ValueLabel(form, QStringLiteral("Civil dawn"), "CivilDawnText", twilight.arg(6));
-    SunriseText =
-        ValueLabel(form, QStringLiteral("Sunrise"), "SunriseText",
-                   QStringLiteral("The Sun's upper limb on the horizon, with refraction"));
-    NoonText = ValueLabel(form, QStringLiteral("Solar noon"), "NoonText",
-                          QStringLiteral("The Sun on the meridian"));
-    SunsetText = ValueLabel(form, QStringLiteral("Sunset"), "SunsetText",
-                            QStringLiteral("The Sun's upper limb on the horizon, with refraction"));
-    CivilDuskText =
-        ValueLabel(form, QStringLiteral("Civil dusk"), "CivilDuskText", twilight.arg(6));
-    NauticalDuskText =
-        ValueLabel(form, QStringLiteral("Nautical dusk"), "NauticalDuskText", twilight.arg(12));
-    AstronomicalDuskText = ValueLabel(form, QStringLiteral("Astronomical dusk"),
-                                      "AstronomicalDuskText", twilight.arg(18));
-    DayLengthText = ValueLabel(form, QStringLiteral("Day length"), "DayLengthText",
-                               QStringLiteral("From sunrise to sunset"));
+    AstronomicalDawnText = ValueLabel(form, "AstronomicalDawnText");
+    NauticalDawnText = ValueLabel(form, "NauticalDawnText");
+    CivilDawnText = ValueLabel(form, "CivilDawnText");
+    SunriseText = ValueLabel(form, "SunriseText");
+    NoonText = ValueLabel(form, "NoonText");
+    SunsetText = ValueLabel(form, "SunsetText");
+    CivilDuskText = ValueLabel(form, "CivilDuskText");
+    NauticalDuskText = ValueLabel(form, "NauticalDuskText");
+    AstronomicalDuskText = ValueLabel(form, "AstronomicalDuskText");
+    DayLengthText = ValueLabel(form, "DayLengthText");
     column_->addWidget(SunGroup);
 }
 
 void SkyWindow::CreateMoonGroup() {
-    MoonGroup = new QGroupBox(QStringLiteral("Moon"));
+    MoonGroup = new QGroupBox;
     MoonGroup->setObjectName(QStringLiteral("MoonGroup"));
     auto* form = new QFormLayout(MoonGroup);
-    MoonriseText = ValueLabel(form, QStringLiteral("Moonrise"), "MoonriseText",
-                              QStringLiteral("The Moon's upper limb on the horizon, with "
-                                             "refraction and parallax"));
-    MoonTransitText = ValueLabel(form, QStringLiteral("Transit"), "MoonTransitText",
-                                 QStringLiteral("The Moon on the meridian"));
-    MoonsetText = ValueLabel(form, QStringLiteral("Moonset"), "MoonsetText",
-                             QStringLiteral("The Moon's upper limb on the horizon, with "
-                                            "refraction and parallax"));
-    IlluminationText = ValueLabel(form, QStringLiteral("Illuminated"), "IlluminationText",
-                                  QStringLiteral("At the Moon's transit, or at noon without one"));
-    MoonAltitudeText = ValueLabel(form, QStringLiteral("Altitude now"), "MoonAltitudeText",
-                                  QStringLiteral("The Moon's centre above the horizon, with "
-                                                 "refraction; shown when the day is today"));
-    MoonAzimuthText = ValueLabel(form, QStringLiteral("Azimuth now"), "MoonAzimuthText",
-                                 QStringLiteral("From north through east; shown when the day is "
-                                                "today"));
+    MoonriseText = ValueLabel(form, "MoonriseText");
+    MoonTransitText = ValueLabel(form, "MoonTransitText");
+    MoonsetText = ValueLabel(form, "MoonsetText");
+    IlluminationText = ValueLabel(form, "IlluminationText");
+    MoonAltitudeText = ValueLabel(form, "MoonAltitudeText");
+    MoonAzimuthText = ValueLabel(form, "MoonAzimuthText");
     column_->addWidget(MoonGroup);
 }
 
 void SkyWindow::CreateJewishGroup() {
-    JewishCheck = new QCheckBox(QStringLiteral("Jewish times"));
+    JewishCheck = new QCheckBox;
     JewishCheck->setObjectName(QStringLiteral("JewishCheck"));
-    JewishCheck->setToolTip(QStringLiteral(
-        "The times of the day by the Sun's depression and the seasonal hours, candle-lighting "
-        "and the Sabbath's portion (Israel's schedule in the zone Asia/Jerusalem)"));
-    JewishGroup = new QGroupBox(QStringLiteral("Jewish times"));
+    JewishGroup = new QGroupBox;
     JewishGroup->setObjectName(QStringLiteral("JewishGroup"));
     JewishForm = new QFormLayout(JewishGroup);
-    const QString depression = QStringLiteral("The Sun's centre %1° below the horizon");
-    const QString gra = QStringLiteral("Seasonal hours from sunrise to sunset (GRA)");
-    const QString mga =
-        QStringLiteral("Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)");
-    AlotText =
-        ValueLabel(JewishForm, QStringLiteral("Alot hashachar"), "AlotText", depression.arg(16.1));
-    MisheyakirText = ValueLabel(JewishForm, QStringLiteral("Misheyakir"), "MisheyakirText",
-                                depression.arg(11.5));
-    ShmaMgaText = ValueLabel(JewishForm, QStringLiteral("Latest Shema (MGA)"), "ShmaMgaText", mga);
-    ShmaGraText = ValueLabel(JewishForm, QStringLiteral("Latest Shema (GRA)"), "ShmaGraText", gra);
-    TfillaMgaText =
-        ValueLabel(JewishForm, QStringLiteral("Latest Tefilla (MGA)"), "TfillaMgaText", mga);
-    TfillaGraText =
-        ValueLabel(JewishForm, QStringLiteral("Latest Tefilla (GRA)"), "TfillaGraText", gra);
-    ChatzotText = ValueLabel(JewishForm, QStringLiteral("Chatzot"), "ChatzotText",
-                             QStringLiteral("Midway from sunrise to sunset"));
-    MinchaGedolaText =
-        ValueLabel(JewishForm, QStringLiteral("Mincha gedola"), "MinchaGedolaText", gra);
-    MinchaKetanaText =
-        ValueLabel(JewishForm, QStringLiteral("Mincha ketana"), "MinchaKetanaText", gra);
-    PlagText = ValueLabel(JewishForm, QStringLiteral("Plag hamincha"), "PlagText", gra);
-    TzeitText = ValueLabel(JewishForm, QStringLiteral("Tzeit hakochavim"), "TzeitText",
-                           depression.arg(8.5));
-    CandlesText = ValueLabel(JewishForm, QStringLiteral("Candle-lighting"), "CandlesText",
-                             QStringLiteral("18 minutes before sunset, or at nightfall after a "
-                                            "holy day"));
-    HavdalahText =
-        ValueLabel(JewishForm, QStringLiteral("Havdalah"), "HavdalahText", depression.arg(8.5));
-    FastBeginsText = ValueLabel(JewishForm, QStringLiteral("Fast begins"), "FastBeginsText");
-    FastEndsText =
-        ValueLabel(JewishForm, QStringLiteral("Fast ends"), "FastEndsText", depression.arg(7.083));
-    ParshaText = ValueLabel(JewishForm, QStringLiteral("Portion"), "ParshaText",
-                            QStringLiteral("The weekly portion read on the Sabbath"));
+    AlotText = ValueLabel(JewishForm, "AlotText");
+    MisheyakirText = ValueLabel(JewishForm, "MisheyakirText");
+    ShmaMgaText = ValueLabel(JewishForm, "ShmaMgaText");
+    ShmaGraText = ValueLabel(JewishForm, "ShmaGraText");
+    TfillaMgaText = ValueLabel(JewishForm, "TfillaMgaText");
+    TfillaGraText = ValueLabel(JewishForm, "TfillaGraText");
+    ChatzotText = ValueLabel(JewishForm, "ChatzotText");
+    MinchaGedolaText = ValueLabel(JewishForm, "MinchaGedolaText");
+    MinchaKetanaText = ValueLabel(JewishForm, "MinchaKetanaText");
+    PlagText = ValueLabel(JewishForm, "PlagText");
+    TzeitText = ValueLabel(JewishForm, "TzeitText");
+    CandlesText = ValueLabel(JewishForm, "CandlesText");
+    HavdalahText = ValueLabel(JewishForm, "HavdalahText");
+    FastBeginsText = ValueLabel(JewishForm, "FastBeginsText");
+    FastEndsText = ValueLabel(JewishForm, "FastEndsText");
+    ParshaText = ValueLabel(JewishForm, "ParshaText");
     column_->addWidget(JewishCheck);
     column_->addStretch();
     static_cast<QBoxLayout*>(layout())->addWidget(JewishGroup, 0, Qt::AlignTop);
@@ -389,6 +496,54 @@ void SkyWindow::CreateJewishGroup() {
         }
         Recompute();
     });
+}
+
+void SkyWindow::RetranslateUi() {
+    setWindowTitle(tr("Sun and Moon"));
+    placeGroup_->setTitle(tr("Place"));
+    PlaceBox->setToolTip(tr("A city of the time-zone table: Berlin, new york, Europe/Berlin"));
+    LatitudeEdit->setToolTip(tr("Degrees, north positive"));
+    LongitudeEdit->setToolTip(tr("Degrees, east positive"));
+    ElevationEdit->setSuffix(tr(" m", "metres"));
+    ElevationEdit->setToolTip(
+        tr("Height above sea level: a higher place sees the Sun rise "
+           "earlier and set later"));
+    ZoneBox->setToolTip(tr("The time zone the times are written in"));
+    SetRowCaption(PlaceBox, tr("City"));
+    SetRowCaption(LatitudeEdit, tr("Latitude"));
+    SetRowCaption(LongitudeEdit, tr("Longitude"));
+    SetRowCaption(ElevationEdit, tr("Elevation"));
+    SetRowCaption(ZoneBox, tr("Zone"));
+    SunGroup->setTitle(tr("Sun"));
+    MoonGroup->setTitle(tr("Moon"));
+    JewishCheck->setText(tr("Jewish times"));
+    JewishCheck->setToolTip(
+        tr("The times of the day by the Sun's depression and the seasonal hours, "
+           "candle-lighting and the Sabbath's portion (Israel's schedule in the zone "
+           "Asia/Jerusalem)"));
+    JewishGroup->setTitle(tr("Jewish times"));
+    // Each value wide enough for the longest reason, so that the window keeps its size from
+    // day to day.
+    const QString widest = ReasonText("The Sun stays above -18° all day");
+    for (const RowText& row : RowTexts) {
+        auto* label = findChild<QLabel*>(QLatin1String(row.name));
+        if (!label) continue;
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest));
+        // Beside their captions, also where a value holds only digits and Latin letters.
+        label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+        SetRowCaption(label, tr(row.caption));
+        QString hint = row.hint ? tr(row.hint) : QString();
+        if (row.degrees != NoDegrees) hint = hint.arg(DegreesArg(row.degrees));
+        label->setToolTip(hint);
+    }
+}
+
+void SkyWindow::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::LanguageChange) return;
+    RetranslateUi();
+    if (!date_.isNull()) Recompute();
 }
 
 void SkyWindow::PlaceBesideConverter() {
@@ -445,7 +600,7 @@ void SkyWindow::ZoneChosen(const QString& Id) {
     const QString id = Id.trimmed();
     if (id == place_.Zone) return;
     if (!ValidZone(id)) {
-        ShowError(QStringLiteral("Unknown time zone '%1'").arg(id));
+        ShowError(tr("Unknown time zone '%1'").arg(id));
         return;
     }
     SkyWindowPlace place = place_;
@@ -496,15 +651,18 @@ void SkyWindow::ShowError(const QString& Text) {
 QString SkyWindow::ZoneTime(TDateTime Universal) const {
     const std::int64_t second = ShownSecond(Universal);
     const std::int64_t minute = civil::FloorMod(zone_->LocalOf(second), civil::SecondsPerDay) / 60;
-    return QString::asprintf("%02d:%02d ", static_cast<int>(minute / 60),
-                             static_cast<int>(minute % 60)) +
-           QString::fromStdString(zone_->TypeAt(second).Abbreviation);
+    return Isolated(QString::asprintf("%02d:%02d ", static_cast<int>(minute / 60),
+                                      static_cast<int>(minute % 60)) +
+                    QString::fromStdString(zone_->TypeAt(second).Abbreviation));
 }
 
 void SkyWindow::Recompute() {
     date_ = DateTimeToQDate(day_.ShownDate);
-    DayText->setText(date_.toString(QStringLiteral("dddd d MMMM yyyy")) +
-                     QStringLiteral(", times in ") + place_.Zone);
+    // In English the program's own pattern; in a translated interface the language's.
+    const QString date = InterfaceTranslated()
+                             ? InterfaceLocale().toString(date_, QLocale::LongFormat)
+                             : date_.toString(QStringLiteral("dddd d MMMM yyyy"));
+    DayText->setText(tr("%1, times in %2").arg(Isolated(date), Isolated(place_.Zone)));
     TCivilDay day;
     try {
         if (!zone_) {
@@ -533,7 +691,7 @@ void SkyWindow::Recompute() {
 void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
     if (!JewishCheck->isChecked()) return;
     const auto text = [this](const TSkyEvent& Event) {
-        return Event.Happens ? ZoneTime(Event.Instant) : QString::fromStdString(Event.Reason);
+        return Event.Happens ? ZoneTime(Event.Instant) : ReasonText(Event.Reason);
     };
     const auto optional = [&](QLabel* Label, const std::optional<TSkyEvent>& Event) {
         JewishForm->setRowVisible(Label, Event.has_value());
@@ -568,7 +726,10 @@ void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
         if (weekday == 5 || weekday == 6)
             parsha = ParshaOn(date + (weekday == 5 ? 1 : 0), options.Israel);
         JewishForm->setRowVisible(ParshaText, parsha.has_value());
-        if (parsha)
+        // In Hebrew the portion's own name alone; elsewhere its transliteration and the name.
+        if (parsha && InterfaceLanguage() == QLatin1String(HebrewLanguage))
+            ParshaText->setText(QString::fromStdString(parsha->Native));
+        else if (parsha)
             ParshaText->setText(QString::fromStdString(parsha->Name) + QStringLiteral(" (") +
                                 QString::fromStdString(parsha->Native) + QLatin1Char(')'));
     } catch (const std::exception& e) {
@@ -580,8 +741,7 @@ void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
 
 void SkyWindow::ShowSkyDay(const TSkyDay& Sky) {
     const auto write = [this](QLabel* Label, const TSkyEvent& Event) {
-        Label->setText(Event.Happens ? ZoneTime(Event.Instant)
-                                     : QString::fromStdString(Event.Reason));
+        Label->setText(Event.Happens ? ZoneTime(Event.Instant) : ReasonText(Event.Reason));
     };
     write(SunriseText, Sky.Sunrise);
     write(SunsetText, Sky.Sunset);
@@ -596,9 +756,12 @@ void SkyWindow::ShowSkyDay(const TSkyDay& Sky) {
     write(MoonsetText, Sky.Moonset);
     write(MoonTransitText, Sky.MoonTransit);
     const long minutes = std::lround(static_cast<double>(Sky.DayLength) / 60);
-    DayLengthText->setText(QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60));
-    IlluminationText->setText(
-        QStringLiteral("%1 %").arg(static_cast<double>(Sky.MoonIllumination) * 100, 0, 'f', 0));
+    DayLengthText->setText(
+        tr("%1 h %2 min", "hours and minutes")
+            .arg(Isolated(QString::number(minutes / 60)), Isolated(QString::number(minutes % 60))));
+    IlluminationText->setText(tr("%1 %", "per cent illuminated")
+                                  .arg(Isolated(QString::number(
+                                      static_cast<double>(Sky.MoonIllumination) * 100, 'f', 0))));
 }
 
 void SkyWindow::RefreshMoonNow() {
@@ -612,13 +775,15 @@ void SkyWindow::RefreshMoonNow() {
     try {
         const THorizontal moon = MoonHorizontal(place_.Observer, now);
         const Extended apparent = moon.Altitude + Refraction(moon.Altitude);
-        MoonAltitudeText->setText(
-            QStringLiteral("%1°%2")
-                .arg(static_cast<double>(apparent), 0, 'f', 1)
-                .arg(apparent < 0 ? QStringLiteral(" (below the horizon)") : QString()));
-        MoonAzimuthText->setText(QStringLiteral("%1° (%2)")
-                                     .arg(static_cast<double>(moon.Azimuth), 0, 'f', 1)
-                                     .arg(CompassPoint(moon.Azimuth)));
+        const QString altitude =
+            Isolated(QString::number(static_cast<double>(apparent), 'f', 1) + QStringLiteral("°"));
+        MoonAltitudeText->setText(apparent < 0 ? tr("%1 (below the horizon)").arg(altitude)
+                                               : altitude);
+        MoonAzimuthText->setText(
+            tr("%1 (%2)", "azimuth and compass point")
+                .arg(Isolated(QString::number(static_cast<double>(moon.Azimuth), 'f', 1) +
+                              QStringLiteral("°")),
+                     CompassPoint(moon.Azimuth)));
     } catch (const std::exception& e) {
         MoonAltitudeText->setText(Dash);
         MoonAzimuthText->setText(Dash);

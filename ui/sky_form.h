@@ -79,9 +79,12 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* Event) override;
+    // A change of language writes every caption and hint, and the day, again.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreatePlaceGroup();
+    void RetranslateUi();
     void CreateSunGroup();
     void CreateMoonGroup();
     void CreateJewishGroup();
@@ -166,6 +169,7 @@ private:
     ConverterDay day_;
     QSettings* settings_;
     const QWidget* converter_;
+    QGroupBox* placeGroup_ = nullptr;
 };
 
 }  // namespace almanix

@@ -123,7 +123,8 @@ private slots:
         QVERIFY(c.ui.GConvert->isEnabled());
         QVERIFY(!c.ui.CConvert->isEnabled());
         QVERIFY(!c.ui.JeConvert->isEnabled());
-        QCOMPARE(c->centralWidget()->size(), QSize(304, 354));
+        // The panels' 354 pixels and the two lines of native dates (25 pixels each).
+        QCOMPARE(c->centralWidget()->size(), QSize(304, 354 + 2 * 25));
         QVERIFY(c.messages.isEmpty());
     }
 

@@ -13,4 +13,8 @@ void DropDownList::SetItemIndex(int Index) {
     setCurrentIndex(Index >= 0 && Index < count() ? Index : -1);
 }
 
+void DropDownList::SetItemTexts(const QStringList& Texts) {
+    for (int i = 0; i < count() && i < Texts.size(); ++i) setItemText(i, Texts[i]);
+}
+
 }  // namespace almanix

@@ -16,6 +16,9 @@ public:
     int ItemIndex() const { return currentIndex(); }
     // Selects item Index (-1 or out of range clears the selection) without raising changed().
     void SetItemIndex(int Index);
+    // Gives the items new texts (another language), keeping the selection; extra texts are
+    // ignored.
+    void SetItemTexts(const QStringList& Texts);
     // The selected item's text; "" when none is selected.
     QString Text() const { return currentText(); }
 

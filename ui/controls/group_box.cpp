@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace almanix {
 
@@ -30,7 +31,10 @@ void GroupBox::paintEvent(QPaintEvent*) {
     p.drawRect(frame.translated(1, 1));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(frame);
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()), metrics.height());
+    // The caption after the frame's corner: at its right in a right-to-left interface.
+    const QRect caption =
+        QStyle::visualRect(layoutDirection(), rect(),
+                           QRect(8, 0, metrics.horizontalAdvance(title()), metrics.height()));
     p.fillRect(caption, palette().window());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

@@ -47,6 +47,10 @@ OfferBoxFunction& CurrentOfferFunction() {
 
 }  // namespace
 
+QString WrongDateCaption() {
+    return QCoreApplication::translate("almanix::MessageBox", "Wrong date !");
+}
+
 void MessageBox(const QString& Text, const QString& Caption, MsgIcon Icon) {
     CurrentFunction()(Text, Caption, Icon);
 }

@@ -13,6 +13,9 @@ enum class MsgIcon { Information, Warning, Error };
 using MessageBoxFunction =
     std::function<void(const QString& Text, const QString& Caption, MsgIcon Icon)>;
 
+// The caption of the boxes that refuse a date: "Wrong date !" in the interface's language.
+QString WrongDateCaption();
+
 // Shows a modal box with an OK button; returns when it is dismissed.
 void MessageBox(const QString& Text, const QString& Caption, MsgIcon Icon);
 

@@ -1,5 +1,6 @@
 #include "ui/controls/shell_open.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMimeDatabase>
@@ -256,10 +257,12 @@ void ShellOpen(const QUrl& Address) {
         return;
     }
     if (DesktopOpen(Address) || Address.isLocalFile()) return;
-    MessageBox(QStringLiteral("No program on this computer opens this address:\n\n%1\n\n"
-                              "Copy it into a web browser or mail program.")
-                   .arg(Address.toString()),
-               QStringLiteral("Almanix"), MsgIcon::Information);
+    MessageBox(
+        QCoreApplication::translate("almanix::ShellOpen",
+                                    "No program on this computer opens this address:\n\n%1\n\n"
+                                    "Copy it into a web browser or mail program.")
+            .arg(Address.toString()),
+        QStringLiteral("Almanix"), MsgIcon::Information);
 }
 
 ShellOpenFunction SetShellOpenFunction(ShellOpenFunction Function) {

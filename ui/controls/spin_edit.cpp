@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -145,11 +146,24 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    PlaceParts();
+}
+
+void SpinEdit::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) PlaceParts();
+}
+
+// The field, and the buttons after it (at its left in a right-to-left interface).
+void SpinEdit::PlaceParts() {
     const int w = width();
     const int h = height();
-    edit_->setGeometry(0, 0, w - ButtonWidth, h);
-    up_->setGeometry(w - ButtonWidth, 0, ButtonWidth, h / 2);
-    down_->setGeometry(w - ButtonWidth, h / 2, ButtonWidth, h - h / 2);
+    const auto place = [this](QWidget* part, QRect logical) {
+        part->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+    };
+    place(edit_, QRect(0, 0, w - ButtonWidth, h));
+    place(up_, QRect(w - ButtonWidth, 0, ButtonWidth, h / 2));
+    place(down_, QRect(w - ButtonWidth, h / 2, ButtonWidth, h - h / 2));
 }
 
 }  // namespace almanix

@@ -49,9 +49,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void PlaceParts();
     bool FilterKey(class QKeyEvent* event);
     static bool IsWindowShortcut(const class QKeyEvent& key);
     int Clamp(long long v) const;

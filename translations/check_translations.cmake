@@ -1,0 +1,46 @@
+# Runs lupdate on the sources of ui/ into scratch copies of the catalogues and fails when that
+# changes one (a text of the program missing from it, or one it holds that the program no
+# longer has) or when a catalogue keeps an obsolete or vanished message. With -DSTRICT=ON an
+# unfinished message (a text not yet translated) fails too.
+#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DSCRATCH=... [-DSTRICT=ON] -P check_translations.cmake
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+file(GLOB_RECURSE sources ${SOURCE_DIR}/ui/*.cpp ${SOURCE_DIR}/ui/*.h)
+set(failures "")
+foreach(name almanix_zh_Hans almanix_zh_Hant almanix_he almanix_en)
+  set(original ${SOURCE_DIR}/translations/${name}.ts)
+  set(updated ${SCRATCH}/${name}.ts)
+  file(COPY ${original} DESTINATION ${SCRATCH})
+  set(only_plurals "")
+  if(name STREQUAL "almanix_en")
+    set(only_plurals -pluralonly)
+  endif()
+  execute_process(
+    COMMAND ${LUPDATE} -I ${SOURCE_DIR} -locations none -no-ui-lines ${only_plurals} ${sources}
+      -ts ${updated}
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT status EQUAL 0)
+    string(APPEND failures "${name}.ts: lupdate failed: ${errors}\n")
+    continue()
+  endif()
+  file(READ ${original} before)
+  file(READ ${updated} after)
+  if(NOT before STREQUAL after)
+    string(APPEND failures "${name}.ts: not up to date with the sources (run: cmake --build build --target update_translations)\n")
+  endif()
+  string(REGEX MATCHALL "type=\"(obsolete|vanished)\"" gone "${after}")
+  list(LENGTH gone gone_count)
+  if(gone_count GREATER 0)
+    string(APPEND failures "${name}.ts: ${gone_count} obsolete or vanished messages\n")
+  endif()
+  if(STRICT)
+    string(REGEX MATCHALL "type=\"unfinished\"" open "${after}")
+    list(LENGTH open open_count)
+    if(open_count GREATER 0)
+      string(APPEND failures "${name}.ts: ${open_count} unfinished messages\n")
+    endif()
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
