@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>number of day elapsed since January 1st, 4712 b.c.</source>
-        <translation>自西元前 4712 年 1 月 1 日起經過的天數</translation>
+        <translation>自西元前 4713 年 1 月 1 日起經過的天數</translation>
     </message>
     <message>
         <source>Days:</source>
