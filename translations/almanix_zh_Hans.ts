@@ -497,11 +497,11 @@ Copy it into a web browser or mail program.</source>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this morning</source>
-        <translation>当天早晨太阳不低于地平线下 %1°</translation>
+        <translation>当天早晨太阳没有经过地平线下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this evening</source>
-        <translation>当天傍晚太阳不低于地平线下 %1°</translation>
+        <translation>当天傍晚太阳没有经过地平线下 %1°</translation>
     </message>
     <message>
         <source>Sun and Moon</source>
@@ -677,7 +677,7 @@ Copy it into a web browser or mail program.</source>
     </message>
     <message>
         <source>18 minutes before sunset, or at nightfall after a holy day</source>
-        <translation>日落前 18 分钟；节日次日则在入夜时</translation>
+        <translation>日落前 18 分钟；紧接节日之后则在入夜时</translation>
     </message>
     <message>
         <source>Havdalah</source>

@@ -497,11 +497,11 @@ Copy it into a web browser or mail program.</source>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this morning</source>
-        <translation>當天早晨太陽不低於地平線下 %1°</translation>
+        <translation>當天早晨太陽沒有經過地平線下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this evening</source>
-        <translation>當天傍晚太陽不低於地平線下 %1°</translation>
+        <translation>當天傍晚太陽沒有經過地平線下 %1°</translation>
     </message>
     <message>
         <source>Sun and Moon</source>
@@ -677,7 +677,7 @@ Copy it into a web browser or mail program.</source>
     </message>
     <message>
         <source>18 minutes before sunset, or at nightfall after a holy day</source>
-        <translation>日落前 18 分鐘；節日次日則在入夜時</translation>
+        <translation>日落前 18 分鐘；緊接節日之後則在入夜時</translation>
     </message>
     <message>
         <source>Havdalah</source>
