@@ -1187,7 +1187,7 @@ Copy it into a web browser or mail program.</source>
     </message>
     <message>
         <source>&amp;Fill in...</source>
-        <translation>填入(&amp;F)...</translation>
+        <translation>填入(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Gregorian calendar</source>
