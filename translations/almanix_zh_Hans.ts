@@ -5,31 +5,31 @@
     <name>almanix::AllCalendars</name>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>时间：%1</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>打印设置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Printing cannot proceed, please check the printer out !</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印，请检查打印机！</translation>
     </message>
     <message>
         <source>Printer&apos;s trouble?</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机故障？</translation>
     </message>
     <message>
         <source>Print to PDF File...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印到 PDF 文件...</translation>
     </message>
 </context>
 <context>
@@ -37,297 +37,297 @@
     <message>
         <source>Jia</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>甲</translation>
     </message>
     <message>
         <source>Yi</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>乙</translation>
     </message>
     <message>
         <source>Bing</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>丙</translation>
     </message>
     <message>
         <source>Ding</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>丁</translation>
     </message>
     <message>
         <source>Wu</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>戊</translation>
     </message>
     <message>
         <source>Ji</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>己</translation>
     </message>
     <message>
         <source>Geng</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>庚</translation>
     </message>
     <message>
         <source>Xin</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>辛</translation>
     </message>
     <message>
         <source>Ren</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>壬</translation>
     </message>
     <message>
         <source>Gui</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>癸</translation>
     </message>
     <message>
         <source>Rat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>鼠</translation>
     </message>
     <message>
         <source>Ox</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>牛</translation>
     </message>
     <message>
         <source>Tiger</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>虎</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>兔</translation>
     </message>
     <message>
         <source>Dragon</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>龙</translation>
     </message>
     <message>
         <source>Snake</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>蛇</translation>
     </message>
     <message>
         <source>Horse</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>马</translation>
     </message>
     <message>
         <source>Goat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>羊</translation>
     </message>
     <message>
         <source>Monkey</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>猴</translation>
     </message>
     <message>
         <source>Chicken</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>鸡</translation>
     </message>
     <message>
         <source>Dog</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>狗</translation>
     </message>
     <message>
         <source>Pig</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>猪</translation>
     </message>
 </context>
 <context>
     <name>almanix::ConverterPanel</name>
     <message>
         <source> Chinese: </source>
-        <translation type="unfinished"></translation>
+        <translation> 农历： </translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year</source>
         <comment>year of the sixty-year cycle</comment>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>between 1 and 60</source>
-        <translation type="unfinished"></translation>
+        <translation>1 至 60 之间</translation>
     </message>
     <message>
         <source>Convert this Chinese date</source>
-        <translation type="unfinished"></translation>
+        <translation>转换此农历日期</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>周期</translation>
     </message>
     <message>
         <source>between 61 and 84</source>
-        <translation type="unfinished"></translation>
+        <translation>61 至 84 之间</translation>
     </message>
     <message>
         <source>Is a leap month ?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否闰月？</translation>
     </message>
     <message>
         <source>Stem: </source>
-        <translation type="unfinished"></translation>
+        <translation>天干：</translation>
     </message>
     <message>
         <source>Zodiac: </source>
-        <translation type="unfinished"></translation>
+        <translation>生肖：</translation>
     </message>
     <message>
         <source> Gregorian: </source>
-        <translation type="unfinished"></translation>
+        <translation> 公历： </translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>between 999 and 2399</source>
-        <translation type="unfinished"></translation>
+        <translation>999 至 2399 之间</translation>
     </message>
     <message>
         <source>Convert this Gregorian date</source>
-        <translation type="unfinished"></translation>
+        <translation>转换此公历日期</translation>
     </message>
     <message>
         <source> Jewish: </source>
-        <translation type="unfinished"></translation>
+        <translation> 犹太历： </translation>
     </message>
     <message>
         <source>between 4760 and 6160</source>
-        <translation type="unfinished"></translation>
+        <translation>4760 至 6160 之间</translation>
     </message>
     <message>
         <source>Convert this Jewish date</source>
-        <translation type="unfinished"></translation>
+        <translation>转换此犹太历日期</translation>
     </message>
     <message>
         <source>Month name:</source>
-        <translation type="unfinished"></translation>
+        <translation>月份名称：</translation>
     </message>
     <message>
         <source> Julian: </source>
-        <translation type="unfinished"></translation>
+        <translation> 儒略日： </translation>
     </message>
     <message>
         <source>number of day elapsed since January 1st, 4712 b.c.</source>
-        <translation type="unfinished"></translation>
+        <translation>自公元前 4713 年 1 月 1 日起经过的天数</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>天数：</translation>
     </message>
 </context>
 <context>
     <name>almanix::HelpWindow</name>
     <message>
         <source>Almanix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanix 帮助</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>后退</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>前进</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目录</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>查找 (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search all pages</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索全部页面</translation>
     </message>
     <message>
         <source>No page holds &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>没有页面包含“%1”</translation>
     </message>
 </context>
 <context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
-        <translation type="unfinished"></translation>
+        <translation>尼散月</translation>
     </message>
     <message>
         <source>Iyar</source>
-        <translation type="unfinished"></translation>
+        <translation>以珥月</translation>
     </message>
     <message>
         <source>Sivan</source>
-        <translation type="unfinished"></translation>
+        <translation>西弯月</translation>
     </message>
     <message>
         <source>Tammuz</source>
-        <translation type="unfinished"></translation>
+        <translation>搭模斯月</translation>
     </message>
     <message>
         <source>Av</source>
-        <translation type="unfinished"></translation>
+        <translation>埃波月</translation>
     </message>
     <message>
         <source>Elul</source>
-        <translation type="unfinished"></translation>
+        <translation>以禄月</translation>
     </message>
     <message>
         <source>Tishri</source>
-        <translation type="unfinished"></translation>
+        <translation>提斯利月</translation>
     </message>
     <message>
         <source>Heshvan</source>
-        <translation type="unfinished"></translation>
+        <translation>玛西班月</translation>
     </message>
     <message>
         <source>Kislev</source>
-        <translation type="unfinished"></translation>
+        <translation>基斯流月</translation>
     </message>
     <message>
         <source>Tevet</source>
-        <translation type="unfinished"></translation>
+        <translation>提别月</translation>
     </message>
     <message>
         <source>Shevat</source>
-        <translation type="unfinished"></translation>
+        <translation>细罢特月</translation>
     </message>
     <message>
         <source>Adar</source>
-        <translation type="unfinished"></translation>
+        <translation>亚达月</translation>
     </message>
     <message>
         <source>Adar 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第二亚达月</translation>
     </message>
 </context>
 <context>
     <name>almanix::MessageBox</name>
     <message>
         <source>Wrong date !</source>
-        <translation type="unfinished"></translation>
+        <translation>日期错误！</translation>
     </message>
 </context>
 <context>
@@ -338,660 +338,669 @@
 %1
 
 Copy it into a web browser or mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有能打开此地址的程序：
+
+%1
+
+请将它复制到网页浏览器或邮件程序中。</translation>
     </message>
 </context>
 <context>
     <name>almanix::SkyWindow</name>
     <message>
+        <source>%1 has no time near %2 in %3</source>
+        <translation>%1 在 %3 时区中没有接近 %2 的时刻</translation>
+    </message>
+    <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>NNE</source>
-        <translation type="unfinished"></translation>
+        <translation>北东北</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>东北</translation>
     </message>
     <message>
         <source>ENE</source>
-        <translation type="unfinished"></translation>
+        <translation>东东北</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>东</translation>
     </message>
     <message>
         <source>ESE</source>
-        <translation type="unfinished"></translation>
+        <translation>东东南</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>东南</translation>
     </message>
     <message>
         <source>SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>南东南</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>SSW</source>
-        <translation type="unfinished"></translation>
+        <translation>南西南</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>西南</translation>
     </message>
     <message>
         <source>WSW</source>
-        <translation type="unfinished"></translation>
+        <translation>西西南</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>WNW</source>
-        <translation type="unfinished"></translation>
+        <translation>西西北</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>西北</translation>
     </message>
     <message>
         <source>NNW</source>
-        <translation type="unfinished"></translation>
+        <translation>北西北</translation>
     </message>
     <message>
         <source>The Sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳全天在地平线上</translation>
     </message>
     <message>
         <source>The Sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳全天在地平线下</translation>
     </message>
     <message>
         <source>No sunrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无日出</translation>
     </message>
     <message>
         <source>No sunset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无日落</translation>
     </message>
     <message>
         <source>No solar noon on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无正午</translation>
     </message>
     <message>
         <source>No civil dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无民用晨光始</translation>
     </message>
     <message>
         <source>No civil dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无民用昏影终</translation>
     </message>
     <message>
         <source>No nautical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无航海晨光始</translation>
     </message>
     <message>
         <source>No nautical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无航海昏影终</translation>
     </message>
     <message>
         <source>No astronomical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无天文晨光始</translation>
     </message>
     <message>
         <source>No astronomical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无天文昏影终</translation>
     </message>
     <message>
         <source>The Sun stays above %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳高度全天高于 %1°</translation>
     </message>
     <message>
         <source>The Sun stays below %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳高度全天低于 %1°</translation>
     </message>
     <message>
         <source>The Moon is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮全天在地平线上</translation>
     </message>
     <message>
         <source>The Moon is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮全天在地平线下</translation>
     </message>
     <message>
         <source>No moonrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无月出</translation>
     </message>
     <message>
         <source>No moonset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无月落</translation>
     </message>
     <message>
         <source>No moon transit on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天无月中天</translation>
     </message>
     <message>
         <source>The Sun stays more than %1° below the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳全天位于地平线下 %1° 以下</translation>
     </message>
     <message>
         <source>The Sun does not reach %1° below the horizon this night</source>
-        <translation type="unfinished"></translation>
+        <translation>今夜太阳未降至地平线下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this morning</source>
-        <translation type="unfinished"></translation>
+        <translation>当天早晨太阳没有经过地平线下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this evening</source>
-        <translation type="unfinished"></translation>
+        <translation>当天傍晚太阳没有经过地平线下 %1°</translation>
     </message>
     <message>
         <source>Sun and Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳和月亮</translation>
     </message>
     <message>
         <source>The time-zone table (zone1970.tab) cannot be read: type the place&apos;s latitude and longitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取时区表 (zone1970.tab)：请输入该地点的纬度和经度。</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon, without refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳中心位于地平线下 %1°，不计大气折射</translation>
     </message>
     <message>
         <source>The Sun&apos;s upper limb on the horizon, with refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳上边缘位于地平线，计入大气折射</translation>
     </message>
     <message>
         <source>The Moon&apos;s upper limb on the horizon, with refraction and parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮上边缘位于地平线，计入大气折射和视差</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳中心位于地平线下 %1°</translation>
     </message>
     <message>
         <source>Seasonal hours from sunrise to sunset (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>时令小时：日出至日落 (GRA)</translation>
     </message>
     <message>
         <source>Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>时令小时：日出前 72 分钟至日落后 72 分钟 (MGA)</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>天文晨光始</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>航海晨光始</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>民用晨光始</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>日出</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>正午</translation>
     </message>
     <message>
         <source>The Sun on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳过子午线</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>日落</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>民用昏影终</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>航海昏影终</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>天文昏影终</translation>
     </message>
     <message>
         <source>Day length</source>
-        <translation type="unfinished"></translation>
+        <translation>昼长</translation>
     </message>
     <message>
         <source>From sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>从日出到日落</translation>
     </message>
     <message>
         <source>Moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>月出</translation>
     </message>
     <message>
         <source>Transit</source>
-        <translation type="unfinished"></translation>
+        <translation>中天</translation>
     </message>
     <message>
         <source>The Moon on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮过子午线</translation>
     </message>
     <message>
         <source>Moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>月落</translation>
     </message>
     <message>
         <source>Illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>亮面比例</translation>
     </message>
     <message>
         <source>At the Moon&apos;s transit, or at noon without one</source>
-        <translation type="unfinished"></translation>
+        <translation>月中天时；当天无月中天则取正午</translation>
     </message>
     <message>
         <source>Altitude now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前高度</translation>
     </message>
     <message>
         <source>The Moon&apos;s centre above the horizon, with refraction; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮中心在地平线上的高度，计入大气折射；仅在日期为今天时显示</translation>
     </message>
     <message>
         <source>Azimuth now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前方位角</translation>
     </message>
     <message>
         <source>From north through east; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>自北经东起算；仅在日期为今天时显示</translation>
     </message>
     <message>
         <source>Alot hashachar</source>
-        <translation type="unfinished"></translation>
+        <translation>破晓</translation>
     </message>
     <message>
         <source>Misheyakir</source>
-        <translation type="unfinished"></translation>
+        <translation>可辨时</translation>
     </message>
     <message>
         <source>Latest Shema (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>示玛最晚 (MGA)</translation>
     </message>
     <message>
         <source>Latest Shema (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>示玛最晚 (GRA)</translation>
     </message>
     <message>
         <source>Latest Tefilla (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>晨祷最晚 (MGA)</translation>
     </message>
     <message>
         <source>Latest Tefilla (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>晨祷最晚 (GRA)</translation>
     </message>
     <message>
         <source>Chatzot</source>
-        <translation type="unfinished"></translation>
+        <translation>日中</translation>
     </message>
     <message>
         <source>Midway from sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>日出与日落的中点</translation>
     </message>
     <message>
         <source>Mincha gedola</source>
-        <translation type="unfinished"></translation>
+        <translation>大午祷</translation>
     </message>
     <message>
         <source>Mincha ketana</source>
-        <translation type="unfinished"></translation>
+        <translation>小午祷</translation>
     </message>
     <message>
         <source>Plag hamincha</source>
-        <translation type="unfinished"></translation>
+        <translation>午祷分界</translation>
     </message>
     <message>
         <source>Tzeit hakochavim</source>
-        <translation type="unfinished"></translation>
+        <translation>见星</translation>
     </message>
     <message>
         <source>Candle-lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>点烛</translation>
     </message>
     <message>
         <source>18 minutes before sunset, or at nightfall after a holy day</source>
-        <translation type="unfinished"></translation>
+        <translation>日落前 18 分钟；紧接节日之后则在入夜时</translation>
     </message>
     <message>
         <source>Havdalah</source>
-        <translation type="unfinished"></translation>
+        <translation>分别礼</translation>
     </message>
     <message>
         <source>Fast begins</source>
-        <translation type="unfinished"></translation>
+        <translation>禁食开始</translation>
     </message>
     <message>
         <source>Fast ends</source>
-        <translation type="unfinished"></translation>
+        <translation>禁食结束</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>经段</translation>
     </message>
     <message>
         <source>The weekly portion read on the Sabbath</source>
-        <translation type="unfinished"></translation>
+        <translation>安息日诵读的每周经段</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地点</translation>
     </message>
     <message>
         <source>A city of the time-zone table: Berlin, new york, Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>时区表中的城市：Berlin、new york、Europe/Berlin</translation>
     </message>
     <message>
         <source>Degrees, north positive</source>
-        <translation type="unfinished"></translation>
+        <translation>度，北纬为正</translation>
     </message>
     <message>
         <source>Degrees, east positive</source>
-        <translation type="unfinished"></translation>
+        <translation>度，东经为正</translation>
     </message>
     <message>
         <source> m</source>
         <comment>metres</comment>
-        <translation type="unfinished"></translation>
+        <translation> 米</translation>
     </message>
     <message>
         <source>Height above sea level: a higher place sees the Sun rise earlier and set later</source>
-        <translation type="unfinished"></translation>
+        <translation>海拔高度：地点越高，日出越早、日落越晚</translation>
     </message>
     <message>
         <source>The time zone the times are written in</source>
-        <translation type="unfinished"></translation>
+        <translation>显示时刻所用的时区</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>纬度</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>经度</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>海拔</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>时区</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮</translation>
     </message>
     <message>
         <source>Jewish times</source>
-        <translation type="unfinished"></translation>
+        <translation>犹太时刻</translation>
     </message>
     <message>
         <source>The times of the day by the Sun&apos;s depression and the seasonal hours, candle-lighting and the Sabbath&apos;s portion (Israel&apos;s schedule in the zone Asia/Jerusalem)</source>
-        <translation type="unfinished"></translation>
+        <translation>按太阳俯角和时令小时推算的一日时刻、点烛时间和安息日经段（时区为 Asia/Jerusalem 时按以色列的安排）</translation>
     </message>
     <message>
         <source>Unknown time zone &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知时区“%1”</translation>
     </message>
     <message>
         <source>%1, times in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 时间</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>per cent illuminated</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 (below the horizon)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（地平线下）</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>almanix::TCalendarForm</name>
     <message>
         <source>%1 is a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年是闰年</translation>
     </message>
     <message>
         <source>%1 is not a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年不是闰年</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Please, note that the year %1 is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，年份 %1 无效。
+<byte value="xd"/>请核对。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Close the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭日历</translation>
     </message>
 </context>
 <context>
     <name>almanix::TInfoForm</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>almanix::TLunarForm</name>
     <message>
         <source>Moon phase viewer: click to change location</source>
-        <translation type="unfinished"></translation>
+        <translation>月相图：点击切换观察地点</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>月相</translation>
     </message>
     <message>
         <source>percentage of the moon surface illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>月面被照亮的百分比</translation>
     </message>
     <message>
         <source>Moon&apos;s age</source>
-        <translation type="unfinished"></translation>
+        <translation>月龄</translation>
     </message>
     <message>
         <source>in days</source>
-        <translation type="unfinished"></translation>
+        <translation>单位为天</translation>
     </message>
     <message>
         <source>Lunation n°</source>
-        <translation type="unfinished"></translation>
+        <translation>朔望月序号</translation>
     </message>
     <message>
         <source>count of the new moons since January 1st, 1923</source>
-        <translation type="unfinished"></translation>
+        <translation>自 1923 年 1 月 1 日以来的新月次数</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>视直径</translation>
     </message>
     <message>
         <source>in angular seconds (1/3600 degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>单位为角秒（1/3600 度）</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距离</translation>
     </message>
     <message>
         <source>in kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>单位为公里</translation>
     </message>
     <message>
         <source>Next eclipse </source>
-        <translation type="unfinished"></translation>
+        <translation>下次月食 </translation>
     </message>
     <message>
         <source>date and time of the next lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>下次月食的日期和时间</translation>
     </message>
     <message>
         <source>Blue moon </source>
-        <translation type="unfinished"></translation>
+        <translation>蓝月 </translation>
     </message>
     <message>
         <source>the second full moon in one month</source>
-        <translation type="unfinished"></translation>
+        <translation>同一个月内的第二次满月</translation>
     </message>
     <message>
         <source>Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>冬至</translation>
     </message>
     <message>
         <source>Starting dates</source>
-        <translation type="unfinished"></translation>
+        <translation>季节开始的日期</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>春分</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>夏至</translation>
     </message>
     <message>
         <source>Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>秋分</translation>
     </message>
     <message>
         <source> (None)</source>
-        <translation type="unfinished"></translation>
+        <translation>（无）</translation>
     </message>
     <message>
         <source> (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>（月偏食）</translation>
     </message>
     <message>
         <source> (Non Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>（非中心食）</translation>
     </message>
     <message>
         <source> (Circular)</source>
-        <translation type="unfinished"></translation>
+        <translation>（环食）</translation>
     </message>
     <message>
         <source> (Circular Total)</source>
-        <translation type="unfinished"></translation>
+        <translation>（全环食）</translation>
     </message>
     <message>
         <source> (Total)</source>
-        <translation type="unfinished"></translation>
+        <translation>（月全食）</translation>
     </message>
     <message>
         <source> (Half Shadow)</source>
-        <translation type="unfinished"></translation>
+        <translation>（半影月食）</translation>
     </message>
     <message>
         <source>Moon as seen on the northern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>北半球所见的月亮</translation>
     </message>
     <message>
         <source>Moon as seen on the southern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>南半球所见的月亮</translation>
     </message>
     <message>
         <source>Moon as seen near the equator</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道附近所见的月亮</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮/季节...</translation>
     </message>
     <message>
         <source>Current time : </source>
-        <translation type="unfinished"></translation>
+        <translation>当前时间： </translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>时:分</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; Paste current time</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; 填入当前时间</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update astronomical data</source>
-        <translation type="unfinished"></translation>
+        <translation>更新天文数据</translation>
     </message>
     <message>
         <source>Moon : </source>
-        <translation type="unfinished"></translation>
+        <translation>月亮： </translation>
     </message>
     <message>
         <source>Seasons : </source>
-        <translation type="unfinished"></translation>
+        <translation>季节： </translation>
     </message>
     <message>
         <source>Please, note that %1 is an invalid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，%1 不是有效日期。</translation>
     </message>
     <message>
         <source>Please, note that the Moon and seasons of %1 reach past the year 9999 and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，%1 的月亮和季节数据超出 9999 年，无法显示。</translation>
     </message>
 </context>
 <context>
@@ -999,211 +1008,207 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>Please, note that Gregorian date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，该公历日期无效。
+<byte value="xd"/>请核对。</translation>
     </message>
     <message>
         <source>Please, note this Jewish date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，该犹太历日期无效。
+<byte value="xd"/>请核对。</translation>
     </message>
     <message>
         <source>Please, note this Chinese date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，该农历日期无效。
+<byte value="xd"/>请核对。</translation>
     </message>
     <message>
         <source>Please, note that this date lies outside the years the converter shows.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>请注意，此日期超出了转换器可显示的年份范围。
+<byte value="xd"/>请核对。</translation>
     </message>
     <message>
         <source>Cop&amp;y all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所有历法(&amp;Y)</translation>
     </message>
     <message>
         <source>Copy all calendars dates</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所有历法的日期</translation>
     </message>
     <message>
         <source>Current &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>当前日期(&amp;D)</translation>
     </message>
     <message>
         <source>Current date</source>
-        <translation type="unfinished"></translation>
+        <translation>当前日期</translation>
     </message>
     <message>
         <source>New &amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>元旦(&amp;Y)</translation>
     </message>
     <message>
         <source>Christian New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>公历元旦</translation>
     </message>
     <message>
         <source>&amp;Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>复活节(&amp;E)</translation>
     </message>
     <message>
         <source>Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>复活节日期</translation>
     </message>
     <message>
         <source>Palm Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>棕枝主日</translation>
     </message>
     <message>
         <source>Whitsun</source>
-        <translation type="unfinished"></translation>
+        <translation>圣灵降临节</translation>
     </message>
     <message>
         <source>All Saints&apos; Day</source>
-        <translation type="unfinished"></translation>
+        <translation>万圣节</translation>
     </message>
     <message>
         <source>Christ&amp;mas</source>
-        <translation type="unfinished"></translation>
+        <translation>圣诞节(&amp;M)</translation>
     </message>
     <message>
         <source>Xmas</source>
-        <translation type="unfinished"></translation>
+        <translation>圣诞节</translation>
     </message>
     <message>
         <source>&amp;Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>逾越节(&amp;P)</translation>
     </message>
     <message>
         <source>Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>逾越节日期</translation>
     </message>
     <message>
         <source>Ne&amp;w Year</source>
-        <translation type="unfinished"></translation>
+        <translation>犹太新年(&amp;W)</translation>
     </message>
     <message>
         <source>Jewish New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>犹太新年</translation>
     </message>
     <message>
         <source>Cale&amp;ndar...</source>
-        <translation type="unfinished"></translation>
+        <translation>日历(&amp;N)...</translation>
     </message>
     <message>
         <source>View the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日历</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮/季节...</translation>
     </message>
     <message>
         <source>Moon/Seasons info</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮与季节信息</translation>
     </message>
     <message>
         <source>&amp;Sun and Moon...</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳和月亮(&amp;S)...</translation>
     </message>
     <message>
         <source>Sunrise, sunset, twilight and the Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>某地的日出、日落、晨昏蒙影和月亮</translation>
     </message>
     <message>
         <source>Con&amp;tents...</source>
-        <translation type="unfinished"></translation>
+        <translation>目录(&amp;T)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Exit Almanix</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 Almanix</translation>
     </message>
     <message>
         <source>&amp;Print calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印历法(&amp;P)...</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印设置(&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)...</translation>
     </message>
     <message>
         <source>Almanix &amp;home page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanix 主页(&amp;H)...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>View/Hide the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏日历</translation>
     </message>
     <message>
         <source>View/Hide the Sun and Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏某地的太阳和月亮</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>查看(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Fill in...</source>
-        <translation type="unfinished"></translation>
+        <translation>填入(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Gregorian calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>公历(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Jewish calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>犹太历(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>System</source>
         <comment>the language of the desktop</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Chinese date in Chinese characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Jewish date in Hebrew letters</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
 </context>
 </TS>

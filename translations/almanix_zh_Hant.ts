@@ -5,31 +5,31 @@
     <name>almanix::AllCalendars</name>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 檔案 (*.pdf)</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>時間：%1</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>列印設定</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Printing cannot proceed, please check the printer out !</source>
-        <translation type="unfinished"></translation>
+        <translation>無法列印，請檢查印表機！</translation>
     </message>
     <message>
         <source>Printer&apos;s trouble?</source>
-        <translation type="unfinished"></translation>
+        <translation>印表機故障？</translation>
     </message>
     <message>
         <source>Print to PDF File...</source>
-        <translation type="unfinished"></translation>
+        <translation>列印至 PDF 檔案...</translation>
     </message>
 </context>
 <context>
@@ -37,297 +37,297 @@
     <message>
         <source>Jia</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>甲</translation>
     </message>
     <message>
         <source>Yi</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>乙</translation>
     </message>
     <message>
         <source>Bing</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>丙</translation>
     </message>
     <message>
         <source>Ding</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>丁</translation>
     </message>
     <message>
         <source>Wu</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>戊</translation>
     </message>
     <message>
         <source>Ji</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>己</translation>
     </message>
     <message>
         <source>Geng</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>庚</translation>
     </message>
     <message>
         <source>Xin</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>辛</translation>
     </message>
     <message>
         <source>Ren</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>壬</translation>
     </message>
     <message>
         <source>Gui</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>癸</translation>
     </message>
     <message>
         <source>Rat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>鼠</translation>
     </message>
     <message>
         <source>Ox</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>牛</translation>
     </message>
     <message>
         <source>Tiger</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>虎</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>兔</translation>
     </message>
     <message>
         <source>Dragon</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>龍</translation>
     </message>
     <message>
         <source>Snake</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>蛇</translation>
     </message>
     <message>
         <source>Horse</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>馬</translation>
     </message>
     <message>
         <source>Goat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>羊</translation>
     </message>
     <message>
         <source>Monkey</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>猴</translation>
     </message>
     <message>
         <source>Chicken</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>雞</translation>
     </message>
     <message>
         <source>Dog</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>狗</translation>
     </message>
     <message>
         <source>Pig</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>豬</translation>
     </message>
 </context>
 <context>
     <name>almanix::ConverterPanel</name>
     <message>
         <source> Chinese: </source>
-        <translation type="unfinished"></translation>
+        <translation> 農曆： </translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>月</translation>
     </message>
     <message>
         <source>Year</source>
         <comment>year of the sixty-year cycle</comment>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>between 1 and 60</source>
-        <translation type="unfinished"></translation>
+        <translation>1 至 60 之間</translation>
     </message>
     <message>
         <source>Convert this Chinese date</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換此農曆日期</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>週期</translation>
     </message>
     <message>
         <source>between 61 and 84</source>
-        <translation type="unfinished"></translation>
+        <translation>61 至 84 之間</translation>
     </message>
     <message>
         <source>Is a leap month ?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否閏月？</translation>
     </message>
     <message>
         <source>Stem: </source>
-        <translation type="unfinished"></translation>
+        <translation>天干：</translation>
     </message>
     <message>
         <source>Zodiac: </source>
-        <translation type="unfinished"></translation>
+        <translation>生肖：</translation>
     </message>
     <message>
         <source> Gregorian: </source>
-        <translation type="unfinished"></translation>
+        <translation> 公曆： </translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>年</translation>
     </message>
     <message>
         <source>between 999 and 2399</source>
-        <translation type="unfinished"></translation>
+        <translation>999 至 2399 之間</translation>
     </message>
     <message>
         <source>Convert this Gregorian date</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換此公曆日期</translation>
     </message>
     <message>
         <source> Jewish: </source>
-        <translation type="unfinished"></translation>
+        <translation> 猶太曆： </translation>
     </message>
     <message>
         <source>between 4760 and 6160</source>
-        <translation type="unfinished"></translation>
+        <translation>4760 至 6160 之間</translation>
     </message>
     <message>
         <source>Convert this Jewish date</source>
-        <translation type="unfinished"></translation>
+        <translation>轉換此猶太曆日期</translation>
     </message>
     <message>
         <source>Month name:</source>
-        <translation type="unfinished"></translation>
+        <translation>月份名稱：</translation>
     </message>
     <message>
         <source> Julian: </source>
-        <translation type="unfinished"></translation>
+        <translation> 儒略日： </translation>
     </message>
     <message>
         <source>number of day elapsed since January 1st, 4712 b.c.</source>
-        <translation type="unfinished"></translation>
+        <translation>自西元前 4713 年 1 月 1 日起經過的天數</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>天數：</translation>
     </message>
 </context>
 <context>
     <name>almanix::HelpWindow</name>
     <message>
         <source>Almanix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanix 說明</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>目錄</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找 (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search all pages</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋所有頁面</translation>
     </message>
     <message>
         <source>No page holds &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有頁面包含「%1」</translation>
     </message>
 </context>
 <context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
-        <translation type="unfinished"></translation>
+        <translation>尼散月</translation>
     </message>
     <message>
         <source>Iyar</source>
-        <translation type="unfinished"></translation>
+        <translation>以珥月</translation>
     </message>
     <message>
         <source>Sivan</source>
-        <translation type="unfinished"></translation>
+        <translation>西彎月</translation>
     </message>
     <message>
         <source>Tammuz</source>
-        <translation type="unfinished"></translation>
+        <translation>搭模斯月</translation>
     </message>
     <message>
         <source>Av</source>
-        <translation type="unfinished"></translation>
+        <translation>埃波月</translation>
     </message>
     <message>
         <source>Elul</source>
-        <translation type="unfinished"></translation>
+        <translation>以祿月</translation>
     </message>
     <message>
         <source>Tishri</source>
-        <translation type="unfinished"></translation>
+        <translation>提斯利月</translation>
     </message>
     <message>
         <source>Heshvan</source>
-        <translation type="unfinished"></translation>
+        <translation>瑪西班月</translation>
     </message>
     <message>
         <source>Kislev</source>
-        <translation type="unfinished"></translation>
+        <translation>基斯流月</translation>
     </message>
     <message>
         <source>Tevet</source>
-        <translation type="unfinished"></translation>
+        <translation>提別月</translation>
     </message>
     <message>
         <source>Shevat</source>
-        <translation type="unfinished"></translation>
+        <translation>細罷特月</translation>
     </message>
     <message>
         <source>Adar</source>
-        <translation type="unfinished"></translation>
+        <translation>亞達月</translation>
     </message>
     <message>
         <source>Adar 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第二亞達月</translation>
     </message>
 </context>
 <context>
     <name>almanix::MessageBox</name>
     <message>
         <source>Wrong date !</source>
-        <translation type="unfinished"></translation>
+        <translation>日期錯誤！</translation>
     </message>
 </context>
 <context>
@@ -338,660 +338,669 @@
 %1
 
 Copy it into a web browser or mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>此電腦上沒有能開啟此位址的程式：
+
+%1
+
+請將它複製到網頁瀏覽器或郵件程式中。</translation>
     </message>
 </context>
 <context>
     <name>almanix::SkyWindow</name>
     <message>
+        <source>%1 has no time near %2 in %3</source>
+        <translation>%1 在 %3 時區中沒有接近 %2 的時刻</translation>
+    </message>
+    <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>北</translation>
     </message>
     <message>
         <source>NNE</source>
-        <translation type="unfinished"></translation>
+        <translation>北北東</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>東北</translation>
     </message>
     <message>
         <source>ENE</source>
-        <translation type="unfinished"></translation>
+        <translation>東北東</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>東</translation>
     </message>
     <message>
         <source>ESE</source>
-        <translation type="unfinished"></translation>
+        <translation>東南東</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>東南</translation>
     </message>
     <message>
         <source>SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>南南東</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>南</translation>
     </message>
     <message>
         <source>SSW</source>
-        <translation type="unfinished"></translation>
+        <translation>南南西</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>西南</translation>
     </message>
     <message>
         <source>WSW</source>
-        <translation type="unfinished"></translation>
+        <translation>西南西</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>西</translation>
     </message>
     <message>
         <source>WNW</source>
-        <translation type="unfinished"></translation>
+        <translation>西北西</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>西北</translation>
     </message>
     <message>
         <source>NNW</source>
-        <translation type="unfinished"></translation>
+        <translation>北北西</translation>
     </message>
     <message>
         <source>The Sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽全天在地平線上</translation>
     </message>
     <message>
         <source>The Sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽全天在地平線下</translation>
     </message>
     <message>
         <source>No sunrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無日出</translation>
     </message>
     <message>
         <source>No sunset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無日落</translation>
     </message>
     <message>
         <source>No solar noon on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無正午</translation>
     </message>
     <message>
         <source>No civil dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無民用曙暮光始</translation>
     </message>
     <message>
         <source>No civil dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無民用曙暮光終</translation>
     </message>
     <message>
         <source>No nautical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無航海曙暮光始</translation>
     </message>
     <message>
         <source>No nautical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無航海曙暮光終</translation>
     </message>
     <message>
         <source>No astronomical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無天文曙暮光始</translation>
     </message>
     <message>
         <source>No astronomical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無天文曙暮光終</translation>
     </message>
     <message>
         <source>The Sun stays above %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽高度全天高於 %1°</translation>
     </message>
     <message>
         <source>The Sun stays below %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽高度全天低於 %1°</translation>
     </message>
     <message>
         <source>The Moon is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮全天在地平線上</translation>
     </message>
     <message>
         <source>The Moon is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮全天在地平線下</translation>
     </message>
     <message>
         <source>No moonrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無月出</translation>
     </message>
     <message>
         <source>No moonset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無月落</translation>
     </message>
     <message>
         <source>No moon transit on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天無月中天</translation>
     </message>
     <message>
         <source>The Sun stays more than %1° below the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽全天位於地平線下 %1° 以下</translation>
     </message>
     <message>
         <source>The Sun does not reach %1° below the horizon this night</source>
-        <translation type="unfinished"></translation>
+        <translation>今夜太陽未降至地平線下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this morning</source>
-        <translation type="unfinished"></translation>
+        <translation>當天早晨太陽沒有經過地平線下 %1°</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this evening</source>
-        <translation type="unfinished"></translation>
+        <translation>當天傍晚太陽沒有經過地平線下 %1°</translation>
     </message>
     <message>
         <source>Sun and Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽與月亮</translation>
     </message>
     <message>
         <source>The time-zone table (zone1970.tab) cannot be read: type the place&apos;s latitude and longitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取時區表 (zone1970.tab)：請輸入該地點的緯度和經度。</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon, without refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽中心位於地平線下 %1°，不計大氣折射</translation>
     </message>
     <message>
         <source>The Sun&apos;s upper limb on the horizon, with refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽上緣位於地平線，計入大氣折射</translation>
     </message>
     <message>
         <source>The Moon&apos;s upper limb on the horizon, with refraction and parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮上緣位於地平線，計入大氣折射和視差</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽中心位於地平線下 %1°</translation>
     </message>
     <message>
         <source>Seasonal hours from sunrise to sunset (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>時令小時：日出至日落 (GRA)</translation>
     </message>
     <message>
         <source>Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>時令小時：日出前 72 分鐘至日落後 72 分鐘 (MGA)</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>天文曙暮光始</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>航海曙暮光始</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>民用曙暮光始</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>日出</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>正午</translation>
     </message>
     <message>
         <source>The Sun on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽過子午線</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>日落</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>民用曙暮光終</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>航海曙暮光終</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>天文曙暮光終</translation>
     </message>
     <message>
         <source>Day length</source>
-        <translation type="unfinished"></translation>
+        <translation>晝長</translation>
     </message>
     <message>
         <source>From sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>從日出到日落</translation>
     </message>
     <message>
         <source>Moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>月出</translation>
     </message>
     <message>
         <source>Transit</source>
-        <translation type="unfinished"></translation>
+        <translation>中天</translation>
     </message>
     <message>
         <source>The Moon on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮過子午線</translation>
     </message>
     <message>
         <source>Moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>月落</translation>
     </message>
     <message>
         <source>Illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>亮面比例</translation>
     </message>
     <message>
         <source>At the Moon&apos;s transit, or at noon without one</source>
-        <translation type="unfinished"></translation>
+        <translation>月中天時；當天無月中天則取正午</translation>
     </message>
     <message>
         <source>Altitude now</source>
-        <translation type="unfinished"></translation>
+        <translation>目前高度</translation>
     </message>
     <message>
         <source>The Moon&apos;s centre above the horizon, with refraction; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮中心在地平線上的高度，計入大氣折射；僅在日期為今天時顯示</translation>
     </message>
     <message>
         <source>Azimuth now</source>
-        <translation type="unfinished"></translation>
+        <translation>目前方位角</translation>
     </message>
     <message>
         <source>From north through east; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>自北經東起算；僅在日期為今天時顯示</translation>
     </message>
     <message>
         <source>Alot hashachar</source>
-        <translation type="unfinished"></translation>
+        <translation>破曉</translation>
     </message>
     <message>
         <source>Misheyakir</source>
-        <translation type="unfinished"></translation>
+        <translation>可辨時</translation>
     </message>
     <message>
         <source>Latest Shema (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>示瑪最晚 (MGA)</translation>
     </message>
     <message>
         <source>Latest Shema (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>示瑪最晚 (GRA)</translation>
     </message>
     <message>
         <source>Latest Tefilla (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>晨禱最晚 (MGA)</translation>
     </message>
     <message>
         <source>Latest Tefilla (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>晨禱最晚 (GRA)</translation>
     </message>
     <message>
         <source>Chatzot</source>
-        <translation type="unfinished"></translation>
+        <translation>日中</translation>
     </message>
     <message>
         <source>Midway from sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>日出與日落的中點</translation>
     </message>
     <message>
         <source>Mincha gedola</source>
-        <translation type="unfinished"></translation>
+        <translation>大午禱</translation>
     </message>
     <message>
         <source>Mincha ketana</source>
-        <translation type="unfinished"></translation>
+        <translation>小午禱</translation>
     </message>
     <message>
         <source>Plag hamincha</source>
-        <translation type="unfinished"></translation>
+        <translation>午禱分界</translation>
     </message>
     <message>
         <source>Tzeit hakochavim</source>
-        <translation type="unfinished"></translation>
+        <translation>見星</translation>
     </message>
     <message>
         <source>Candle-lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>點燭</translation>
     </message>
     <message>
         <source>18 minutes before sunset, or at nightfall after a holy day</source>
-        <translation type="unfinished"></translation>
+        <translation>日落前 18 分鐘；緊接節日之後則在入夜時</translation>
     </message>
     <message>
         <source>Havdalah</source>
-        <translation type="unfinished"></translation>
+        <translation>分別禮</translation>
     </message>
     <message>
         <source>Fast begins</source>
-        <translation type="unfinished"></translation>
+        <translation>禁食開始</translation>
     </message>
     <message>
         <source>Fast ends</source>
-        <translation type="unfinished"></translation>
+        <translation>禁食結束</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>經段</translation>
     </message>
     <message>
         <source>The weekly portion read on the Sabbath</source>
-        <translation type="unfinished"></translation>
+        <translation>安息日誦讀的每週經段</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>地點</translation>
     </message>
     <message>
         <source>A city of the time-zone table: Berlin, new york, Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>時區表中的城市：Berlin、new york、Europe/Berlin</translation>
     </message>
     <message>
         <source>Degrees, north positive</source>
-        <translation type="unfinished"></translation>
+        <translation>度，北緯為正</translation>
     </message>
     <message>
         <source>Degrees, east positive</source>
-        <translation type="unfinished"></translation>
+        <translation>度，東經為正</translation>
     </message>
     <message>
         <source> m</source>
         <comment>metres</comment>
-        <translation type="unfinished"></translation>
+        <translation> 公尺</translation>
     </message>
     <message>
         <source>Height above sea level: a higher place sees the Sun rise earlier and set later</source>
-        <translation type="unfinished"></translation>
+        <translation>海拔高度：地點越高，日出越早、日落越晚</translation>
     </message>
     <message>
         <source>The time zone the times are written in</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示時刻所用的時區</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>緯度</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>經度</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>海拔</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>時區</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮</translation>
     </message>
     <message>
         <source>Jewish times</source>
-        <translation type="unfinished"></translation>
+        <translation>猶太時刻</translation>
     </message>
     <message>
         <source>The times of the day by the Sun&apos;s depression and the seasonal hours, candle-lighting and the Sabbath&apos;s portion (Israel&apos;s schedule in the zone Asia/Jerusalem)</source>
-        <translation type="unfinished"></translation>
+        <translation>按太陽俯角和時令小時推算的一日時刻、點燭時間和安息日經段（時區為 Asia/Jerusalem 時按以色列的安排）</translation>
     </message>
     <message>
         <source>Unknown time zone &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知時區「%1」</translation>
     </message>
     <message>
         <source>%1, times in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2 時間</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 小時 %2 分</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>per cent illuminated</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 (below the horizon)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（地平線下）</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
     <name>almanix::TCalendarForm</name>
     <message>
         <source>%1 is a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年是閏年</translation>
     </message>
     <message>
         <source>%1 is not a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 年不是閏年</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>日曆</translation>
     </message>
     <message>
         <source>Please, note that the year %1 is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，年份 %1 無效。
+<byte value="xd"/>請核對。</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉(&amp;C)</translation>
     </message>
     <message>
         <source>Close the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉日曆</translation>
     </message>
 </context>
 <context>
     <name>almanix::TInfoForm</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>almanix::TLunarForm</name>
     <message>
         <source>Moon phase viewer: click to change location</source>
-        <translation type="unfinished"></translation>
+        <translation>月相圖：按一下切換觀察地點</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>月相</translation>
     </message>
     <message>
         <source>percentage of the moon surface illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>月面被照亮的百分比</translation>
     </message>
     <message>
         <source>Moon&apos;s age</source>
-        <translation type="unfinished"></translation>
+        <translation>月齡</translation>
     </message>
     <message>
         <source>in days</source>
-        <translation type="unfinished"></translation>
+        <translation>單位為天</translation>
     </message>
     <message>
         <source>Lunation n°</source>
-        <translation type="unfinished"></translation>
+        <translation>朔望月序號</translation>
     </message>
     <message>
         <source>count of the new moons since January 1st, 1923</source>
-        <translation type="unfinished"></translation>
+        <translation>自 1923 年 1 月 1 日以來的新月次數</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>視直徑</translation>
     </message>
     <message>
         <source>in angular seconds (1/3600 degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>單位為角秒（1/3600 度）</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>距離</translation>
     </message>
     <message>
         <source>in kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>單位為公里</translation>
     </message>
     <message>
         <source>Next eclipse </source>
-        <translation type="unfinished"></translation>
+        <translation>下次月蝕 </translation>
     </message>
     <message>
         <source>date and time of the next lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>下次月蝕的日期和時間</translation>
     </message>
     <message>
         <source>Blue moon </source>
-        <translation type="unfinished"></translation>
+        <translation>藍月 </translation>
     </message>
     <message>
         <source>the second full moon in one month</source>
-        <translation type="unfinished"></translation>
+        <translation>同一個月內的第二次滿月</translation>
     </message>
     <message>
         <source>Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>冬至</translation>
     </message>
     <message>
         <source>Starting dates</source>
-        <translation type="unfinished"></translation>
+        <translation>季節開始的日期</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>春分</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>夏至</translation>
     </message>
     <message>
         <source>Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>秋分</translation>
     </message>
     <message>
         <source> (None)</source>
-        <translation type="unfinished"></translation>
+        <translation>（無）</translation>
     </message>
     <message>
         <source> (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>（月偏蝕）</translation>
     </message>
     <message>
         <source> (Non Central)</source>
-        <translation type="unfinished"></translation>
+        <translation>（非中心蝕）</translation>
     </message>
     <message>
         <source> (Circular)</source>
-        <translation type="unfinished"></translation>
+        <translation>（環蝕）</translation>
     </message>
     <message>
         <source> (Circular Total)</source>
-        <translation type="unfinished"></translation>
+        <translation>（全環蝕）</translation>
     </message>
     <message>
         <source> (Total)</source>
-        <translation type="unfinished"></translation>
+        <translation>（月全蝕）</translation>
     </message>
     <message>
         <source> (Half Shadow)</source>
-        <translation type="unfinished"></translation>
+        <translation>（半影月蝕）</translation>
     </message>
     <message>
         <source>Moon as seen on the northern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>北半球所見的月亮</translation>
     </message>
     <message>
         <source>Moon as seen on the southern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>南半球所見的月亮</translation>
     </message>
     <message>
         <source>Moon as seen near the equator</source>
-        <translation type="unfinished"></translation>
+        <translation>赤道附近所見的月亮</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮/季節...</translation>
     </message>
     <message>
         <source>Current time : </source>
-        <translation type="unfinished"></translation>
+        <translation>目前時間： </translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>時:分</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; Paste current time</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; 填入目前時間</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update astronomical data</source>
-        <translation type="unfinished"></translation>
+        <translation>更新天文資料</translation>
     </message>
     <message>
         <source>Moon : </source>
-        <translation type="unfinished"></translation>
+        <translation>月亮： </translation>
     </message>
     <message>
         <source>Seasons : </source>
-        <translation type="unfinished"></translation>
+        <translation>季節： </translation>
     </message>
     <message>
         <source>Please, note that %1 is an invalid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，%1 不是有效日期。</translation>
     </message>
     <message>
         <source>Please, note that the Moon and seasons of %1 reach past the year 9999 and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，%1 的月亮和季節資料超出 9999 年，無法顯示。</translation>
     </message>
 </context>
 <context>
@@ -999,211 +1008,207 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>Please, note that Gregorian date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，該公曆日期無效。
+<byte value="xd"/>請核對。</translation>
     </message>
     <message>
         <source>Please, note this Jewish date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，該猶太曆日期無效。
+<byte value="xd"/>請核對。</translation>
     </message>
     <message>
         <source>Please, note this Chinese date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，該農曆日期無效。
+<byte value="xd"/>請核對。</translation>
     </message>
     <message>
         <source>Please, note that this date lies outside the years the converter shows.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>請注意，此日期超出了轉換器可顯示的年份範圍。
+<byte value="xd"/>請核對。</translation>
     </message>
     <message>
         <source>Cop&amp;y all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所有曆法(&amp;Y)</translation>
     </message>
     <message>
         <source>Copy all calendars dates</source>
-        <translation type="unfinished"></translation>
+        <translation>複製所有曆法的日期</translation>
     </message>
     <message>
         <source>Current &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>目前日期(&amp;D)</translation>
     </message>
     <message>
         <source>Current date</source>
-        <translation type="unfinished"></translation>
+        <translation>目前日期</translation>
     </message>
     <message>
         <source>New &amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>元旦(&amp;Y)</translation>
     </message>
     <message>
         <source>Christian New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>公曆元旦</translation>
     </message>
     <message>
         <source>&amp;Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>復活節(&amp;E)</translation>
     </message>
     <message>
         <source>Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>復活節日期</translation>
     </message>
     <message>
         <source>Palm Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>棕枝主日</translation>
     </message>
     <message>
         <source>Whitsun</source>
-        <translation type="unfinished"></translation>
+        <translation>聖靈降臨節</translation>
     </message>
     <message>
         <source>All Saints&apos; Day</source>
-        <translation type="unfinished"></translation>
+        <translation>萬聖節</translation>
     </message>
     <message>
         <source>Christ&amp;mas</source>
-        <translation type="unfinished"></translation>
+        <translation>聖誕節(&amp;M)</translation>
     </message>
     <message>
         <source>Xmas</source>
-        <translation type="unfinished"></translation>
+        <translation>聖誕節</translation>
     </message>
     <message>
         <source>&amp;Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>逾越節(&amp;P)</translation>
     </message>
     <message>
         <source>Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>逾越節日期</translation>
     </message>
     <message>
         <source>Ne&amp;w Year</source>
-        <translation type="unfinished"></translation>
+        <translation>猶太新年(&amp;W)</translation>
     </message>
     <message>
         <source>Jewish New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>猶太新年</translation>
     </message>
     <message>
         <source>Cale&amp;ndar...</source>
-        <translation type="unfinished"></translation>
+        <translation>日曆(&amp;N)...</translation>
     </message>
     <message>
         <source>View the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視日曆</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮/季節...</translation>
     </message>
     <message>
         <source>Moon/Seasons info</source>
-        <translation type="unfinished"></translation>
+        <translation>月亮與季節資訊</translation>
     </message>
     <message>
         <source>&amp;Sun and Moon...</source>
-        <translation type="unfinished"></translation>
+        <translation>太陽與月亮(&amp;S)...</translation>
     </message>
     <message>
         <source>Sunrise, sunset, twilight and the Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>某地的日出、日落、曙暮光和月亮</translation>
     </message>
     <message>
         <source>Con&amp;tents...</source>
-        <translation type="unfinished"></translation>
+        <translation>目錄(&amp;T)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>Exit Almanix</source>
-        <translation type="unfinished"></translation>
+        <translation>結束 Almanix</translation>
     </message>
     <message>
         <source>&amp;Print calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>列印曆法(&amp;P)...</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>列印設定(&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>關於(&amp;A)...</translation>
     </message>
     <message>
         <source>Almanix &amp;home page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Almanix 首頁(&amp;H)...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上(&amp;P)</translation>
     </message>
     <message>
         <source>View/Hide the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示/隱藏日曆</translation>
     </message>
     <message>
         <source>View/Hide the Sun and Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示/隱藏某地的太陽與月亮</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>檢視(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Fill in...</source>
-        <translation type="unfinished"></translation>
+        <translation>填入(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Gregorian calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>公曆(&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Jewish calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>猶太曆(&amp;J)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>System</source>
         <comment>the language of the desktop</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Chinese date in Chinese characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Jewish date in Hebrew letters</source>
-        <translation type="unfinished"></translation>
+        <translation>系統語言</translation>
     </message>
 </context>
 </TS>
