@@ -810,7 +810,7 @@ Copy it into a web browser or mail program.</source>
         <source>Please, note that the year %1 is invalid.
 <byte value="xd"/>Please, check this out.</source>
         <translation>שימו לב: השנה %1 אינה תקינה.
-</translation>
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1009,25 +1009,25 @@ Copy it into a web browser or mail program.</source>
         <source>Please, note that Gregorian date is invalid.
 <byte value="xd"/>Please, check this out.</source>
         <translation>שימו לב: התאריך הגרגוריאני אינו תקין.
-</translation>
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note this Jewish date is invalid.
 <byte value="xd"/>Please, check this out.</source>
         <translation>שימו לב: התאריך העברי אינו תקין.
-</translation>
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note this Chinese date is invalid.
 <byte value="xd"/>Please, check this out.</source>
         <translation>שימו לב: התאריך הסיני אינו תקין.
-</translation>
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note that this date lies outside the years the converter shows.
 <byte value="xd"/>Please, check this out.</source>
         <translation>שימו לב: התאריך מחוץ לטווח השנים שהממיר מציג.
-</translation>
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Cop&amp;y all calendars</source>
