@@ -840,7 +840,7 @@ Copy it into a web browser or mail program.</source>
     <name>almanix::TLunarForm</name>
     <message>
         <source>Moon phase viewer: click to change location</source>
-        <translation>מופע הירח: לחיצה מחליפה את המיקום</translation>
+        <translation>תצוגת מופע הירח: לחיצה מחליפה את מקום הצפייה</translation>
     </message>
     <message>
         <source>Phase</source>
