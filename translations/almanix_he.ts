@@ -338,7 +338,7 @@
 %1
 
 Copy it into a web browser or mail program.</source>
-        <translation>אין במחשב זה תוכנה שפותחת את הכתובת הזו:
+        <translation>אין במחשב הזה תוכנה שפותחת את הכתובת הזו:
 
 %1
 
