@@ -5,31 +5,31 @@
     <name>almanix::AllCalendars</name>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>קובצי PDF ‏(*.pdf)</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שעה: %1</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות הדפסה</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>Printing cannot proceed, please check the printer out !</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן להדפיס, נא לבדוק את המדפסת!</translation>
     </message>
     <message>
         <source>Printer&apos;s trouble?</source>
-        <translation type="unfinished"></translation>
+        <translation>תקלה במדפסת?</translation>
     </message>
     <message>
         <source>Print to PDF File...</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסה לקובץ PDF...</translation>
     </message>
 </context>
 <context>
@@ -37,297 +37,297 @@
     <message>
         <source>Jia</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>ג׳יא</translation>
     </message>
     <message>
         <source>Yi</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>יי</translation>
     </message>
     <message>
         <source>Bing</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>בינג</translation>
     </message>
     <message>
         <source>Ding</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>דינג</translation>
     </message>
     <message>
         <source>Wu</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>וו</translation>
     </message>
     <message>
         <source>Ji</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>ג׳י</translation>
     </message>
     <message>
         <source>Geng</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>גנג</translation>
     </message>
     <message>
         <source>Xin</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>שין</translation>
     </message>
     <message>
         <source>Ren</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>רן</translation>
     </message>
     <message>
         <source>Gui</source>
         <comment>heavenly stem</comment>
-        <translation type="unfinished"></translation>
+        <translation>גוויי</translation>
     </message>
     <message>
         <source>Rat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>עכברוש</translation>
     </message>
     <message>
         <source>Ox</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>שור</translation>
     </message>
     <message>
         <source>Tiger</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>נמר</translation>
     </message>
     <message>
         <source>Rabbit</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>ארנב</translation>
     </message>
     <message>
         <source>Dragon</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>דרקון</translation>
     </message>
     <message>
         <source>Snake</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>נחש</translation>
     </message>
     <message>
         <source>Horse</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>סוס</translation>
     </message>
     <message>
         <source>Goat</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>עז</translation>
     </message>
     <message>
         <source>Monkey</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>קוף</translation>
     </message>
     <message>
         <source>Chicken</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>תרנגול</translation>
     </message>
     <message>
         <source>Dog</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>כלב</translation>
     </message>
     <message>
         <source>Pig</source>
         <comment>zodiac animal</comment>
-        <translation type="unfinished"></translation>
+        <translation>חזיר</translation>
     </message>
 </context>
 <context>
     <name>almanix::ConverterPanel</name>
     <message>
         <source> Chinese: </source>
-        <translation type="unfinished"></translation>
+        <translation> סיני: </translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>יום</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>חודש</translation>
     </message>
     <message>
         <source>Year</source>
         <comment>year of the sixty-year cycle</comment>
-        <translation type="unfinished"></translation>
+        <translation>שנה</translation>
     </message>
     <message>
         <source>between 1 and 60</source>
-        <translation type="unfinished"></translation>
+        <translation>בין 1 ל-60</translation>
     </message>
     <message>
         <source>Convert this Chinese date</source>
-        <translation type="unfinished"></translation>
+        <translation>המרת התאריך הסיני הזה</translation>
     </message>
     <message>
         <source>Cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>מחזור</translation>
     </message>
     <message>
         <source>between 61 and 84</source>
-        <translation type="unfinished"></translation>
+        <translation>בין 61 ל-84</translation>
     </message>
     <message>
         <source>Is a leap month ?</source>
-        <translation type="unfinished"></translation>
+        <translation>חודש מעובר?</translation>
     </message>
     <message>
         <source>Stem: </source>
-        <translation type="unfinished"></translation>
+        <translation>גזע: </translation>
     </message>
     <message>
         <source>Zodiac: </source>
-        <translation type="unfinished"></translation>
+        <translation>מזל: </translation>
     </message>
     <message>
         <source> Gregorian: </source>
-        <translation type="unfinished"></translation>
+        <translation> גרגוריאני: </translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>שנה</translation>
     </message>
     <message>
         <source>between 999 and 2399</source>
-        <translation type="unfinished"></translation>
+        <translation>בין 999 ל-2399</translation>
     </message>
     <message>
         <source>Convert this Gregorian date</source>
-        <translation type="unfinished"></translation>
+        <translation>המרת התאריך הגרגוריאני הזה</translation>
     </message>
     <message>
         <source> Jewish: </source>
-        <translation type="unfinished"></translation>
+        <translation> עברי: </translation>
     </message>
     <message>
         <source>between 4760 and 6160</source>
-        <translation type="unfinished"></translation>
+        <translation>בין 4760 ל-6160</translation>
     </message>
     <message>
         <source>Convert this Jewish date</source>
-        <translation type="unfinished"></translation>
+        <translation>המרת התאריך העברי הזה</translation>
     </message>
     <message>
         <source>Month name:</source>
-        <translation type="unfinished"></translation>
+        <translation>שם החודש:</translation>
     </message>
     <message>
         <source> Julian: </source>
-        <translation type="unfinished"></translation>
+        <translation> יום יוליאני: </translation>
     </message>
     <message>
         <source>number of day elapsed since January 1st, 4712 b.c.</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר הימים שעברו מאז 1 בינואר 4712 לפנה״ס</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>ימים:</translation>
     </message>
 </context>
 <context>
     <name>almanix::HelpWindow</name>
     <message>
         <source>Almanix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>העזרה של Almanix</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>אחורה</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>קדימה</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>תוכן העניינים</translation>
     </message>
     <message>
         <source>Find (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש (Ctrl+F)</translation>
     </message>
     <message>
         <source>Search all pages</source>
-        <translation type="unfinished"></translation>
+        <translation>חיפוש בכל הדפים</translation>
     </message>
     <message>
         <source>No page holds &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>אין דף שמכיל &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
-        <translation type="unfinished"></translation>
+        <translation>ניסן</translation>
     </message>
     <message>
         <source>Iyar</source>
-        <translation type="unfinished"></translation>
+        <translation>אייר</translation>
     </message>
     <message>
         <source>Sivan</source>
-        <translation type="unfinished"></translation>
+        <translation>סיון</translation>
     </message>
     <message>
         <source>Tammuz</source>
-        <translation type="unfinished"></translation>
+        <translation>תמוז</translation>
     </message>
     <message>
         <source>Av</source>
-        <translation type="unfinished"></translation>
+        <translation>אב</translation>
     </message>
     <message>
         <source>Elul</source>
-        <translation type="unfinished"></translation>
+        <translation>אלול</translation>
     </message>
     <message>
         <source>Tishri</source>
-        <translation type="unfinished"></translation>
+        <translation>תשרי</translation>
     </message>
     <message>
         <source>Heshvan</source>
-        <translation type="unfinished"></translation>
+        <translation>חשון</translation>
     </message>
     <message>
         <source>Kislev</source>
-        <translation type="unfinished"></translation>
+        <translation>כסלו</translation>
     </message>
     <message>
         <source>Tevet</source>
-        <translation type="unfinished"></translation>
+        <translation>טבת</translation>
     </message>
     <message>
         <source>Shevat</source>
-        <translation type="unfinished"></translation>
+        <translation>שבט</translation>
     </message>
     <message>
         <source>Adar</source>
-        <translation type="unfinished"></translation>
+        <translation>אדר</translation>
     </message>
     <message>
         <source>Adar 2</source>
-        <translation type="unfinished"></translation>
+        <translation>אדר ב׳</translation>
     </message>
 </context>
 <context>
     <name>almanix::MessageBox</name>
     <message>
         <source>Wrong date !</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך שגוי!</translation>
     </message>
 </context>
 <context>
@@ -338,660 +338,669 @@
 %1
 
 Copy it into a web browser or mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין במחשב הזה תוכנה שפותחת את הכתובת הזו:
+
+%1
+
+אפשר להעתיק אותה לדפדפן או לתוכנת דואר.</translation>
     </message>
 </context>
 <context>
     <name>almanix::SkyWindow</name>
     <message>
+        <source>%1 has no time near %2 in %3</source>
+        <translation>בתאריך %1 אין שעה קרובה ל-%2 באזור הזמן %3</translation>
+    </message>
+    <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>צפון</translation>
     </message>
     <message>
         <source>NNE</source>
-        <translation type="unfinished"></translation>
+        <translation>צפון-צפון-מזרח</translation>
     </message>
     <message>
         <source>NE</source>
-        <translation type="unfinished"></translation>
+        <translation>צפון-מזרח</translation>
     </message>
     <message>
         <source>ENE</source>
-        <translation type="unfinished"></translation>
+        <translation>מזרח-צפון-מזרח</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>מזרח</translation>
     </message>
     <message>
         <source>ESE</source>
-        <translation type="unfinished"></translation>
+        <translation>מזרח-דרום-מזרח</translation>
     </message>
     <message>
         <source>SE</source>
-        <translation type="unfinished"></translation>
+        <translation>דרום-מזרח</translation>
     </message>
     <message>
         <source>SSE</source>
-        <translation type="unfinished"></translation>
+        <translation>דרום-דרום-מזרח</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>דרום</translation>
     </message>
     <message>
         <source>SSW</source>
-        <translation type="unfinished"></translation>
+        <translation>דרום-דרום-מערב</translation>
     </message>
     <message>
         <source>SW</source>
-        <translation type="unfinished"></translation>
+        <translation>דרום-מערב</translation>
     </message>
     <message>
         <source>WSW</source>
-        <translation type="unfinished"></translation>
+        <translation>מערב-דרום-מערב</translation>
     </message>
     <message>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>מערב</translation>
     </message>
     <message>
         <source>WNW</source>
-        <translation type="unfinished"></translation>
+        <translation>מערב-צפון-מערב</translation>
     </message>
     <message>
         <source>NW</source>
-        <translation type="unfinished"></translation>
+        <translation>צפון-מערב</translation>
     </message>
     <message>
         <source>NNW</source>
-        <translation type="unfinished"></translation>
+        <translation>צפון-צפון-מערב</translation>
     </message>
     <message>
         <source>The Sun is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש מעל האופק כל היום</translation>
     </message>
     <message>
         <source>The Sun is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש מתחת לאופק כל היום</translation>
     </message>
     <message>
         <source>No sunrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחה ביום זה</translation>
     </message>
     <message>
         <source>No sunset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעה ביום זה</translation>
     </message>
     <message>
         <source>No solar noon on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין צהרי שמש ביום זה</translation>
     </message>
     <message>
         <source>No civil dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שחר אזרחי ביום זה</translation>
     </message>
     <message>
         <source>No civil dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין דמדומים אזרחיים ביום זה</translation>
     </message>
     <message>
         <source>No nautical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שחר ימי ביום זה</translation>
     </message>
     <message>
         <source>No nautical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין דמדומים ימיים ביום זה</translation>
     </message>
     <message>
         <source>No astronomical dawn on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שחר אסטרונומי ביום זה</translation>
     </message>
     <message>
         <source>No astronomical dusk on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין דמדומים אסטרונומיים ביום זה</translation>
     </message>
     <message>
         <source>The Sun stays above %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש נשארת מעל %1° כל היום</translation>
     </message>
     <message>
         <source>The Sun stays below %1° all day</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש נשארת מתחת ל-%1° כל היום</translation>
     </message>
     <message>
         <source>The Moon is up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח מעל האופק כל היום</translation>
     </message>
     <message>
         <source>The Moon is down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח מתחת לאופק כל היום</translation>
     </message>
     <message>
         <source>No moonrise on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין זריחת ירח ביום זה</translation>
     </message>
     <message>
         <source>No moonset on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין שקיעת ירח ביום זה</translation>
     </message>
     <message>
         <source>No moon transit on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>אין מעבר ירח במרידיאן ביום זה</translation>
     </message>
     <message>
         <source>The Sun stays more than %1° below the horizon all day</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש נשארת יותר מ-%1° מתחת לאופק כל היום</translation>
     </message>
     <message>
         <source>The Sun does not reach %1° below the horizon this night</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש אינה מגיעה ל-%1° מתחת לאופק בלילה זה</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this morning</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש אינה חוצה את %1° מתחת לאופק בבוקר זה</translation>
     </message>
     <message>
         <source>The Sun does not pass %1° below the horizon on this evening</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש אינה חוצה את %1° מתחת לאופק בערב זה</translation>
     </message>
     <message>
         <source>Sun and Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>שמש וירח</translation>
     </message>
     <message>
         <source>The time-zone table (zone1970.tab) cannot be read: type the place&apos;s latitude and longitude.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את טבלת אזורי הזמן (zone1970.tab): יש להקליד את קו הרוחב ואת קו האורך של המקום.</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon, without refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>מרכז השמש %1° מתחת לאופק, ללא שבירה אטמוספרית</translation>
     </message>
     <message>
         <source>The Sun&apos;s upper limb on the horizon, with refraction</source>
-        <translation type="unfinished"></translation>
+        <translation>השפה העליונה של השמש על האופק, כולל שבירה אטמוספרית</translation>
     </message>
     <message>
         <source>The Moon&apos;s upper limb on the horizon, with refraction and parallax</source>
-        <translation type="unfinished"></translation>
+        <translation>השפה העליונה של הירח על האופק, כולל שבירה אטמוספרית ופרלקסה</translation>
     </message>
     <message>
         <source>The Sun&apos;s centre %1° below the horizon</source>
-        <translation type="unfinished"></translation>
+        <translation>מרכז השמש %1° מתחת לאופק</translation>
     </message>
     <message>
         <source>Seasonal hours from sunrise to sunset (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>שעות זמניות מהנץ עד השקיעה (גר״א)</translation>
     </message>
     <message>
         <source>Seasonal hours from 72 minutes before sunrise to 72 after sunset (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>שעות זמניות מ-72 דקות לפני הנץ עד 72 דקות אחרי השקיעה (מג״א)</translation>
     </message>
     <message>
         <source>Astronomical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>שחר אסטרונומי</translation>
     </message>
     <message>
         <source>Nautical dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>שחר ימי</translation>
     </message>
     <message>
         <source>Civil dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>שחר אזרחי</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>זריחה</translation>
     </message>
     <message>
         <source>Solar noon</source>
-        <translation type="unfinished"></translation>
+        <translation>צהרי שמש</translation>
     </message>
     <message>
         <source>The Sun on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>השמש על קו המרידיאן</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>שקיעה</translation>
     </message>
     <message>
         <source>Civil dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>דמדומים אזרחיים</translation>
     </message>
     <message>
         <source>Nautical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>דמדומים ימיים</translation>
     </message>
     <message>
         <source>Astronomical dusk</source>
-        <translation type="unfinished"></translation>
+        <translation>דמדומים אסטרונומיים</translation>
     </message>
     <message>
         <source>Day length</source>
-        <translation type="unfinished"></translation>
+        <translation>אורך היום</translation>
     </message>
     <message>
         <source>From sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>מהזריחה עד השקיעה</translation>
     </message>
     <message>
         <source>Moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>זריחת הירח</translation>
     </message>
     <message>
         <source>Transit</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבר במרידיאן</translation>
     </message>
     <message>
         <source>The Moon on the meridian</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח על קו המרידיאן</translation>
     </message>
     <message>
         <source>Moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>שקיעת הירח</translation>
     </message>
     <message>
         <source>Illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>חלק מואר</translation>
     </message>
     <message>
         <source>At the Moon&apos;s transit, or at noon without one</source>
-        <translation type="unfinished"></translation>
+        <translation>ברגע מעבר הירח במרידיאן, או בצהריים כשאין מעבר</translation>
     </message>
     <message>
         <source>Altitude now</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה כעת</translation>
     </message>
     <message>
         <source>The Moon&apos;s centre above the horizon, with refraction; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה מרכז הירח מעל האופק, כולל שבירה אטמוספרית; מוצג כשהיום הנבחר הוא היום</translation>
     </message>
     <message>
         <source>Azimuth now</source>
-        <translation type="unfinished"></translation>
+        <translation>אזימוט כעת</translation>
     </message>
     <message>
         <source>From north through east; shown when the day is today</source>
-        <translation type="unfinished"></translation>
+        <translation>מהצפון דרך המזרח; מוצג כשהיום הנבחר הוא היום</translation>
     </message>
     <message>
         <source>Alot hashachar</source>
-        <translation type="unfinished"></translation>
+        <translation>עלות השחר</translation>
     </message>
     <message>
         <source>Misheyakir</source>
-        <translation type="unfinished"></translation>
+        <translation>משיכיר</translation>
     </message>
     <message>
         <source>Latest Shema (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>סוף זמן ק״ש (מג״א)</translation>
     </message>
     <message>
         <source>Latest Shema (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>סוף זמן ק״ש (גר״א)</translation>
     </message>
     <message>
         <source>Latest Tefilla (MGA)</source>
-        <translation type="unfinished"></translation>
+        <translation>סוף זמן תפילה (מג״א)</translation>
     </message>
     <message>
         <source>Latest Tefilla (GRA)</source>
-        <translation type="unfinished"></translation>
+        <translation>סוף זמן תפילה (גר״א)</translation>
     </message>
     <message>
         <source>Chatzot</source>
-        <translation type="unfinished"></translation>
+        <translation>חצות</translation>
     </message>
     <message>
         <source>Midway from sunrise to sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>אמצע הזמן שבין הזריחה לשקיעה</translation>
     </message>
     <message>
         <source>Mincha gedola</source>
-        <translation type="unfinished"></translation>
+        <translation>מנחה גדולה</translation>
     </message>
     <message>
         <source>Mincha ketana</source>
-        <translation type="unfinished"></translation>
+        <translation>מנחה קטנה</translation>
     </message>
     <message>
         <source>Plag hamincha</source>
-        <translation type="unfinished"></translation>
+        <translation>פלג המנחה</translation>
     </message>
     <message>
         <source>Tzeit hakochavim</source>
-        <translation type="unfinished"></translation>
+        <translation>צאת הכוכבים</translation>
     </message>
     <message>
         <source>Candle-lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>הדלקת נרות</translation>
     </message>
     <message>
         <source>18 minutes before sunset, or at nightfall after a holy day</source>
-        <translation type="unfinished"></translation>
+        <translation>18 דקות לפני השקיעה, או בצאת הכוכבים במוצאי שבת או חג</translation>
     </message>
     <message>
         <source>Havdalah</source>
-        <translation type="unfinished"></translation>
+        <translation>הבדלה</translation>
     </message>
     <message>
         <source>Fast begins</source>
-        <translation type="unfinished"></translation>
+        <translation>תחילת הצום</translation>
     </message>
     <message>
         <source>Fast ends</source>
-        <translation type="unfinished"></translation>
+        <translation>סוף הצום</translation>
     </message>
     <message>
         <source>Portion</source>
-        <translation type="unfinished"></translation>
+        <translation>פרשת השבוע</translation>
     </message>
     <message>
         <source>The weekly portion read on the Sabbath</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרשה הנקראת בשבת</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>מקום</translation>
     </message>
     <message>
         <source>A city of the time-zone table: Berlin, new york, Europe/Berlin</source>
-        <translation type="unfinished"></translation>
+        <translation>עיר מטבלת אזורי הזמן: Berlin, new york, Europe/Berlin</translation>
     </message>
     <message>
         <source>Degrees, north positive</source>
-        <translation type="unfinished"></translation>
+        <translation>מעלות, צפון חיובי</translation>
     </message>
     <message>
         <source>Degrees, east positive</source>
-        <translation type="unfinished"></translation>
+        <translation>מעלות, מזרח חיובי</translation>
     </message>
     <message>
         <source> m</source>
         <comment>metres</comment>
-        <translation type="unfinished"></translation>
+        <translation> מ׳</translation>
     </message>
     <message>
         <source>Height above sea level: a higher place sees the Sun rise earlier and set later</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה מעל פני הים: ממקום גבוה יותר רואים את השמש זורחת מוקדם יותר ושוקעת מאוחר יותר</translation>
     </message>
     <message>
         <source>The time zone the times are written in</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור הזמן שלפיו נכתבות השעות</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>עיר</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>קו רוחב</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>קו אורך</translation>
     </message>
     <message>
         <source>Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>גובה</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור זמן</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>שמש</translation>
     </message>
     <message>
         <source>Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>ירח</translation>
     </message>
     <message>
         <source>Jewish times</source>
-        <translation type="unfinished"></translation>
+        <translation>זמני היום</translation>
     </message>
     <message>
         <source>The times of the day by the Sun&apos;s depression and the seasonal hours, candle-lighting and the Sabbath&apos;s portion (Israel&apos;s schedule in the zone Asia/Jerusalem)</source>
-        <translation type="unfinished"></translation>
+        <translation>זמני היום לפי עומק השמש מתחת לאופק ולפי השעות הזמניות, הדלקת נרות ופרשת השבוע (לוח הקריאה של ארץ ישראל באזור הזמן Asia/Jerusalem)</translation>
     </message>
     <message>
         <source>Unknown time zone &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>אזור זמן לא מוכר &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1, times in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, השעות לפי %2</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
         <comment>hours and minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ש׳ %2 דק׳</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>per cent illuminated</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>%1 (below the horizon)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (מתחת לאופק)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>almanix::TCalendarForm</name>
     <message>
         <source>%1 is a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 היא שנה מעוברת</translation>
     </message>
     <message>
         <source>%1 is not a leap year</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 אינה שנה מעוברת</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח שנה</translation>
     </message>
     <message>
         <source>Please, note that the year %1 is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: השנה %1 אינה תקינה.
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;סגירה</translation>
     </message>
     <message>
         <source>Close the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירת לוח השנה</translation>
     </message>
 </context>
 <context>
     <name>almanix::TInfoForm</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
 </context>
 <context>
     <name>almanix::TLunarForm</name>
     <message>
         <source>Moon phase viewer: click to change location</source>
-        <translation type="unfinished"></translation>
+        <translation>תצוגת מופע הירח: לחיצה מחליפה את מקום הצפייה</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>מופע</translation>
     </message>
     <message>
         <source>percentage of the moon surface illuminated</source>
-        <translation type="unfinished"></translation>
+        <translation>אחוז פני הירח המוארים</translation>
     </message>
     <message>
         <source>Moon&apos;s age</source>
-        <translation type="unfinished"></translation>
+        <translation>גיל הירח</translation>
     </message>
     <message>
         <source>in days</source>
-        <translation type="unfinished"></translation>
+        <translation>בימים</translation>
     </message>
     <message>
         <source>Lunation n°</source>
-        <translation type="unfinished"></translation>
+        <translation>מחזור מס׳</translation>
     </message>
     <message>
         <source>count of the new moons since January 1st, 1923</source>
-        <translation type="unfinished"></translation>
+        <translation>מספר המולדות מאז 1 בינואר 1923</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>קוטר</translation>
     </message>
     <message>
         <source>in angular seconds (1/3600 degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>בשניות קשת (1/3600 מעלה)</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>מרחק</translation>
     </message>
     <message>
         <source>in kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>בקילומטרים</translation>
     </message>
     <message>
         <source>Next eclipse </source>
-        <translation type="unfinished"></translation>
+        <translation>הליקוי הבא </translation>
     </message>
     <message>
         <source>date and time of the next lunar eclipse</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך והשעה של ליקוי הירח הבא</translation>
     </message>
     <message>
         <source>Blue moon </source>
-        <translation type="unfinished"></translation>
+        <translation>ירח כחול </translation>
     </message>
     <message>
         <source>the second full moon in one month</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח המלא השני באותו חודש</translation>
     </message>
     <message>
         <source>Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>חורף</translation>
     </message>
     <message>
         <source>Starting dates</source>
-        <translation type="unfinished"></translation>
+        <translation>מועדי התחלה</translation>
     </message>
     <message>
         <source>Spring</source>
-        <translation type="unfinished"></translation>
+        <translation>אביב</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>קיץ</translation>
     </message>
     <message>
         <source>Autumn</source>
-        <translation type="unfinished"></translation>
+        <translation>סתיו</translation>
     </message>
     <message>
         <source> (None)</source>
-        <translation type="unfinished"></translation>
+        <translation> (אין)</translation>
     </message>
     <message>
         <source> (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation> (חלקי)</translation>
     </message>
     <message>
         <source> (Non Central)</source>
-        <translation type="unfinished"></translation>
+        <translation> (לא מרכזי)</translation>
     </message>
     <message>
         <source> (Circular)</source>
-        <translation type="unfinished"></translation>
+        <translation> (טבעתי)</translation>
     </message>
     <message>
         <source> (Circular Total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (טבעתי-מלא)</translation>
     </message>
     <message>
         <source> (Total)</source>
-        <translation type="unfinished"></translation>
+        <translation> (מלא)</translation>
     </message>
     <message>
         <source> (Half Shadow)</source>
-        <translation type="unfinished"></translation>
+        <translation> (חצי-צל)</translation>
     </message>
     <message>
         <source>Moon as seen on the northern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח כפי שהוא נראה בחצי הכדור הצפוני</translation>
     </message>
     <message>
         <source>Moon as seen on the southern hemisphere</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח כפי שהוא נראה בחצי הכדור הדרומי</translation>
     </message>
     <message>
         <source>Moon as seen near the equator</source>
-        <translation type="unfinished"></translation>
+        <translation>הירח כפי שהוא נראה ליד קו המשווה</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>ירח/עונות...</translation>
     </message>
     <message>
         <source>Current time : </source>
-        <translation type="unfinished"></translation>
+        <translation>השעה: </translation>
     </message>
     <message>
         <source>hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>שעות:דקות</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>עכשיו</translation>
     </message>
     <message>
         <source>&lt;&lt;&lt; Paste current time</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt;&lt; הדבקת השעה הנוכחית</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון</translation>
     </message>
     <message>
         <source>Update astronomical data</source>
-        <translation type="unfinished"></translation>
+        <translation>עדכון הנתונים האסטרונומיים</translation>
     </message>
     <message>
         <source>Moon : </source>
-        <translation type="unfinished"></translation>
+        <translation>ירח: </translation>
     </message>
     <message>
         <source>Seasons : </source>
-        <translation type="unfinished"></translation>
+        <translation>עונות: </translation>
     </message>
     <message>
         <source>Please, note that %1 is an invalid date.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: %1 אינו תאריך תקין.</translation>
     </message>
     <message>
         <source>Please, note that the Moon and seasons of %1 reach past the year 9999 and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: נתוני הירח והעונות של %1 חורגים מעבר לשנת 9999 ולא ניתן להציג אותם.</translation>
     </message>
 </context>
 <context>
@@ -999,211 +1008,207 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>Please, note that Gregorian date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: התאריך הגרגוריאני אינו תקין.
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note this Jewish date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: התאריך העברי אינו תקין.
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note this Chinese date is invalid.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: התאריך הסיני אינו תקין.
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Please, note that this date lies outside the years the converter shows.
 <byte value="xd"/>Please, check this out.</source>
-        <translation type="unfinished"></translation>
+        <translation>שימו לב: התאריך מחוץ לטווח השנים שהממיר מציג.
+<byte value="xd"/>נא לבדוק ולתקן.</translation>
     </message>
     <message>
         <source>Cop&amp;y all calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת &amp;כל הלוחות</translation>
     </message>
     <message>
         <source>Copy all calendars dates</source>
-        <translation type="unfinished"></translation>
+        <translation>העתקת התאריכים בכל הלוחות</translation>
     </message>
     <message>
         <source>Current &amp;date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;תאריך נוכחי</translation>
     </message>
     <message>
         <source>Current date</source>
-        <translation type="unfinished"></translation>
+        <translation>התאריך של היום</translation>
     </message>
     <message>
         <source>New &amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;שנה חדשה</translation>
     </message>
     <message>
         <source>Christian New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ראש השנה האזרחית (1 בינואר)</translation>
     </message>
     <message>
         <source>&amp;Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>חג ה&amp;פסחא</translation>
     </message>
     <message>
         <source>Easter date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך חג הפסחא</translation>
     </message>
     <message>
         <source>Palm Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>יום ראשון של הדקלים</translation>
     </message>
     <message>
         <source>Whitsun</source>
-        <translation type="unfinished"></translation>
+        <translation>פנטקוסט</translation>
     </message>
     <message>
         <source>All Saints&apos; Day</source>
-        <translation type="unfinished"></translation>
+        <translation>יום כל הקדושים</translation>
     </message>
     <message>
         <source>Christ&amp;mas</source>
-        <translation type="unfinished"></translation>
+        <translation>חג ה&amp;מולד</translation>
     </message>
     <message>
         <source>Xmas</source>
-        <translation type="unfinished"></translation>
+        <translation>חג המולד</translation>
     </message>
     <message>
         <source>&amp;Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;פסח</translation>
     </message>
     <message>
         <source>Pesach date</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך פסח</translation>
     </message>
     <message>
         <source>Ne&amp;w Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ראש השנה</translation>
     </message>
     <message>
         <source>Jewish New Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ראש השנה העברי</translation>
     </message>
     <message>
         <source>Cale&amp;ndar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;לוח שנה...</translation>
     </message>
     <message>
         <source>View the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת לוח השנה</translation>
     </message>
     <message>
         <source>Moon/Seasons...</source>
-        <translation type="unfinished"></translation>
+        <translation>ירח/עונות...</translation>
     </message>
     <message>
         <source>Moon/Seasons info</source>
-        <translation type="unfinished"></translation>
+        <translation>מידע על הירח והעונות</translation>
     </message>
     <message>
         <source>&amp;Sun and Moon...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;שמש וירח...</translation>
     </message>
     <message>
         <source>Sunrise, sunset, twilight and the Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>זריחה, שקיעה, דמדומים והירח במקום מסוים</translation>
     </message>
     <message>
         <source>Con&amp;tents...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;תוכן העניינים...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>י&amp;ציאה</translation>
     </message>
     <message>
         <source>Exit Almanix</source>
-        <translation type="unfinished"></translation>
+        <translation>יציאה מ-Almanix</translation>
     </message>
     <message>
         <source>&amp;Print calendars...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;הדפסת הלוחות...</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
-        <translation type="unfinished"></translation>
+        <translation>ה&amp;גדרות הדפסה...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;אודות...</translation>
     </message>
     <message>
         <source>Almanix &amp;home page...</source>
-        <translation type="unfinished"></translation>
+        <translation>אתר ה&amp;בית של Almanix...</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;גזירה</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ה&amp;עתקה</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>ה&amp;דבקה</translation>
     </message>
     <message>
         <source>View/Hide the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגה/הסתרה של לוח השנה</translation>
     </message>
     <message>
         <source>View/Hide the Sun and Moon at a place</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגה/הסתרה של השמש והירח במקום מסוים</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;קובץ</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;עריכה</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;תצוגה</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;שפה</translation>
     </message>
     <message>
         <source>&amp;Fill in...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;מילוי...</translation>
     </message>
     <message>
         <source>&amp;Gregorian calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>הלוח ה&amp;גרגוריאני</translation>
     </message>
     <message>
         <source>&amp;Jewish calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>הלוח ה&amp;עברי</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;כלים</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ע&amp;זרה</translation>
     </message>
     <message>
         <source>System</source>
         <comment>the language of the desktop</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Chinese date in Chinese characters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Jewish date in Hebrew letters</source>
-        <translation type="unfinished"></translation>
+        <translation>לפי המערכת</translation>
     </message>
 </context>
 </TS>
