@@ -20,6 +20,7 @@
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
 #include "almanac/moon_view.h"
+#include "almanac/native_dates.h"
 #include "astro/delta_t.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
@@ -78,10 +79,13 @@ const QStringList ChineseColumns = {
     "chinese.leap_month", "chinese.leap_year",     "chinese.year_has_leap_month", "chinese.day",
     "chinese.zodiac",     "chinese.stem"};
 
+// The dates in their own scripts (almanac/native_dates.h), last in every format.
+const QStringList NativeColumns = {"chinese.native", "chinese.native_traditional", "jewish.native"};
+
 const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
                                            "reformed.year", "reformed.month", "reformed.day"} +
                                JewishColumns + ChineseColumns +
-                               QStringList{"errors.jewish", "errors.chinese"};
+                               QStringList{"errors.jewish", "errors.chinese"} + NativeColumns;
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
 // The CLI's name of a Jewish month: month 12 is "Adar 1" in a leap year and "Adar" in a
@@ -97,6 +101,7 @@ void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t
     R.Set("jewish.month", Month);
     R.Set("jewish.day", Day);
     R.Set("jewish.month_name", JewishMonthName(Year, Month));
+    R.Set("jewish.native", S(JewishDateNative(Year, Month, Day)));
 }
 
 // The reckoning of China's days for output in the zone In: the windows' own on TT, China's
@@ -140,6 +145,8 @@ void SetChinese(Record& R, const TChineseDate& C, ChineseYearLeap& Leap) {
     R.Set("chinese.day", C.Day);
     R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
     R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
+    R.Set("chinese.native", S(ChineseDateNative(C, false)));
+    R.Set("chinese.native_traditional", S(ChineseDateNative(C, true)));
 }
 
 QString JewishText(const Record& R) {
@@ -175,6 +182,9 @@ enum DayColumn : int {
     dcChineseStem,
     dcErrorsJewish,
     dcErrorsChinese,
+    dcChineseNative,
+    dcChineseNativeTraditional,
+    dcJewishNative,
     dcErrorsReformed,
     dcCount
 };
@@ -189,6 +199,7 @@ struct DayRow {
     std::array<Cell, dcCount> Cells;
     char Date[10];
     std::string JewishError, ChineseError, ReformedError;
+    std::string ChineseNative, ChineseNativeTraditional, JewishNative;
 };
 
 // The message that Record::Part records for a part whose routine raised Error: that of an
@@ -231,6 +242,8 @@ void FillDayRow(DayRow& Row, const TDayView& View, ChineseYearLeap& Leap) {
         cells[dcJewishMonth] = Cell::Of(static_cast<double>(c.Month));
         cells[dcJewishDay] = Cell::Of(static_cast<double>(c.Day));
         cells[dcJewishMonthName] = Cell::Of(JewishMonthLabel(c.Year, c.Month));
+        Row.JewishNative = JewishDateNative(c.Year, c.Month, c.Day);
+        cells[dcJewishNative] = Cell::Of(std::string_view(Row.JewishNative));
     } else {
         Row.JewishError = PartMessage(View.Jewish.Error());
         cells[dcErrorsJewish] = Cell::Of(std::string_view(Row.JewishError));
@@ -253,6 +266,11 @@ void FillDayRow(DayRow& Row, const TDayView& View, ChineseYearLeap& Leap) {
             cells[dcChineseDay] = Cell::Of(static_cast<double>(c.Day));
             cells[dcChineseZodiac] = Cell::Of(ChineseZodiacNames.at(c.YearZodiac));
             cells[dcChineseStem] = Cell::Of(ChineseStemNames.at(c.YearStem));
+            Row.ChineseNative = ChineseDateNative(c, false);
+            Row.ChineseNativeTraditional = ChineseDateNative(c, true);
+            cells[dcChineseNative] = Cell::Of(std::string_view(Row.ChineseNative));
+            cells[dcChineseNativeTraditional] =
+                Cell::Of(std::string_view(Row.ChineseNativeTraditional));
         }
     }
     if (chineseError) {
@@ -278,10 +296,12 @@ void AppendPadded(std::string& Out, std::string_view Text, std::size_t Width, bo
 
 // The table of a range of days: the columns and widths of the title, each row as TableRow
 // would make it (numbers right-aligned: only the Julian day reads as one). Widths hold every
-// value of the years 1 to 9999 ("30 Heshvan 13760"); an error text is wider.
+// value of the years 1 to 9999 ("30 Heshvan 13760", "cycle 211 year 60, month 12 leap, day 30
+// (Geng Chicken)"); an error text is wider. The native forms come last, the Chinese one padded
+// to the 16 terminal columns of its longest form (each character takes two).
 const std::vector<TextColumn> DayTable = {
-    {"Date", 10, {}},   {"Julian day", 10, {}}, {"Reformed", 10, {}},
-    {"Jewish", 16, {}}, {"Chinese", 0, {}},
+    {"Date", 10, {}},    {"Julian day", 10, {}},     {"Reformed", 10, {}},     {"Jewish", 16, {}},
+    {"Chinese", 55, {}}, {"Chinese native", 16, {}}, {"Jewish native", 0, {}},
 };
 
 void AppendDayTableRow(std::string& Out, const DayRow& Row) {
@@ -315,6 +335,7 @@ void AppendDayTableRow(std::string& Out, const DayRow& Row) {
     }
     AppendPadded(Out, cell, 16);
     Out += "  ";
+    const std::size_t chinese = Out.size();
     if (cells[dcChineseCycle].IsNull()) {
         Out += cells[dcErrorsChinese].Text;
     } else {
@@ -333,14 +354,27 @@ void AppendDayTableRow(std::string& Out, const DayRow& Row) {
         Out += cells[dcChineseZodiac].Text;
         Out += ')';
     }
+    // Pad the Chinese column: its text is ASCII.
+    Out.append(std::max<std::ptrdiff_t>(0, 55 - static_cast<std::ptrdiff_t>(Out.size() - chinese)),
+               ' ');
+    Out += "  ";
+    if (cells[dcChineseNative].IsNull()) {
+        AppendPadded(Out, "-", 16);
+    } else {
+        // Three bytes of UTF-8 and two terminal columns a character.
+        Out += cells[dcChineseNative].Text;
+        Out.append(16 - cells[dcChineseNative].Text.size() / 3 * 2, ' ');
+    }
+    Out += "  ";
+    Out += cells[dcJewishNative].IsNull() ? "-" : cells[dcJewishNative].Text;
     while (!Out.empty() && Out.back() == ' ') Out.pop_back();
     Out += '\n';
 }
 
 // ---- Holidays ---------------------------------------------------------------------------
 
-const QStringList HolidayColumns =
-    QStringList{"date", "calendar", "key", "name", "native"} + JewishColumns + ChineseColumns;
+const QStringList HolidayColumns = QStringList{"date", "calendar", "key", "name", "native"} +
+                                   JewishColumns + ChineseColumns + NativeColumns;
 
 // A holiday's day in its own calendar, short: "10 Tishri 5785", "leap month 4, day 29";
 // empty for the Christian feasts.
@@ -353,14 +387,28 @@ QString NativeDateText(const Record& R) {
         .arg(R.Value("chinese.day").toInt());
 }
 
-// The native name comes last: Chinese characters take two columns of a terminal each.
+// Text padded with spaces to Width columns of a terminal, where a Chinese character takes two.
+QString TerminalPadded(const QString& Text, int Width) {
+    int columns = 0;
+    for (const QChar c : Text) columns += c.unicode() >= 0x2E80 && c.unicode() <= 0xFFEF ? 2 : 1;
+    return Text + QString(std::max(0, Width - columns), ' ');
+}
+
+// The native name and the date in its own script come last: Chinese characters take two
+// columns of a terminal each, so the name is padded here, by the columns it takes.
 const std::vector<TextColumn> HolidayTable = {
     Field("Date", 10, "date"),
     Field("Calendar", 9, "calendar"),
     Field("Key", 16, "key"),
     Field("Name", 23, "name"),
     {"Native date", 21, NativeDateText},
-    {"Native name", 0, [](const Record& R) { return R.Value("native").toString(); }},
+    {TerminalPadded("Native name", 16), 0,
+     [](const Record& R) { return TerminalPadded(R.Value("native").toString(), 16); }},
+    {"Native form", 0,
+     [](const Record& R) {
+         const QJsonValue jewish = R.Value("jewish.native");
+         return jewish.isNull() ? R.Value("chinese.native").toString() : jewish.toString();
+     }},
 };
 
 Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {

@@ -109,7 +109,8 @@ QStringList ZmanimColumns() {
             << "errors.jewish";
     for (const TimeField& t : Times) columns << QStringLiteral("errors.%1").arg(t.Name);
     for (const ObservanceField& o : Observances) columns << QStringLiteral("errors.%1").arg(o.Name);
-    columns << "errors.zmanim";
+    columns << "errors.zmanim"
+            << "jewish.native";  // the date in Hebrew letters, last as in the day command
     return columns;
 }
 
@@ -125,9 +126,14 @@ std::vector<TextColumn> ZmanimTable(const Zone& In) {
          }}};
     for (const TimeField& t : Times) table.push_back(TimeColumn(t.Title, t.Name, In));
     for (const ObservanceField& o : Observances) table.push_back(TimeColumn(o.Title, o.Name, In));
-    table.push_back({"Parsha", 0, [](const Record& R) {
+    // "Achrei Mot-Kedoshim" is the longest portion's name.
+    table.push_back({"Parsha", 19, [](const Record& R) {
                          const QJsonValue v = R.Value("parsha.name");
                          return v.isNull() ? QString() : v.toString();
+                     }});
+    table.push_back({"Jewish native", 0, [](const Record& R) {
+                         const QJsonValue v = R.Value("jewish.native");
+                         return v.isNull() ? QStringLiteral("-") : v.toString();
                      }});
     return table;
 }
@@ -145,6 +151,7 @@ void SetJewishOf(Record& R, TDateTime Day) {
     if (jewish.isObject()) {
         for (const QString& f : JewishFields)
             R.Set(QStringLiteral("jewish.") + f, jewish.toObject().value(f));
+        R.Set("jewish.native", jewish.toObject().value("native"));
     } else {
         R.Set("jewish", QJsonValue());
         R.Set("errors.jewish", day.value("errors").toObject().value("jewish"));

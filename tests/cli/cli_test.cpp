@@ -108,7 +108,7 @@ const QString DayHeader = QStringLiteral(
     "jewish.month_name,chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,"
     "chinese.leap_month,"
     "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem,"
-    "errors.jewish,errors.chinese\n");
+    "errors.jewish,errors.chinese,chinese.native,chinese.native_traditional,jewish.native\n");
 
 // Outputs with no floating-point digits beyond what the calendars fix exactly.
 TEST(CliGolden, CalendarCommandsInEveryFormat) {
@@ -119,24 +119,27 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
     const Case cases[] = {
         {"day 2002-02-12 --format csv",
          DayHeader + "2002-02-12,37299,2452317.5,2002,2,12,5762,11,30,Shevat,78,19,4639,1,false,"
-                     "false,false,1,Horse,Ren,,\n"},
+                     "false,false,1,Horse,Ren,,,壬午年正月初一,壬午年正月初一,ל׳ שבט תשס״ב\n"},
         {"from-jewish 5763 7 1 --format csv",
          DayHeader + "2002-09-07,37506,2452524.5,2002,9,7,5763,7,1,Tishri,78,19,4639,8,false,false,"
-                     "false,1,Horse,Ren,,\n"},
+                     "false,1,Horse,Ren,,,壬午年八月初一,壬午年八月初一,א׳ תשרי תשס״ג\n"},
         // The leap fourth month of 2001; keys come out in alphabetical order.
         {"from-chinese 78 18 4 29 --leap --format json",
          "{\"chinese\":{\"cycle\":78,\"day\":29,\"leap_month\":true,\"leap_year\":true,\"month\":4,"
+         "\"native\":\"辛巳年闰四月廿九\",\"native_traditional\":\"辛巳年閏四月廿九\","
          "\"stem\":\"Xin\","
          "\"year_count\":4638,\"year_has_leap_month\":true,\"year_of_cycle\":18,\"zodiac\":"
          "\"Snake\"},\"date\":\"2001-06-20\","
          "\"jewish\":{\"day\":29,"
-         "\"month\":3,\"month_name\":\"Sivan\",\"year\":5761},\"julian_day\":2452080.5,"
+         "\"month\":3,\"month_name\":\"Sivan\",\"native\":\"כ״ט סיון "
+         "תשס״א\",\"year\":5761},\"julian_day\":2452080.5,"
          "\"reformed\":{\"day\":20,"
          "\"month\":6,\"year\":2001},\"tdatetime\":37062}\n"},
         // Before 359 the Jewish part is null and says why; the rest is still there.
         {"day 0200-01-01 --format json",
          "{\"chinese\":{\"cycle\":48,\"day\":29,\"leap_month\":false,\"leap_year\":false,\"month\":"
-         "11,\"stem\":\"Ji\","
+         "11,\"native\":\"己卯年冬月廿九\",\"native_traditional\":\"己卯年冬月廿九\",\"stem\":"
+         "\"Ji\","
          "\"year_count\":2836,\"year_has_leap_month\":false,\"year_of_cycle\":16,\"zodiac\":"
          "\"Rabbit\"},\"date\":\"0200-01-01\","
          "\"errors\":{\"jewish\":"
@@ -146,11 +149,12 @@ TEST(CliGolden, CalendarCommandsInEveryFormat) {
          "\"year\":200},\"tdatetime\":-620910}\n"},
         // Across the calendar reform: the reformed date jumps from 4 to 15 October.
         {"day 1582-10-14 --to 1582-10-15",
-         "Date        Julian day  Reformed    Jewish            Chinese\n"
+         "Date        Julian day  Reformed    Jewish            Chinese                            "
+         "                      Chinese native    Jewish native\n"
          "1582-10-14   2299159.5  1582-10-04  18 Tishri 5343    cycle 71 year 19, month 9, day 18 "
-         "(Ren Horse)\n"
+         "(Ren Horse)            壬午年九月十八    י״ח תשרי שמ״ג\n"
          "1582-10-15   2299160.5  1582-10-15  19 Tishri 5343    cycle 71 year 19, month 9, day 19 "
-         "(Ren Horse)\n"},
+         "(Ren Horse)            壬午年九月十九    י״ט תשרי שמ״ג\n"},
         {"feasts 2002 --format json",
          "{\"all_saints\":\"2002-11-01\",\"chinese_new_year\":\"2002-02-12\",\"christmas\":\"2002-"
          "12-25\",\"easter\":"
@@ -1189,19 +1193,22 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
     const Case cases[] = {
         {"holidays 2024 --calendar jewish",
          "Date        Calendar   Key               Name                     Native date        "
-         "    Native name\n"
+         "    Native name       Native form\n"
          "2024-01-25  jewish     tu_bishvat        Tu BiShvat               15 Shevat 5784     "
-         "    ט״ו בשבט\n"},
+         "    ט״ו בשבט          ט״ו שבט תשפ״ד\n"},
         {"holidays 2024 --format csv",
          "2024-09-17,chinese,mid_autumn,Mid-Autumn Festival,中秋节,,,,,78,41,4661,8,false,false,"
-         "false,15,Dragon,Jia\n"
-         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia\n"
-         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,\n"},
+         "false,15,Dragon,Jia,甲辰年八月十五,甲辰年八月十五,\n"
+         "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia,"
+         "甲辰年八月二十,甲辰年八月二十,\n"
+         "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,,,,"
+         "א׳ תשרי תשפ״ה\n"},
         {"holidays 2024 --calendar christian --format csv",
          "date,calendar,key,name,native,jewish.year,jewish.month,jewish.day,jewish.month_name,"
          "chinese.cycle,chinese.year_of_cycle,chinese.year_count,chinese.month,chinese.leap_month,"
-         "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem\n"
-         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,,\n"},
+         "chinese.leap_year,chinese.year_has_leap_month,chinese.day,chinese.zodiac,chinese.stem,"
+         "chinese.native,chinese.native_traditional,jewish.native\n"
+         "2024-01-06,christian,epiphany,Epiphany,,,,,,,,,,,,,,,,,,\n"},
         {"terms 2024 --format csv",
          "year,index,longitude,name,native,iso,tdatetime,errors.instant\n"
          "2024,0,0,Chunfen,春分,2024-03-20T03:07:32,45371.13023601638,\n"},
