@@ -240,6 +240,10 @@ void THuangliForm::CreateDayGroup() {
     DayGroup = new QGroupBox;
     DayGroup->setObjectName(QStringLiteral("DayGroup"));
     DayForm = new QFormLayout(DayGroup);
+    // Each value right beside its caption, also when a right-to-left layout puts the captions
+    // on the right and the Chinese text would otherwise keep to the far left of its field.
+    DayForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    DayForm->setLabelAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     const QFont value = ChineseFont(13);
     ZodiacText = ValueLabel("ZodiacText", value);
     NayinText = ValueLabel("NayinText", value);
@@ -287,6 +291,13 @@ void THuangliForm::RetranslateUi() {
         SetRowCaption(DayForm, field, tr(row.caption));
         label->setToolTip(tr(row.hint));
     }
+    // Wide enough for the longest state, so that the window keeps its size from day to day.
+    HolidayText->parentWidget()->setMinimumWidth(
+        HolidayText->fontMetrics().horizontalAdvance(NoAnnouncementText(QStringLiteral("0000"))));
+}
+
+QString THuangliForm::NoAnnouncementText(const QString& Year) {
+    return tr("No announcement known for %1").arg(Isolated(Year));
 }
 
 void THuangliForm::changeEvent(QEvent* Event) {
@@ -399,8 +410,7 @@ void THuangliForm::ShowDay(const THuangliDay& Day, int CurrentHour) {
         std::uint16_t year = 0, month = 0, dayOfMonth = 0;
         DecodeDate(Day.Day, year, month, dayOfMonth);
         HolidayMark->hide();
-        HolidayText->setText(
-            tr("No announcement known for %1").arg(Isolated(QString::number(year))));
+        HolidayText->setText(NoAnnouncementText(QString::number(year)));
     } else if (holiday.Day) {
         const bool off = holiday.Day->Off;
         HolidayMark->setText(off ? QStringLiteral("休") : QStringLiteral("班"));

@@ -80,6 +80,8 @@ private:
     void Recompute();
     void ShowDay(const THuangliDay& Day, int CurrentHour);
     void ShowError(const QString& Text);
+    // "No announcement known for 2027".
+    static QString NoAnnouncementText(const QString& Year);
     // Marks the double hour Branch (0 = 子; -1: none) as the current one.
     void MarkHour(int Branch);
 
