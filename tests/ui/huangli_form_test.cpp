@@ -115,6 +115,8 @@ private slots:
         QTest::addColumn<QString>("hourPillar");
         QTest::newRow("10:30, 巳") << At(2024, 2, 10, 10, 30) << 5 << "Hour (now)"
                                    << "己巳";
+        QTest::newRow("11:00, 午 begins") << At(2024, 2, 10, 11, 0) << 6 << "Hour (now)"
+                                          << "庚午";
         QTest::newRow("00:00, 子") << At(2024, 2, 10, 0, 0) << 0 << "Hour (now)"
                                    << "甲子";
         QTest::newRow("23:30 the day before, 子") << At(2024, 2, 9, 23, 30) << 0 << "Hour (now)"
