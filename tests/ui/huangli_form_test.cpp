@@ -192,6 +192,9 @@ private slots:
             THuangliForm* window = form.ToolWindows().HuangliForm;
             const HuangliControls h(*window);
             form.show();
+            // The last button of the toolbar fits in it, not behind its overflow arrow.
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(button->isVisible());
 
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(window->isVisible());
