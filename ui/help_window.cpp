@@ -104,6 +104,8 @@ QString HelpTopic(int Context) {
             return QStringLiteral("html/calendar_window.html");
         case SkyHelpContext:
             return QStringLiteral("html/sun_moon.html");
+        case HuangliHelpContext:
+            return QStringLiteral("html/huangli.html");
         default:
             return WelcomeTopic;
     }

@@ -25,6 +25,7 @@ inline constexpr int LunarHelpContext = 2;
 inline constexpr int CalendarHelpContext = 3;
 inline constexpr int AboutHelpContext = 7;
 inline constexpr int SkyHelpContext = 8;
+inline constexpr int HuangliHelpContext = 9;
 
 // The page of the help for a context number, relative to the help project ("html/about.html"
 // for AboutHelpContext); the welcome page for 0 or an unknown number.

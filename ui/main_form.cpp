@@ -32,6 +32,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/gregorian_panel.h"
 #include "ui/help_window.h"
+#include "ui/huangli_form.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
 #include "ui/jewish_panel.h"
@@ -113,6 +114,7 @@ TMainForm::~TMainForm() {
     delete toolWindows_.LunarForm;
     delete toolWindows_.CalendarForm;
     delete toolWindows_.SkyForm;
+    delete toolWindows_.HuangliForm;
 }
 
 void TMainForm::AttachIntroForm(QDialog* introForm) {
@@ -135,6 +137,12 @@ void TMainForm::AttachToolWindows(const ToolWindowSet& windows) {
         connect(this, &TMainForm::dayChanged, sky, &SkyWindow::ShowConverterDay);
         connect(sky, &SkyWindow::hidden, SkyBtn, [this] { SkyBtn->setChecked(false); });
         sky->ShowConverterDay(ShownDay());
+    }
+    if (THuangliForm* huangli = toolWindows_.HuangliForm) {
+        connect(this, &TMainForm::dayChanged, huangli, &THuangliForm::ShowConverterDay);
+        connect(huangli, &THuangliForm::hidden, HuangliBtn,
+                [this] { HuangliBtn->setChecked(false); });
+        huangli->ShowConverterDay(ShownDay());
     }
 }
 
@@ -198,6 +206,9 @@ const CaptionAndHint ActionTexts[] = {
      QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons info")},
     {"ToolSky", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Sun and Moon..."),
      QT_TRANSLATE_NOOP("almanix::TMainForm", "Sunrise, sunset, twilight and the Moon at a place")},
+    {"ToolHuangli", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Chinese almanac..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm",
+                       "The Chinese almanac of the day: pillars, double hours, public holidays")},
     {"HelpContent", QT_TRANSLATE_NOOP("almanix::TMainForm", "Con&tents..."), nullptr},
     {"ExitApp", QT_TRANSLATE_NOOP("almanix::TMainForm", "E&xit"),
      QT_TRANSLATE_NOOP("almanix::TMainForm", "Exit Almanix")},
@@ -216,6 +227,8 @@ const CaptionAndHint ButtonTexts[] = {
      QT_TRANSLATE_NOOP("almanix::TMainForm", "Moon/Seasons info")},
     {"SkyBtn", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Sun and Moon..."),
      QT_TRANSLATE_NOOP("almanix::TMainForm", "View/Hide the Sun and Moon at a place")},
+    {"HuangliBtn", QT_TRANSLATE_NOOP("almanix::TMainForm", "&Chinese almanac..."),
+     QT_TRANSLATE_NOOP("almanix::TMainForm", "View/Hide the Chinese almanac of the day")},
 };
 const CaptionAndHint MenuTexts[] = {
     {"FileMenu", QT_TRANSLATE_NOOP("almanix::TMainForm", "&File"), nullptr},
@@ -272,6 +285,7 @@ void TMainForm::CreateActions() {
          &TMainForm::ToolCalendarExecute},
         {ToolMoon, "ToolMoon", QKeySequence(Qt::CTRL | Qt::Key_O), 11, &TMainForm::ToolMoonExecute},
         {ToolSky, "ToolSky", {}, 12, &TMainForm::ToolSkyExecute},
+        {ToolHuangli, "ToolHuangli", {}, -1, &TMainForm::ToolHuangliExecute},
         {HelpContent, "HelpContent", QKeySequence(Qt::Key_F1), 10, &TMainForm::HelpContentExecute},
         {ExitApp, "ExitApp", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), 4,
          &TMainForm::ExitAppExecute},
@@ -293,6 +307,7 @@ void TMainForm::CreateActions() {
         connect(row.action, &QAction::triggered, this,
                 [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
     }
+    ToolHuangli->setIcon(HuangliIcon());  // a picture of its own, beside the image list's
 
     // Cut, Copy and Paste act on the focused field of this window, if any, and own their keys
     // in this window only.
@@ -370,7 +385,7 @@ void TMainForm::CreateMenus() {
     jewish->addActions({FillJeNuYear, FillPesach});
 
     QMenu* tools = addMenu(menuBar(), "ToolsMenu");
-    tools->addActions({ToolCalendar, ToolMoon, ToolSky});
+    tools->addActions({ToolCalendar, ToolMoon, ToolSky, ToolHuangli});
 
     // The menu bar would show the Help icon instead of the caption, so the caption goes alone.
     QMenu* help = addMenu(menuBar(), "HelpMenu");
@@ -468,14 +483,18 @@ void TMainForm::CreateToolBars() {
     CalBtn = addTwoState("CalBtn", 5);
     AstroBtn = addTwoState("AstroBtn", 11);
     SkyBtn = addTwoState("SkyBtn", 12);
-    // Buttons of 22 x 22 pixels, so that all of them fit the width of the window.
-    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>()) button->setFixedSize(22, 22);
+    HuangliBtn = addTwoState("HuangliBtn", -1);
+    HuangliBtn->setIcon(HuangliIcon());
+    // Buttons of 21 x 21 pixels, so that all of them fit the width of the window.
+    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>()) button->setFixedSize(21, 21);
     connect(CalBtn, &QToolButton::clicked, this,
             [this] { RunReportingErrors([this] { CalBtnClick(); }); });
     connect(AstroBtn, &QToolButton::clicked, this,
             [this] { RunReportingErrors([this] { AstroBtnClick(); }); });
     connect(SkyBtn, &QToolButton::clicked, this,
             [this] { RunReportingErrors([this] { SkyBtnClick(); }); });
+    connect(HuangliBtn, &QToolButton::clicked, this,
+            [this] { RunReportingErrors([this] { HuangliBtnClick(); }); });
 }
 
 void TMainForm::CreatePanels() {
@@ -760,7 +779,8 @@ void TMainForm::PlaceToolWindow(QWidget* tool) const {
             shown.push_back(static_cast<const QWidget*>(child));
     for (const QWidget* w : {static_cast<const QWidget*>(toolWindows_.LunarForm),
                              static_cast<const QWidget*>(toolWindows_.CalendarForm),
-                             static_cast<const QWidget*>(toolWindows_.SkyForm)})
+                             static_cast<const QWidget*>(toolWindows_.SkyForm),
+                             static_cast<const QWidget*>(toolWindows_.HuangliForm)})
         if (w) shown.push_back(w);
     PlaceBesideConverter(*tool, *this, shown);
 }
@@ -785,6 +805,12 @@ void TMainForm::ToolSkyExecute() {
     toolWindows_.SkyForm->Open();
 }
 
+void TMainForm::ToolHuangliExecute() {
+    if (!toolWindows_.HuangliForm) return;
+    PlaceToolWindow(toolWindows_.HuangliForm);
+    toolWindows_.HuangliForm->Open();
+}
+
 void TMainForm::CalBtnClick() {
     if (CalBtn->isChecked())
         ToolCalendar->trigger();
@@ -804,6 +830,13 @@ void TMainForm::SkyBtnClick() {
         ToolSky->trigger();
     else if (toolWindows_.SkyForm)
         toolWindows_.SkyForm->hide();
+}
+
+void TMainForm::HuangliBtnClick() {
+    if (HuangliBtn->isChecked())
+        ToolHuangli->trigger();
+    else if (toolWindows_.HuangliForm)
+        toolWindows_.HuangliForm->hide();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,9 +140,11 @@ private:
     void ToolCalendarExecute();
     void ToolMoonExecute();
     void ToolSkyExecute();
+    void ToolHuangliExecute();
     void CalBtnClick();
     void AstroBtnClick();
     void SkyBtnClick();
+    void HuangliBtnClick();
 
     // Copy and print of all calendars. BuildAllCalendarsText gives the seven lines of what the
     // panels show now; the copy puts them on the clipboard, the print sends them to the
@@ -178,6 +180,7 @@ private:
     QAction* ToolCalendar = nullptr;
     QAction* ToolMoon = nullptr;
     QAction* ToolSky = nullptr;
+    QAction* ToolHuangli = nullptr;
     QAction* HelpContent = nullptr;
     QAction* ExitApp = nullptr;
     QAction* Print1 = nullptr;
@@ -195,6 +198,7 @@ private:
     QToolButton* CalBtn = nullptr;
     QToolButton* AstroBtn = nullptr;
     QToolButton* SkyBtn = nullptr;
+    QToolButton* HuangliBtn = nullptr;
     GregorianPanel* gregorian_ = nullptr;
     ChinesePanel* chinese_ = nullptr;
     JewishPanel* jewish_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include "rtl/datetime.h"
 #include "ui/calendar_form.h"
+#include "ui/huangli_form.h"
 #include "ui/info_form.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
@@ -100,14 +101,18 @@ void TakeScreenshots(TMainForm& MainForm, const QString& Dir) {
         },
         [raw, form] {
             raw->Save(form->ToolWindows().SkyForm, ScreenshotFiles[3]);
+            if (THuangliForm* huangli = form->ToolWindows().HuangliForm) huangli->Open();
+        },
+        [raw, form] {
+            raw->Save(form->ToolWindows().HuangliForm, ScreenshotFiles[4]);
             TInfoForm* info = form->ToolWindows().InfoForm;
             if (!info) {
-                raw->Save(nullptr, ScreenshotFiles[4]);
+                raw->Save(nullptr, ScreenshotFiles[5]);
                 return;
             }
             // The box is modal: it is drawn and closed from inside its own event loop.
             QTimer::singleShot(SettleMs, info, [raw, info] {
-                raw->Save(info, ScreenshotFiles[4]);
+                raw->Save(info, ScreenshotFiles[5]);
                 info->BitBtn3Click();
             });
             info->ShowAbout();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/calendar_form.h"
+#include "ui/huangli_form.h"
 #include "ui/info_form.h"
 #include "ui/lunar_form.h"
 #include "ui/main_form.h"
@@ -17,7 +18,8 @@ ToolWindowSet CreateToolWindows(TMainForm& mainForm, QSettings* PlaceSettings) {
     auto* lunar = new TLunarForm(&mainForm, mainForm.ShownDay());
     auto* calendar = new TCalendarForm(&mainForm, mainForm.ShownDay());
     auto* sky = new SkyWindow(&mainForm, mainForm.ShownDay(), PlaceSettings);
-    return {info, lunar, calendar, sky};
+    auto* huangli = new THuangliForm(&mainForm, mainForm.ShownDay());
+    return {info, lunar, calendar, sky, huangli};
 }
 
 namespace {

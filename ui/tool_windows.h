@@ -11,6 +11,7 @@ class QWidget;
 namespace almanix {
 
 class TCalendarForm;
+class THuangliForm;
 class TInfoForm;
 class TLunarForm;
 class TMainForm;
@@ -21,13 +22,14 @@ struct ToolWindowSet {
     TLunarForm* LunarForm = nullptr;        // the Moon and seasons window
     TCalendarForm* CalendarForm = nullptr;  // the calendar window
     SkyWindow* SkyForm = nullptr;           // the Sun and Moon window
+    THuangliForm* HuangliForm = nullptr;    // the Chinese almanac window
 };
 
-// Creates the About box, the Moon and seasons window, the calendar window and the Sun and Moon
-// window, in that order, hidden, once the converter exists, each given the day the converter
-// shows now. The caller owns the windows; TMainForm::AttachToolWindows connects them to the
-// converter. PlaceSettings: where the Sun and Moon window keeps its place between runs (null:
-// nowhere, it starts at the default place).
+// Creates the About box, the Moon and seasons window, the calendar window, the Sun and Moon
+// window and the Chinese almanac window, in that order, hidden, once the converter exists, each
+// given the day the converter shows now. The caller owns the windows; TMainForm::AttachToolWindows
+// connects them to the converter. PlaceSettings: where the Sun and Moon window keeps its place
+// between runs (null: nowhere, it starts at the default place).
 ToolWindowSet CreateToolWindows(TMainForm& mainForm, QSettings* PlaceSettings = nullptr);
 
 // Moves Tool, about to be shown, beside Converter where it is now: at its right edge, top

@@ -17,7 +17,7 @@ for zone in Etc/GMT+12 Etc/GMT-14; do
   TZ=$zone timeout 120 "$almanix" --screenshot "$dir" --clock "$clock" >/dev/null 2>&1 ||
     fail "--screenshot in $zone: status $?"
 done
-for picture in converter calendar moon about; do
+for picture in converter calendar moon huangli about; do
   cmp -s "$work/Etc_GMT+12/$picture.png" "$work/Etc_GMT-14/$picture.png" ||
     fail "$picture.png differs between the time zones"
 done

@@ -28,6 +28,7 @@
 #include "ui/controls/shell_open.h"
 #include "ui/controls/spin_edit.h"
 #include "ui/help_window.h"
+#include "ui/huangli_form.h"
 #include "ui/info_form.h"
 #include "ui/intro_form.h"
 #include "ui/lunar_form.h"
@@ -575,17 +576,20 @@ private slots:
                                          << "html/calendar_window.html";
         QTest::newRow("Sun and Moon window") << "sky"
                                              << "html/sun_moon.html";
+        QTest::newRow("Chinese almanac window") << "huangli"
+                                                << "html/huangli.html";
     }
     void helpKeysPerWindow() {
         QFETCH(QString, window);
         QFETCH(QString, topic);
         Converter c;
         c.Show();
-        QWidget* from = window == "moon" ? static_cast<QWidget*>(c->ToolWindows().LunarForm)
-                        : window == "calendar"
-                            ? static_cast<QWidget*>(c->ToolWindows().CalendarForm)
-                        : window == "sky" ? static_cast<QWidget*>(c->ToolWindows().SkyForm)
-                                          : static_cast<QWidget*>(c.form.get());
+        const ToolWindowSet& tools = c->ToolWindows();
+        const QMap<QString, QWidget*> windows{{"moon", tools.LunarForm},
+                                              {"calendar", tools.CalendarForm},
+                                              {"sky", tools.SkyForm},
+                                              {"huangli", tools.HuangliForm}};
+        QWidget* from = windows.value(window, c.form.get());
         from->show();
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));
