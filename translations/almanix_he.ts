@@ -31,6 +31,26 @@
         <source>Print to PDF File...</source>
         <translation>הדפסה לקובץ PDF...</translation>
     </message>
+    <message>
+        <source>Gregorian: Month:%1 Day:%2 Year:%3</source>
+        <translation>גרגוריאני: חודש: %1 יום: %2 שנה: %3</translation>
+    </message>
+    <message>
+        <source>Chinese: Day:%1 Month:%2 Year:%3</source>
+        <translation>סיני: יום: %1 חודש: %2 שנה: %3</translation>
+    </message>
+    <message>
+        <source> Cycle:%1 Stem: %2 Zodiac: %3</source>
+        <translation> מחזור: %1 גזע: %2 מזל: %3</translation>
+    </message>
+    <message>
+        <source>Jewish: Day:%1 Month: %2 Year:%3</source>
+        <translation>עברי: יום: %1 חודש: %2 שנה: %3</translation>
+    </message>
+    <message>
+        <source>Julian: %1 days.</source>
+        <translation>יום יוליאני: %1 ימים.</translation>
+    </message>
 </context>
 <context>
     <name>almanix::ChinesePanel</name>
@@ -347,10 +367,6 @@ Copy it into a web browser or mail program.</source>
 </context>
 <context>
     <name>almanix::SkyWindow</name>
-    <message>
-        <source>%1 has no time near %2 in %3</source>
-        <translation>בתאריך %1 אין שעה קרובה ל-%2 באזור הזמן %3</translation>
-    </message>
     <message>
         <source>N</source>
         <translation>צפון</translation>
@@ -822,6 +838,150 @@ Copy it into a web browser or mail program.</source>
     </message>
 </context>
 <context>
+    <name>almanix::THuangliForm</name>
+    <message>
+        <source>Animal</source>
+        <translation>מזל (חיה)</translation>
+    </message>
+    <message>
+        <source>The animal of the year pillar, which changes at the Beginning of Spring (立春)</source>
+        <translation>החיה של עמוד השנה, המתחלפת בתחילת האביב (立春)</translation>
+    </message>
+    <message>
+        <source>Nayin</source>
+        <translation>נאיין (纳音)</translation>
+    </message>
+    <message>
+        <source>The element of the day pillar&apos;s pair of the sixty (纳音)</source>
+        <translation>היסוד של זוג עמוד היום מתוך השישים (纳音)</translation>
+    </message>
+    <message>
+        <source>Lunar mansion</source>
+        <translation>אחוזת ירח</translation>
+    </message>
+    <message>
+        <source>The day&apos;s mansion of the twenty-eight (二十八宿)</source>
+        <translation>אחוזת היום מתוך עשרים ושמונה האחוזות (二十八宿)</translation>
+    </message>
+    <message>
+        <source>Day officer</source>
+        <translation>פקיד היום</translation>
+    </message>
+    <message>
+        <source>The twelve officers (建除十二神), by the day&apos;s branch against the month&apos;s</source>
+        <translation>שנים-עשר הפקידים (建除十二神), לפי ענף היום מול ענף החודש</translation>
+    </message>
+    <message>
+        <source>Peng Zu</source>
+        <translation>פנג דזו</translation>
+    </message>
+    <message>
+        <source>Peng Zu&apos;s taboos (彭祖百忌) of the day&apos;s stem and branch</source>
+        <translation>האיסורים של פנג דזו (彭祖百忌) לגזע ולענף של היום</translation>
+    </message>
+    <message>
+        <source>Clash</source>
+        <translation>התנגשות</translation>
+    </message>
+    <message>
+        <source>The animal and branch six places from the day&apos;s branch (冲)</source>
+        <translation>החיה והענף שש עמדות מענף היום (冲)</translation>
+    </message>
+    <message>
+        <source>Sha</source>
+        <translation>שא</translation>
+    </message>
+    <message>
+        <source>The direction of the day&apos;s sha (煞)</source>
+        <translation>הכיוון של השא (煞) של היום</translation>
+    </message>
+    <message>
+        <source>Nine nines, dog days</source>
+        <translation>תשע התשיעיות, ימי הכלב</translation>
+    </message>
+    <message>
+        <source>The nine periods of nine days from the winter solstice (数九), or the dog days of summer (三伏)</source>
+        <translation>תשע תקופות של תשעה ימים מהיפוך החורף (数九), או ימי הכלב של הקיץ (三伏)</translation>
+    </message>
+    <message>
+        <source>Solar term</source>
+        <translation>מונח שמש</translation>
+    </message>
+    <message>
+        <source>The solar term that falls on the day, at its time in China</source>
+        <translation>מונח השמש החל ביום זה, בשעתו בסין</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>חג רשמי</translation>
+    </message>
+    <message>
+        <source>China&apos;s public holidays and make-up working days, as the State Council announces them each year</source>
+        <translation>החגים הרשמיים של סין וימי העבודה להשלמה, כפי שמועצת המדינה מכריזה עליהם מדי שנה</translation>
+    </message>
+    <message>
+        <source>Chinese almanac</source>
+        <translation>אלמנך סיני</translation>
+    </message>
+    <message>
+        <source>Four pillars</source>
+        <translation>ארבעת העמודים</translation>
+    </message>
+    <message>
+        <source>The year by the Beginning of Spring (立春), the month by the sectional terms, the day changing at midnight</source>
+        <translation>השנה לפי תחילת האביב (立春), החודש לפי המונחים המחלקים, היום מתחלף בחצות</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>שנה</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>חודש</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>of the four pillars</comment>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <source>Double hours</source>
+        <translation>השעות הכפולות</translation>
+    </message>
+    <message>
+        <source>The double hour the clock is in is marked when the day is today</source>
+        <translation>כשהיום הוא היום הנוכחי, השעה הכפולה שבה השעון נמצא מסומנת</translation>
+    </message>
+    <message>
+        <source>The day</source>
+        <translation>היום</translation>
+    </message>
+    <message>
+        <source>No announcement known for %1</source>
+        <translation>לא ידועה הכרזה לשנת %1</translation>
+    </message>
+    <message>
+        <source>Hour (now)</source>
+        <translation>שעה (עכשיו)</translation>
+    </message>
+    <message>
+        <source>Hour (noon)</source>
+        <translation>שעה (צהריים)</translation>
+    </message>
+    <message>
+        <source>%1 at %2 China time</source>
+        <translation>%1 בשעה %2 לפי שעון סין</translation>
+    </message>
+    <message>
+        <source>A day off</source>
+        <translation>יום חופש</translation>
+    </message>
+    <message>
+        <source>A make-up working day</source>
+        <translation>יום עבודה להשלמה</translation>
+    </message>
+</context>
+<context>
     <name>almanix::TInfoForm</name>
     <message>
         <source>Info</source>
@@ -1209,6 +1369,26 @@ Copy it into a web browser or mail program.</source>
         <source>System</source>
         <comment>the language of the desktop</comment>
         <translation>לפי המערכת</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese almanac...</source>
+        <translation>&amp;אלמנך סיני...</translation>
+    </message>
+    <message>
+        <source>The Chinese almanac of the day: pillars, double hours, public holidays</source>
+        <translation>האלמנך הסיני של היום: עמודים, שעות כפולות, חגים רשמיים</translation>
+    </message>
+    <message>
+        <source>View/Hide the Chinese almanac of the day</source>
+        <translation>הצגה/הסתרה של האלמנך הסיני של היום</translation>
+    </message>
+    <message>
+        <source>The Chinese date in Chinese characters</source>
+        <translation>התאריך הסיני באותיות סיניות</translation>
+    </message>
+    <message>
+        <source>The Jewish date in Hebrew letters</source>
+        <translation>התאריך העברי באותיות עבריות</translation>
     </message>
 </context>
 </TS>

@@ -31,6 +31,26 @@
         <source>Print to PDF File...</source>
         <translation>打印到 PDF 文件...</translation>
     </message>
+    <message>
+        <source>Gregorian: Month:%1 Day:%2 Year:%3</source>
+        <translation>公历：%3年%1月%2日</translation>
+    </message>
+    <message>
+        <source>Chinese: Day:%1 Month:%2 Year:%3</source>
+        <translation>农历：第%3年 %2月 %1日</translation>
+    </message>
+    <message>
+        <source> Cycle:%1 Stem: %2 Zodiac: %3</source>
+        <translation> 第%1个甲子 天干：%2 生肖：%3</translation>
+    </message>
+    <message>
+        <source>Jewish: Day:%1 Month: %2 Year:%3</source>
+        <translation>犹太历：%3年 %2 %1日</translation>
+    </message>
+    <message>
+        <source>Julian: %1 days.</source>
+        <translation>儒略日：%1 日。</translation>
+    </message>
 </context>
 <context>
     <name>almanix::ChinesePanel</name>
@@ -347,10 +367,6 @@ Copy it into a web browser or mail program.</source>
 </context>
 <context>
     <name>almanix::SkyWindow</name>
-    <message>
-        <source>%1 has no time near %2 in %3</source>
-        <translation>%1 在 %3 时区中没有接近 %2 的时刻</translation>
-    </message>
     <message>
         <source>N</source>
         <translation>北</translation>
@@ -822,6 +838,150 @@ Copy it into a web browser or mail program.</source>
     </message>
 </context>
 <context>
+    <name>almanix::THuangliForm</name>
+    <message>
+        <source>Animal</source>
+        <translation>生肖</translation>
+    </message>
+    <message>
+        <source>The animal of the year pillar, which changes at the Beginning of Spring (立春)</source>
+        <translation>年柱的生肖，以立春为界</translation>
+    </message>
+    <message>
+        <source>Nayin</source>
+        <translation>纳音</translation>
+    </message>
+    <message>
+        <source>The element of the day pillar&apos;s pair of the sixty (纳音)</source>
+        <translation>日柱所属六十甲子纳音五行</translation>
+    </message>
+    <message>
+        <source>Lunar mansion</source>
+        <translation>星宿</translation>
+    </message>
+    <message>
+        <source>The day&apos;s mansion of the twenty-eight (二十八宿)</source>
+        <translation>当日值二十八宿中的哪一宿</translation>
+    </message>
+    <message>
+        <source>Day officer</source>
+        <translation>建除</translation>
+    </message>
+    <message>
+        <source>The twelve officers (建除十二神), by the day&apos;s branch against the month&apos;s</source>
+        <translation>建除十二神，以日支对月支而定</translation>
+    </message>
+    <message>
+        <source>Peng Zu</source>
+        <translation>彭祖百忌</translation>
+    </message>
+    <message>
+        <source>Peng Zu&apos;s taboos (彭祖百忌) of the day&apos;s stem and branch</source>
+        <translation>日干与日支的彭祖百忌</translation>
+    </message>
+    <message>
+        <source>Clash</source>
+        <translation>冲</translation>
+    </message>
+    <message>
+        <source>The animal and branch six places from the day&apos;s branch (冲)</source>
+        <translation>与日支相隔六位的地支及其生肖（冲）</translation>
+    </message>
+    <message>
+        <source>Sha</source>
+        <translation>煞</translation>
+    </message>
+    <message>
+        <source>The direction of the day&apos;s sha (煞)</source>
+        <translation>当日煞的方位</translation>
+    </message>
+    <message>
+        <source>Nine nines, dog days</source>
+        <translation>数九、三伏</translation>
+    </message>
+    <message>
+        <source>The nine periods of nine days from the winter solstice (数九), or the dog days of summer (三伏)</source>
+        <translation>自冬至起的九个九天（数九），或夏季的三伏</translation>
+    </message>
+    <message>
+        <source>Solar term</source>
+        <translation>节气</translation>
+    </message>
+    <message>
+        <source>The solar term that falls on the day, at its time in China</source>
+        <translation>当日交节的节气及其北京时间</translation>
+    </message>
+    <message>
+        <source>Public holiday</source>
+        <translation>法定节假日</translation>
+    </message>
+    <message>
+        <source>China&apos;s public holidays and make-up working days, as the State Council announces them each year</source>
+        <translation>国务院每年公布的法定节假日与调休上班日</translation>
+    </message>
+    <message>
+        <source>Chinese almanac</source>
+        <translation>黄历</translation>
+    </message>
+    <message>
+        <source>Four pillars</source>
+        <translation>四柱</translation>
+    </message>
+    <message>
+        <source>The year by the Beginning of Spring (立春), the month by the sectional terms, the day changing at midnight</source>
+        <translation>年以立春为界，月以节为界，日于子夜交替</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <comment>of the four pillars</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Double hours</source>
+        <translation>十二时辰</translation>
+    </message>
+    <message>
+        <source>The double hour the clock is in is marked when the day is today</source>
+        <translation>当天时，标出当前所在的时辰</translation>
+    </message>
+    <message>
+        <source>The day</source>
+        <translation>当日</translation>
+    </message>
+    <message>
+        <source>No announcement known for %1</source>
+        <translation>尚无%1年的公告</translation>
+    </message>
+    <message>
+        <source>Hour (now)</source>
+        <translation>时（此刻）</translation>
+    </message>
+    <message>
+        <source>Hour (noon)</source>
+        <translation>时（正午）</translation>
+    </message>
+    <message>
+        <source>%1 at %2 China time</source>
+        <translation>%1，北京时间 %2</translation>
+    </message>
+    <message>
+        <source>A day off</source>
+        <translation>休息日</translation>
+    </message>
+    <message>
+        <source>A make-up working day</source>
+        <translation>调休上班日</translation>
+    </message>
+</context>
+<context>
     <name>almanix::TInfoForm</name>
     <message>
         <source>Info</source>
@@ -1209,6 +1369,26 @@ Copy it into a web browser or mail program.</source>
         <source>System</source>
         <comment>the language of the desktop</comment>
         <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>&amp;Chinese almanac...</source>
+        <translation>黄历(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>The Chinese almanac of the day: pillars, double hours, public holidays</source>
+        <translation>当日黄历：四柱、时辰、法定节假日</translation>
+    </message>
+    <message>
+        <source>View/Hide the Chinese almanac of the day</source>
+        <translation>显示/隐藏当日黄历</translation>
+    </message>
+    <message>
+        <source>The Chinese date in Chinese characters</source>
+        <translation>以汉字书写的农历日期</translation>
+    </message>
+    <message>
+        <source>The Jewish date in Hebrew letters</source>
+        <translation>以希伯来字母书写的犹太历日期</translation>
     </message>
 </context>
 </TS>

@@ -126,17 +126,17 @@ QString PrintToPdfOfferText() {
 
 QStringList AllCalendarsLines(const AllCalendarsEntries& E) {
     const auto n = [](int v) { return Isolated(QString::number(v)); };
-    const char* const context = "almanix::AllCalendars";
     return {
-        QCoreApplication::translate(context, "Gregorian: Month:%1 Day:%2 Year:%3")
+        QCoreApplication::translate("almanix::AllCalendars", "Gregorian: Month:%1 Day:%2 Year:%3")
             .arg(n(E.GMonth), n(E.GDay), n(E.GYear)),
-        QCoreApplication::translate(context, "Chinese: Day:%1 Month:%2 Year:%3")
+        QCoreApplication::translate("almanix::AllCalendars", "Chinese: Day:%1 Month:%2 Year:%3")
             .arg(n(E.CDay), n(E.CMonth), n(E.CYear)),
-        QCoreApplication::translate(context, " Cycle:%1 Stem: %2 Zodiac: %3")
+        QCoreApplication::translate("almanix::AllCalendars", " Cycle:%1 Stem: %2 Zodiac: %3")
             .arg(n(E.CCycles), E.CStem, E.CZodiac),
-        QCoreApplication::translate(context, "Jewish: Day:%1 Month: %2 Year:%3")
+        QCoreApplication::translate("almanix::AllCalendars", "Jewish: Day:%1 Month: %2 Year:%3")
             .arg(n(E.JeDay), E.JeMonthName, n(E.JeYear)),
-        QCoreApplication::translate(context, "Julian: %1 days.").arg(Isolated(E.JuDay)),
+        QCoreApplication::translate("almanix::AllCalendars", "Julian: %1 days.")
+            .arg(Isolated(E.JuDay)),
     };
 }
 
