@@ -1,0 +1,152 @@
+// almanix-cli huangli, holidays of China and of the Jewish year, anniversary and the calendar
+// files of ics, as scripts see them: the built program run on tables of chosen days.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+#include "run_cli.h"
+
+namespace {
+
+using almanix::cli_test::Cli;
+using almanix::cli_test::Result;
+using almanix::cli_test::Split;
+
+// The JSON records of a command, one per line.
+std::vector<QJsonObject> Records(const QString& Args) {
+    const Result r = Cli(Split(Args + QStringLiteral(" --format json")));
+    EXPECT_EQ(r.Code, 0) << Args.toStdString() << ": " << r.Err.toStdString();
+    std::vector<QJsonObject> records;
+    for (const QString& line : r.Out.split('\n', Qt::SkipEmptyParts))
+        records.push_back(QJsonDocument::fromJson(line.toUtf8()).object());
+    return records;
+}
+
+QJsonValue At(const QJsonObject& Record, const QString& Path) {
+    QJsonValue v = Record;
+    for (const QString& part : Path.split('.')) v = v.toObject().value(part);
+    return v;
+}
+
+// A field as text to compare with: strings as they are, numbers and flags written out,
+// "null" for null or absent.
+QString Shown(const QJsonValue& V) {
+    if (V.isString()) return V.toString();
+    if (V.isBool()) return V.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (V.isDouble()) return QString::number(V.toDouble());
+    return QStringLiteral("null");
+}
+
+using Fields = std::vector<std::pair<const char*, const char*>>;
+
+void ExpectFields(const QJsonObject& Record, const Fields& Expected, const char* Args) {
+    for (const auto& [path, want] : Expected)
+        EXPECT_EQ(Shown(At(Record, QString::fromUtf8(path))), QString::fromUtf8(want))
+            << Args << ": " << path;
+}
+
+// ---- huangli ---------------------------------------------------------------------------
+
+// The day's almanac through the command line: the clock of --zone moves the instant of
+// Lichun (16:27 China time on 2024-02-04, 09:27 in Berlin) and the day of the solstice
+// (23:59 China time on 2021-12-21); --time and --early-rat move the day pillar at 23:30.
+TEST(CliHuangli, OptionsReachTheAlmanac) {
+    struct Case {
+        const char* Args;
+        Fields Expected;
+    };
+    const Case cases[] = {
+        {"huangli 2024-02-10",
+         {{"lunar.native", "甲辰年正月初一"},
+          {"lunar.month", "1"},
+          {"pillars.day", "甲辰"},
+          {"pillars.hour", "庚午"},  // 12:00
+          {"public_holiday.name", "春节"},
+          {"public_holiday.off", "true"},
+          {"school", "midnight"}}},
+        {"huangli 2024-02-04", {{"public_holiday.off", "false"}, {"solar_term", "立春"}}},
+        {"huangli 2024-02-04 --time 10:00", {{"pillars.year", "癸卯"}, {"zodiac", "兔"}}},
+        {"huangli 2024-02-04 --time 10:00 --zone Europe/Berlin",
+         {{"pillars.year", "甲辰"}, {"zodiac", "龙"}}},
+        {"huangli 2027-01-01 --time 23:30",
+         {{"pillars.day", "庚辰"}, {"pillars.hour", "戊子"}, {"school", "midnight"}}},
+        {"huangli 2027-01-01 --time 23:30 --early-rat",
+         {{"pillars.day", "辛巳"}, {"pillars.hour", "戊子"}, {"school", "early_rat"}}},
+        {"huangli 2021-12-21", {{"solar_term", "冬至"}, {"nine_nines", "一九第1天"}}},
+        {"huangli 2021-12-21 --zone tt", {{"solar_term", "null"}, {"nine_nines", "null"}}},
+        {"huangli 2027-01-01",
+         {{"public_holiday", "null"},
+          {"errors.public_holiday",
+           "no announcement of China's public holidays is known for "
+           "2027 (the table holds 2006 to 2026)"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QJsonObject> records = Records(QString::fromUtf8(c.Args));
+        ASSERT_EQ(records.size(), 1u) << c.Args;
+        ExpectFields(records[0], c.Expected, c.Args);
+    }
+    const QJsonValue hours = Records("huangli 2024-02-10")[0]["hour_pillars"];
+    ASSERT_EQ(hours.toArray().size(), 12);
+    EXPECT_EQ(Shown(hours[0]["pillar"]), "甲子");
+    EXPECT_EQ(Shown(hours[0]["from"]), "23:00");
+}
+
+// A record per date in every format, nothing at all for a range that leaves the almanac's
+// years, and the usual usage errors.
+TEST(CliHuangli, RangesFormatsAndErrors) {
+    const Result csv = Cli(Split("huangli 2024-02-04 --to 2024-02-10 --format csv"));
+    ASSERT_EQ(csv.Code, 0) << csv.Err.toStdString();
+    const QStringList rows = csv.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 8);
+    EXPECT_TRUE(rows[0].startsWith("date,lunar.month,lunar.day,lunar.leap_month,lunar.native,"));
+    EXPECT_TRUE(rows[7].startsWith("2024-02-10,1,1,false,甲辰年正月初一,甲辰,丙寅,甲辰,庚午,"));
+
+    const Result text = Cli(Split("huangli 2024-02-09 --to 2024-02-10"));
+    ASSERT_EQ(text.Code, 0) << text.Err.toStdString();
+    const QStringList lines = text.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith("2024-02-10  甲辰年正月初一  甲辰年 丙寅月 甲辰日 庚午时"));
+    EXPECT_TRUE(lines[1].endsWith("春节 休"));
+
+    struct Case {
+        const char* Args;
+        int Code;
+        const char* Err;
+    };
+    const Case errors[] = {
+        {"huangli 0002-12-31", 1,
+         "almanix-cli: 0002-12-31: the almanac covers the dates 0003-01-01 to 9998-12-31\n"},
+        {"huangli 9998-12-30 --to 9999-01-01 --format csv", 1,
+         "almanix-cli: 9999-01-01: the almanac covers the dates 0003-01-01 to 9998-12-31\n"},
+        {"huangli 2024-02-10 --to 2024-02-09", 1,
+         "almanix-cli: The end date lies before the start date\n"},
+        {"huangli 2024-02-10 --time 25:00", 1,
+         "almanix-cli: '25:00' is not a valid time (HH:MM or HH:MM:SS)\n"},
+        {"huangli 2024-02-10 --zone Mars/Base", 2,
+         "almanix-cli: unknown time zone 'Mars/Base' (try 'almanix-cli huangli --help')\n"},
+    };
+    for (const Case& c : errors) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, c.Code) << c.Args;
+        EXPECT_EQ(r.Err, QString::fromUtf8(c.Err)) << c.Args;
+        EXPECT_EQ(r.Out, QString()) << c.Args;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
