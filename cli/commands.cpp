@@ -18,11 +18,13 @@
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
+#include "almanac/huangli.h"
 #include "almanac/moon_view.h"
 #include "almanac/native_dates.h"
 #include "astro/delta_t.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
+#include "cli/command.h"
 #include "cli/fixed_record.h"
 #include "cli/ics.h"
 #include "cli/picture_module.h"
@@ -415,10 +417,72 @@ const std::vector<TextColumn> HolidayTable = {
      }},
 };
 
+// China's public holidays in a list of THoliday, as a calendar beside the three.
+constexpr auto hcChinaDays = static_cast<THolidayCalendar>(hcChina);
+
+std::string_view CalendarName(THolidayCalendar Calendar) {
+    return Calendar == hcChinaDays ? "china" : HolidayCalendarName(Calendar);
+}
+
+// The English names of the holidays of China's announcements; another name stays Chinese.
+const std::array<std::pair<std::string_view, std::string_view>, 8> ChinaHolidayNames = {{
+    {"元旦", "New Year's Day"},
+    {"春节", "Spring Festival"},
+    {"清明节", "Qingming Festival"},
+    {"劳动节", "Labour Day"},
+    {"端午节", "Dragon Boat Festival"},
+    {"中秋节", "Mid-Autumn Festival"},
+    {"国庆节", "National Day"},
+    {"中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日", "Victory Day (70th anniversary)"},
+}};
+
+// "国庆节、中秋节" as "National Day and Mid-Autumn Festival".
+std::string ChinaHolidayEnglish(std::string_view Native) {
+    std::string out;
+    const std::string_view comma = "、";
+    for (std::size_t from = 0; from <= Native.size();) {
+        const std::size_t end = std::min(Native.find(comma, from), Native.size());
+        const std::string_view part = Native.substr(from, end - from);
+        const auto found = std::find_if(ChinaHolidayNames.begin(), ChinaHolidayNames.end(),
+                                        [&](const auto& n) { return n.first == part; });
+        out += (out.empty() ? "" : " and ") +
+               std::string(found == ChinaHolidayNames.end() ? part : found->second);
+        from = end + comma.size();
+    }
+    return out;
+}
+
+// China's days off ("public_holiday") and make-up working days ("makeup_workday") of Year,
+// each after the holidays of its date in Holidays (in date order); a warning when no
+// announcement covers the year.
+void AddChinaDays(int Year, std::vector<THoliday>& Holidays, Sink& Out) {
+    if (!PublicHolidayOf(EncodeDate(static_cast<std::uint16_t>(Year), 1, 1)).Known) {
+        const auto [first, last] = PublicHolidayYears();
+        Out.Warn(std::to_string(Year) +
+                 ": China's public holidays left out (no announcement is known for the year; "
+                 "the table holds " +
+                 std::to_string(first) + " to " + std::to_string(last) + ")");
+        return;
+    }
+    for (const TPublicHolidayDay& d : PublicHolidaysOfYear(Year)) {
+        THoliday h;
+        h.Date = d.Day;
+        h.Calendar = hcChinaDays;
+        const std::string english = ChinaHolidayEnglish(d.Entry.Name);
+        h.Key = d.Entry.Off ? "public_holiday" : "makeup_workday";
+        h.Name = d.Entry.Off ? english : english + " make-up working day";
+        h.Native = d.Entry.Off ? d.Entry.Name : d.Entry.Name + "补班";
+        const auto at = std::upper_bound(
+            Holidays.begin(), Holidays.end(), h.Date,
+            [](TDateTime Date, const THoliday& Other) { return Date < Other.Date; });
+        Holidays.insert(at, std::move(h));
+    }
+}
+
 Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(H.Date));
-    r.Set("calendar", HolidayCalendarName(H.Calendar));
+    r.Set("calendar", CalendarName(H.Calendar));
     r.Set("key", H.Key);
     r.Set("name", H.Name);
     r.Set("native", H.Native.empty() ? Value() : Value(H.Native));
@@ -431,8 +495,10 @@ Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
 std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
                                TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
-    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings, Reckoning);
+    std::vector<THoliday> holidays =
+        HolidaysOfYear(Year, Calendars & hcAll, Israel, &warnings, Reckoning);
     for (const THolidayWarning& w : warnings) Out.Warn(w.Text);
+    if ((Calendars & hcChina) != 0) AddChinaDays(Year, holidays, Out);
     return holidays;
 }
 
@@ -953,18 +1019,22 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
                 std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
             }
         const Record r = HolidayRecord(h, leap);
-        const std::string calendar(HolidayCalendarName(h.Calendar));
+        const std::string calendar(CalendarName(h.Calendar));
         std::string summary = r.Get("name").ToString();
         if (!h.Native.empty()) summary += " (" + std::string(h.Native) + ')';
         const std::string nativeDate = NativeDateText(r);
         std::string capitalized = calendar;
         if (!capitalized.empty() && capitalized[0] >= 'a' && capitalized[0] <= 'z')
             capitalized[0] = static_cast<char>(capitalized[0] - 'a' + 'A');
-        Y.Events.push_back(
-            {false, h.Date, summary,
-             nativeDate.empty() ? std::string() : capitalized + " calendar: " + nativeDate,
-             calendar + '-' + Hyphenated(h.Key) + '-' + Without(IsoDate(h.Date), "-") +
-                 "@almanix"});
+        std::string description =
+            nativeDate.empty() ? std::string() : capitalized + " calendar: " + nativeDate;
+        if (h.Calendar == hcChinaDays)
+            description = h.Key == "public_holiday"
+                              ? "China's public holidays: a day off"
+                              : "China's public holidays: a make-up working day";
+        Y.Events.push_back({false, h.Date, summary, description,
+                            calendar + '-' + Hyphenated(h.Key) + '-' +
+                                Without(IsoDate(h.Date), "-") + "@almanix"});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,70 @@ TEST(CliHuangli, RangesFormatsAndErrors) {
         EXPECT_EQ(r.Err, QString::fromUtf8(c.Err)) << c.Args;
         EXPECT_EQ(r.Out, QString()) << c.Args;
     }
+}
+
+// ---- China's public holidays -----------------------------------------------------------
+
+// The days of the announcements as records of the calendar "china", after the calendars'
+// own holidays of their date; a year no announcement covers is left out with a warning, and
+// the three calendars of the default leave China out.
+TEST(CliChina, PublicHolidaysAndMakeUpWorkdays) {
+    struct Case {
+        const char* Args;
+        const char* Date;
+        Fields Expected;  // of the first record of calendar china on Date
+    };
+    const Case cases[] = {
+        {"holidays 2024 --calendar china",
+         "2024-02-04",
+         {{"key", "makeup_workday"},
+          {"name", "Spring Festival make-up working day"},
+          {"native", "春节补班"}}},
+        {"holidays 2024 --calendar china",
+         "2024-02-10",
+         {{"key", "public_holiday"}, {"name", "Spring Festival"}, {"native", "春节"}}},
+        {"holidays 2023 --calendar china",
+         "2023-09-29",
+         {{"key", "public_holiday"},
+          {"name", "Mid-Autumn Festival and National Day"},
+          {"native", "中秋节、国庆节"}}},
+        {"holidays 2015 --calendar china",
+         "2015-09-03",
+         {{"key", "public_holiday"}, {"name", "Victory Day (70th anniversary)"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QJsonObject> records = Records(QString::fromUtf8(c.Args));
+        const auto found = std::find_if(records.begin(), records.end(), [&](const QJsonObject& o) {
+            return o["date"].toString() == c.Date && o["calendar"].toString() == "china";
+        });
+        ASSERT_NE(found, records.end()) << c.Args << " " << c.Date;
+        ExpectFields(*found, c.Expected, c.Args);
+    }
+
+    QStringList keys;
+    for (const QJsonObject& o : Records("holidays 2024 --calendar chinese,china"))
+        if (o["date"].toString() == "2024-02-10")
+            keys << o["calendar"].toString() + ' ' + o["key"].toString();
+    EXPECT_EQ(keys, (QStringList{"chinese spring_festival", "china public_holiday"}));
+    for (const QJsonObject& o : Records("holidays 2024"))
+        EXPECT_NE(o["calendar"].toString(), "china") << o["date"].toString().toStdString();
+
+    const Result none = Cli(Split("holidays 2027 --calendar china,christian --format csv"));
+    EXPECT_EQ(none.Code, 0);
+    EXPECT_EQ(none.Err,
+              "almanix-cli: 2027: China's public holidays left out (no announcement "
+              "is known for the year; the table holds 2006 to 2026)\n");
+    EXPECT_TRUE(none.Out.contains("2027-12-25,christian,christmas,"));
+    EXPECT_FALSE(none.Out.contains(",china,"));
+
+    const Result ics = Cli(Split("ics 2024 --holidays --calendar china"));
+    ASSERT_EQ(ics.Code, 0) << ics.Err.toStdString();
+    EXPECT_TRUE(ics.Out.contains("UID:china-makeup-workday-20240204@almanix\r\n"));
+    EXPECT_TRUE(
+        ics.Out.contains("SUMMARY:Spring Festival make-up working day (春节补班)\r\n"
+                         "DESCRIPTION:China's public holidays: a make-up working day\r\n"));
+    EXPECT_EQ(ics.Out.count("BEGIN:VEVENT"),
+              static_cast<int>(Records("holidays 2024 --calendar china").size()));
 }
 
 }  // namespace

@@ -457,8 +457,8 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
         {"holidays 2025 --to 2024", 1, "almanix-cli: The end year lies before the start year"},
         {"holidays 2024 --calendar jews", 2,
-         "almanix-cli: --calendar takes jewish, chinese and christian, separated by commas, "
-         "not 'jews'"},
+         "almanix-cli: --calendar takes jewish, chinese, christian and china, separated by "
+         "commas, not 'jews'"},
         {"holidays 2024 --calendar jewish,", 2, "almanix-cli: --calendar takes"},
         {"ics 2024 --israel", 2, "almanix-cli: --calendar and --israel choose the --holidays"},
         // A quoted argument's line break stays on the message's one line.
