@@ -488,15 +488,52 @@ Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     r.Set("native", H.Native.empty() ? Value() : Value(H.Native));
     if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
     if (H.Calendar == hcChinese) r.Part("chinese", [&] { SetChinese(r, H.Chinese, Leap); });
+    if (H.Omer) {
+        r.Set("omer.day", H.Omer->Day);
+        r.Set("omer.week", H.Omer->Week);
+        r.Set("omer.day_of_week", H.Omer->DayOfWeek);
+    }
+    if (H.Molad) {
+        r.Set("molad.weekday", WeekDayNames.at(static_cast<std::size_t>(H.Molad->WeekDay)));
+        r.Set("molad.hour", H.Molad->Hour);
+        r.Set("molad.minute", H.Molad->Minute);
+        r.Set("molad.chalakim", H.Molad->Chalakim);
+        r.Set("molad.text", H.Molad->Text());
+    }
+    if (H.DafYomi) {
+        r.Set("daf_yomi.tractate", H.DafYomi->TractateName);
+        r.Set("daf_yomi.page", H.DafYomi->Page);
+    }
     return r;
 }
 
+// The columns of the holiday records with the counts of JewishDays (TJewishDays) that a
+// record may carry, and the text table with the molad's announcement.
+ColumnList HolidayColumnsOf(unsigned JewishDays) {
+    ColumnList columns = HolidayColumns;
+    if (JewishDays & jdOmer)
+        columns.insert(columns.end(), {"omer.day", "omer.week", "omer.day_of_week"});
+    if (JewishDays & jdMolad)
+        columns.insert(columns.end(), {"molad.weekday", "molad.hour", "molad.minute",
+                                       "molad.chalakim", "molad.text"});
+    if (JewishDays & jdDafYomi)
+        columns.insert(columns.end(), {"daf_yomi.tractate", "daf_yomi.page"});
+    return columns;
+}
+std::vector<TextColumn> HolidayTableOf(unsigned JewishDays) {
+    std::vector<TextColumn> table = HolidayTable;
+    if (JewishDays & jdMolad)
+        table.push_back(
+            {"Molad", 0, [](const Record& R) { return R.Get("molad.text").ToString(); }});
+    return table;
+}
+
 // The holidays of Year, with a warning line for each calendar (or part of one) left out.
-std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, unsigned JewishDays,
                                TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
     std::vector<THoliday> holidays =
-        HolidaysOfYear(Year, Calendars & hcAll, Israel, &warnings, Reckoning);
+        HolidaysOfYear(Year, Calendars & hcAll, Israel, &warnings, Reckoning, JewishDays);
     for (const THolidayWarning& w : warnings) Out.Warn(w.Text);
     if ((Calendars & hcChina) != 0) AddChinaDays(Year, holidays, Out);
     return holidays;
@@ -885,17 +922,18 @@ void MonthCommand(int Year, int Month, Sink& Out) {
     for (const Record& r : records) Out.Add(r);
 }
 
-void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
-                     const std::function<std::vector<Record>(int Year)>& Times) {
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, unsigned JewishDays,
+                     Sink& Out, const std::function<std::vector<Record>(int Year)>& Times) {
     ChineseYearLeap leap(ReckoningOf(Out.In()));
     if (!Times) {
-        Out.Layout(HolidayColumns, HolidayTable);
+        Out.Layout(HolidayColumnsOf(JewishDays), HolidayTableOf(JewishDays));
         for (int year = FromYear; year <= ToYear; ++year)
-            for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+            for (const THoliday& h :
+                 Holidays(year, Calendars, Israel, JewishDays, leap.Reckoning(), Out))
                 Out.Add(HolidayRecord(h, leap));
         return;
     }
-    std::vector<TextColumn> table = HolidayTable;
+    std::vector<TextColumn> table = HolidayTableOf(JewishDays);
     // HH:MM in the zone the record's time is written in, rounded to the minute.
     table.insert(table.begin() + 1, {"Time", 5, [](const Record& R) {
                                          // HH:MM:SS of "YYYY-MM-DDTHH:MM:SS+HH:MM" rounded.
@@ -908,10 +946,11 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
                                          PutClock(clock, second % 86400);
                                          return std::string(clock + 1, 5);
                                      }});
-    Out.Layout(Joined({HolidayColumns, {"time.iso", "time.tdatetime"}}), table);
+    Out.Layout(Joined({HolidayColumnsOf(JewishDays), {"time.iso", "time.tdatetime"}}), table);
     for (int year = FromYear; year <= ToYear; ++year) {
         std::vector<Record> records;
-        for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+        for (const THoliday& h :
+             Holidays(year, Calendars, Israel, JewishDays, leap.Reckoning(), Out))
             records.push_back(HolidayRecord(h, leap));
         // A year the Jewish calendar cannot do has no times either: left out with a warning,
         // as the calendar itself is.
@@ -1011,8 +1050,8 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
 // of the same meaning on the same day gives way to it: one event per day and meaning.
 void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
     ChineseYearLeap leap(crCivil);
-    for (const THoliday& h :
-         Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, leap.Reckoning(), Out)) {
+    for (const THoliday& h : Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel,
+                                      Parts.JewishDays, leap.Reckoning(), Out)) {
         for (const FeastInfo& f : Feasts)
             if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
                 const std::string uid = FeastUid(f, h.Date);

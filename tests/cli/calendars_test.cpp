@@ -208,6 +208,79 @@ TEST(CliChina, PublicHolidaysAndMakeUpWorkdays) {
               static_cast<int>(Records("holidays 2024 --calendar china").size()));
 }
 
+// ---- The Jewish year ------------------------------------------------------------------
+
+// The record of Key on Date in the output of Args, or an empty object.
+QJsonObject RecordOf(const std::vector<QJsonObject>& Records, const char* Date, const char* Key) {
+    for (const QJsonObject& o : Records)
+        if (o["date"].toString() == Date && o["key"].toString() == Key) return o;
+    return {};
+}
+
+// The year's days come with every Jewish listing; the counts and the molad with their
+// options, carrying their fields (and CSV columns) only then. 2024: Yom HaShoah moves from
+// Sunday 27 Nisan to the Monday, Yom HaAtzma'ut from Monday 5 Iyar to the Tuesday.
+TEST(CliJewishYear, DaysCountsAndMolad) {
+    struct Case {
+        const char* Args;
+        const char* Date;
+        const char* Key;
+        Fields Expected;
+    };
+    const Case cases[] = {
+        {"holidays 2024 --calendar jewish",
+         "2024-03-09",
+         "shabbat_shekalim",
+         {{"native", "שבת שקלים"}, {"jewish.day", "29"}, {"omer", "null"}}},
+        {"holidays 2024", "2024-02-10", "rosh_chodesh", {{"name", "Rosh Chodesh Adar 1"}}},
+        {"holidays 2024 --israel", "2024-05-06", "yom_hashoah", {{"jewish.day", "28"}}},
+        {"holidays 2024", "2024-05-14", "yom_haatzmaut", {{"jewish.day", "6"}}},
+        {"holidays 2025 --calendar jewish --omer",
+         "2025-05-16",
+         "omer",
+         {{"omer.day", "33"},
+          {"omer.week", "4"},
+          {"omer.day_of_week", "5"},
+          {"native", "היום שלשה ושלשים יום שהם ארבעה שבועות וחמשה ימים לעומר"}}},
+        {"holidays 2025 --calendar jewish --molad",
+         "2025-01-25",
+         "shabbat_mevarchim",
+         {{"name", "Shabbat Mevarchim Shevat"},
+          {"molad.weekday", "Wednesday"},
+          {"molad.hour", "6"},
+          {"molad.minute", "17"},
+          {"molad.chalakim", "17"},
+          {"molad.text", "Wednesday, 6:17am and 17 chalakim"}}},
+        {"holidays 2025 --calendar jewish --molad",
+         "2025-02-22",
+         "shabbat_mevarchim",
+         {{"molad.chalakim", "0"}, {"molad.text", "Thursday, 7:02pm"}}},
+        {"holidays 2020 --calendar jewish --daf-yomi",
+         "2020-01-05",
+         "daf_yomi",
+         {{"daf_yomi.tractate", "Berachot"}, {"daf_yomi.page", "2"}, {"native", "ברכות דף ב׳"}}},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject found = RecordOf(Records(QString::fromUtf8(c.Args)), c.Date, c.Key);
+        ASSERT_FALSE(found.isEmpty()) << c.Args << ": " << c.Date << " " << c.Key;
+        ExpectFields(found, c.Expected, c.Args);
+    }
+
+    const Result csv = Cli(Split("holidays 2025 --calendar jewish --omer --daf-yomi --format csv"));
+    ASSERT_EQ(csv.Code, 0) << csv.Err.toStdString();
+    EXPECT_TRUE(csv.Out.startsWith("date,calendar,key,name,native,"));
+    EXPECT_TRUE(csv.Out.section('\n', 0, 0)
+                    .endsWith(",jewish.native,omer.day,omer.week,omer.day_of_week,daf_yomi."
+                              "tractate,daf_yomi.page"));
+    EXPECT_EQ(csv.Out.count(",jewish,daf_yomi,"), 365);
+    EXPECT_EQ(csv.Out.count(",jewish,omer,"), 49);
+
+    const Result wrong = Cli(Split("holidays 2025 --calendar chinese --molad"));
+    EXPECT_EQ(wrong.Code, 2);
+    EXPECT_TRUE(wrong.Err.startsWith(
+        "almanix-cli: --omer, --molad and --daf-yomi belong to the Jewish calendar"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

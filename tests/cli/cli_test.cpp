@@ -1194,6 +1194,8 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
         {"holidays 2024 --calendar jewish",
          "Date        Calendar   Key               Name                     Native date        "
          "    Native name       Native form\n"
+         "2024-01-11  jewish     rosh_chodesh      Rosh Chodesh Shevat      1 Shevat 5784      "
+         "    ראש חודש שבט      א׳ שבט תשפ״ד\n"
          "2024-01-25  jewish     tu_bishvat        Tu BiShvat               15 Shevat 5784     "
          "    ט״ו בשבט          ט״ו שבט תשפ״ד\n"},
         {"holidays 2024 --format csv",
@@ -1201,6 +1203,8 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
          "false,15,Dragon,Jia,甲辰年八月十五,甲辰年八月十五,\n"
          "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia,"
          "甲辰年八月二十,甲辰年八月二十,\n"
+         "2024-09-28,jewish,leil_selichot,Leil Selichot,ליל סליחות,5784,6,25,Elul,,,,,,,,,,,,,"
+         "כ״ה אלול תשפ״ד\n"
          "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,,,,"
          "א׳ תשרי תשפ״ה\n"},
         {"holidays 2024 --calendar christian --format csv",
