@@ -18,6 +18,10 @@ struct IcsEvent {
     std::string Description;  // longer text, may be empty
     std::string
         Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
+    // CATEGORIES ("Holiday", "Fast", "Rosh Chodesh", ...); none: those of the part it is in.
+    std::vector<std::string> Categories = {};
+    bool Opaque = false;  // a holy day, shown as busy (TRANSP:OPAQUE); otherwise TRANSPARENT
+    bool Remind = false;  // candle-lighting and anniversaries: the VALARM of --alarm
 };
 
 // The calendar in pieces, so that it streams: the header (VCALENDAR and its properties), one

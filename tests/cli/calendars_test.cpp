@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
@@ -279,6 +281,138 @@ TEST(CliJewishYear, DaysCountsAndMolad) {
     EXPECT_EQ(wrong.Code, 2);
     EXPECT_TRUE(wrong.Err.startsWith(
         "almanix-cli: --omer, --molad and --daf-yomi belong to the Jewish calendar"));
+}
+
+// ---- anniversary -----------------------------------------------------------------------
+
+// "DATE JEWISH-Y-M-D" or "DATE CHINESE-M-D[L]" of each record, in order.
+QStringList Kept(const QString& Args) {
+    QStringList out;
+    for (const QJsonObject& o : Records(Args)) {
+        const QString date = o["date"].toString();
+        if (o.contains("jewish"))
+            out << date + ' ' + Shown(At(o, "jewish.year")) + '-' + Shown(At(o, "jewish.month")) +
+                       '-' + Shown(At(o, "jewish.day"));
+        else
+            out << date + ' ' + Shown(At(o, "chinese.month")) + '-' + Shown(At(o, "chinese.day")) +
+                       (At(o, "chinese.leap_month").toBool() ? "L" : "");
+    }
+    return out;
+}
+
+// The rules of the days kept, through the command line: 5785 has 30 Cheshvan, 5786 has not,
+// 5787 has again (and is a leap year); 5784 is a leap year; month 2 of the Chinese year 78/41
+// has 30 days, of 78/42 and 78/43 29.
+TEST(CliAnniversary, DaysKeptByTheRules) {
+    struct Case {
+        const char* Args;
+        QStringList Kept;
+    };
+    const Case cases[] = {
+        // A yahrzeit of 30 Cheshvan whose first year lacks it: the last day of Cheshvan.
+        {"--jewish 5785 8 30 --kind yahrzeit --from 2025 --to 2026",
+         {"2025-11-20 5786-8-29", "2026-11-10 5787-8-30"}},
+        // A birthday of 30 Cheshvan runs on to 1 Kislev.
+        {"--jewish 5785 8 30 --kind birthday --from 2025 --to 2026",
+         {"2025-11-21 5786-9-1", "2026-11-10 5787-8-30"}},
+        // 30 Adar 1: a yahrzeit on 30 Shevat in a common year, a birthday on 1 Nisan.
+        {"--jewish 5784 12 30 --kind yahrzeit --from 2025 --to 2027",
+         {"2025-02-28 5785-11-30", "2026-02-17 5786-11-30", "2027-03-09 5787-12-30"}},
+        {"--jewish 5784 12 30 --kind birthday --from 2025 --to 2025", {"2025-03-30 5785-1-1"}},
+        // Adar 2: in the last Adar.
+        {"--jewish 5784 13 10 --kind yahrzeit --from 2026 --to 2027",
+         {"2026-02-27 5786-12-10", "2027-03-19 5787-13-10"}},
+        // Adar of a common year in a leap year: Adar 1, Adar 2 or both.
+        {"--jewish 5785 12 10 --kind yahrzeit --from 2027 --to 2027", {"2027-02-17 5787-12-10"}},
+        {"--jewish 5785 12 10 --kind yahrzeit --from 2027 --to 2027 --adar 2",
+         {"2027-03-19 5787-13-10"}},
+        {"--jewish 5785 12 10 --kind yahrzeit --from 2027 --to 2027 --adar both",
+         {"2027-02-17 5787-12-10", "2027-03-19 5787-13-10"}},
+        // 1 Tevet falls twice in 2025.
+        {"--jewish 5750 10 1 --kind birthday --from 2025 --to 2025",
+         {"2025-01-01 5785-10-1", "2025-12-21 5786-10-1"}},
+        // After sunset: the next Jewish date.
+        {"--date 1990-03-05 --kind yahrzeit --from 2025", {"2025-03-08 5785-12-8"}},
+        {"--date 1990-03-05 --after-sunset --kind yahrzeit --from 2025", {"2025-03-09 5785-12-9"}},
+        // A leap month's birthday in the month of its number; day 30 on day 29.
+        {"--chinese 78 37 4 29 --leap --kind birthday --from 2021 --to 2021", {"2021-06-09 4-29"}},
+        {"--chinese 78 41 2 30 --kind birthday --from 2025 --to 2027 --zone utc",
+         {"2025-03-28 2-29", "2026-04-16 2-29", "2027-04-06 2-30"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Kept(QStringLiteral("anniversary ") + QString::fromUtf8(c.Args)), c.Kept)
+            << c.Args;
+
+    const QJsonObject record =
+        Records("anniversary --date 1990-03-05 --kind yahrzeit --from 2025 --name Miriam")[0];
+    ExpectFields(record,
+                 {{"name", "Miriam"},
+                  {"kind", "yahrzeit"},
+                  {"calendar", "jewish"},
+                  {"years", "35"},
+                  {"original", "1990-03-05"},
+                  {"jewish.month_name", "Adar"},
+                  {"jewish.native", "ח׳ אדר תשפ״ה"}},
+                 "anniversary --name");
+}
+
+// The file of dates lists every line's anniversaries in date order; a bad line, a window past
+// the calendars and a wrong command line write nothing.
+TEST(CliAnniversary, FileOfDatesAndErrors) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString& Name, const QByteArray& Text) {
+        QFile file(dir.filePath(Name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Text);
+        return file.fileName();
+    };
+    const QString good = write("good.csv",
+                               "name,calendar,date,kind,after_sunset\n"
+                               "Sarah,jewish,5785/8/30,yahrzeit,\n"
+                               "\"Li, Wei\",chinese,78/37/L4/29,birthday,\n"
+                               "David,gregorian,1990-03-05,birthday,yes\n");
+    const QString bad = write("bad.csv",
+                              "name,calendar,date,kind,after_sunset\n"
+                              "Sarah,jewish,5785/8/30,yahrzeit,\n"
+                              "Bad,gregorian,1990-02-30,birthday,\n");
+    QStringList names;
+    for (const QJsonObject& o : Records("anniversary --from 2025 --to 2026 --dates " + good))
+        names << o["date"].toString() + ' ' + o["name"].toString();
+    EXPECT_EQ(names, (QStringList{"2025-03-09 David", "2025-05-26 Li, Wei", "2025-11-20 Sarah",
+                                  "2026-02-26 David", "2026-06-14 Li, Wei", "2026-11-10 Sarah"}));
+
+    struct Case {
+        QString Args;
+        int Code;
+        QString Err;  // the start of the message
+    };
+    const Case cases[] = {
+        {"anniversary --from 2025 --dates " + bad, 1,
+         "almanix-cli: " + bad + ":3: gregorian date '1990-02-30' is not a day YYYY-MM-DD\n"},
+        {"anniversary --from 2025 --to 9999 --dates " + good, 1,
+         "almanix-cli: --to 9999: anniversaries by the Jewish calendar can be listed up to "
+         "9998 (it reckons no day after 9999-11-03)\n"},
+        {"anniversary --chinese 78 37 4 29 --leap --kind birthday --from 9990 --to 9999", 1,
+         "almanix-cli: --to 9999: anniversaries by the Chinese calendar can be listed up to 9998"},
+        {"anniversary --jewish 5786 8 30 --kind yahrzeit", 1,
+         "almanix-cli: Jewish date 5786 8 30: Invalid day\n"},
+        {"anniversary --jewish 5785 8 30", 2, "almanix-cli: --kind birthday or --kind yahrzeit"},
+        {"anniversary --jewish 5785 8 --kind birthday", 2,
+         "almanix-cli: --jewish takes YEAR MONTH DAY"},
+        {"anniversary --date 1990-03-05 --jewish 5785 8 30 --kind birthday", 2,
+         "almanix-cli: give one of --jewish, --chinese, --date and --dates"},
+        {"anniversary --dates " + good + " --kind birthday", 2,
+         "almanix-cli: --kind does not apply to --dates"},
+        {"anniversary --jewish 5785 8 30 --kind birthday --leap", 2,
+         "almanix-cli: --leap belongs to --chinese"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, c.Code) << c.Args.toStdString();
+        EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Args.toStdString() << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Out, QString()) << c.Args.toStdString();
+    }
 }
 
 }  // namespace
