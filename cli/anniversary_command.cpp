@@ -279,7 +279,8 @@ std::vector<IcsEvent> AnniversaryEvents(const std::vector<TAnniversaryEvent>& Ev
         if (a.Name) summary += " of " + *a.Name;
         const std::string description =
             std::string(jewish ? "Jewish calendar: " : "Chinese calendar: ") + KeptText(a) + " (" +
-            NativeText(a) + "); " + std::to_string(a.Years) + " years since " + IsoDate(a.Original);
+            NativeText(a) + "); " + std::to_string(a.Years) + (a.Years == 1 ? " year" : " years") +
+            " since " + IsoDate(a.Original);
         std::string uid = std::string("anniversary-") + AnniversaryKindName(a.Kind) + '-' +
                           AnniversaryCalendarName(a.Calendar) + '-' + CompactDate(a.Original) +
                           '-' + CompactDate(a.Date);

@@ -19,6 +19,7 @@
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
 #include "almanac/huangli.h"
+#include "almanac/jewish_day.h"
 #include "almanac/moon_view.h"
 #include "almanac/native_dates.h"
 #include "astro/delta_t.h"
@@ -1039,7 +1040,10 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
         try {
             // The file's days are civil days: China's days on its civil clock.
             const TDateTime day = FeastDate(f.Feast, Y.Year, crCivil);
-            Y.Events.push_back({false, day, f.Title, {}, FeastUid(f, day)});
+            IcsEvent e{false, day, f.Title, {}, FeastUid(f, day)};
+            // Rosh Hashana and the first day of Pesach are holy days.
+            e.Opaque = f.Calendar == hcJewish;
+            Y.Events.push_back(std::move(e));
         } catch (const Exception& e) {
             Out.Warn(std::string(f.Title) + ' ' + std::to_string(Y.Year) + ": " + e.Message());
         }
@@ -1048,10 +1052,40 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
 
 // Each holiday "Yom Kippur (יום כיפור)", described by its day in its own calendar. A feast
 // of the same meaning on the same day gives way to it: one event per day and meaning.
+// The categories of a holiday's event, and whether it is a holy day (a yom tov: no work).
+struct HolidayKind {
+    std::vector<std::string> Categories;
+    bool Holy = false;
+};
+
+HolidayKind KindOf(const THoliday& H) {
+    if (H.Calendar == hcChinaDays)
+        return {{H.Key == "public_holiday" ? "Public holiday" : "Working day"}};
+    if (H.Calendar == hcChinese) {
+        for (unsigned i = 0; i < 24; ++i)
+            if (SolarTermName(i).Key == H.Key) return {{"Solar term"}};
+        return {{"Holiday"}};
+    }
+    if (H.Calendar != hcJewish) return {{"Holiday"}};
+    if (H.Key == "rosh_chodesh") return {{"Rosh Chodesh"}};
+    if (H.Key.starts_with("shabbat_")) return {{"Shabbat"}};
+    if (H.Omer) return {{"Omer"}};
+    if (H.DafYomi) return {{"Daf Yomi"}};
+    for (const TJewishFeastDay& f : JewishFeastDays)
+        if (H.Key == f.Key) {
+            if (f.IsFast && f.YomTov) return {{"Holiday", "Fast"}, true};
+            if (f.IsFast) return {{"Fast"}};
+            return {{"Holiday"}, f.YomTov};
+        }
+    return {{"Holiday"}};
+}
+
 void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
     ChineseYearLeap leap(crCivil);
     for (const THoliday& h : Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel,
                                       Parts.JewishDays, leap.Reckoning(), Out)) {
+        // Only the counts and the molad when the holidays themselves are not asked for.
+        if (Parts.JewishCountsOnly && !h.Omer && !h.Molad && !h.DafYomi) continue;
         for (const FeastInfo& f : Feasts)
             if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
                 const std::string uid = FeastUid(f, h.Date);
@@ -1060,7 +1094,9 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
         const Record r = HolidayRecord(h, leap);
         const std::string calendar(CalendarName(h.Calendar));
         std::string summary = r.Get("name").ToString();
-        if (!h.Native.empty()) summary += " (" + std::string(h.Native) + ')';
+        // The count of the Omer is long: it goes into the description.
+        if (!h.Native.empty() && !h.Omer) summary += " (" + std::string(h.Native) + ')';
+        if (h.DafYomi) summary = "Daf Yomi: " + summary;
         const std::string nativeDate = NativeDateText(r);
         std::string capitalized = calendar;
         if (!capitalized.empty() && capitalized[0] >= 'a' && capitalized[0] <= 'z')
@@ -1071,25 +1107,39 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
             description = h.Key == "public_holiday"
                               ? "China's public holidays: a day off"
                               : "China's public holidays: a make-up working day";
-        Y.Events.push_back({false, h.Date, summary, description,
-                            calendar + '-' + Hyphenated(h.Key) + '-' +
-                                Without(IsoDate(h.Date), "-") + "@almanix"});
+        if (h.Omer) description += "; counted the evening before: " + h.Native;
+        if (h.Molad) description += "; the molad: " + h.Molad->Text();
+        IcsEvent e{
+            false, h.Date, summary, description,
+            calendar + '-' + Hyphenated(h.Key) + '-' + Without(IsoDate(h.Date), "-") + "@almanix"};
+        HolidayKind kind = KindOf(h);
+        e.Categories = std::move(kind.Categories);
+        e.Opaque = kind.Holy;
+        Y.Events.push_back(std::move(e));
     }
 }
 
 // The parts in the order their events were always added (it orders events of one start).
+// Category: that of the events the part leaves without one.
 struct IcsPart {
     bool IcsParts::*Chosen;
     void (*Add)(IcsYear&, const IcsParts&, Sink&);
     const char* What;
+    const char* Category;
 };
 const std::array<IcsPart, 5> IcsPartTable = {{
-    {&IcsParts::Phases, AddPhases, "phases"},
-    {&IcsParts::Seasons, AddSeasons, "seasons"},
-    {&IcsParts::Eclipses, AddEclipses, "eclipses"},
-    {&IcsParts::Feasts, AddFeasts, "feasts"},
-    {&IcsParts::Holidays, AddHolidays, "holidays"},
+    {&IcsParts::Phases, AddPhases, "phases", "Moon phase"},
+    {&IcsParts::Seasons, AddSeasons, "seasons", "Season"},
+    {&IcsParts::Eclipses, AddEclipses, "eclipses", "Eclipse"},
+    {&IcsParts::Feasts, AddFeasts, "feasts", "Holiday"},
+    {&IcsParts::Holidays, AddHolidays, "holidays", "Holiday"},
 }};
+
+// The events of Y from First on without categories get Categories.
+void Categorize(IcsYear& Y, std::size_t First, const std::vector<std::string>& Categories) {
+    for (std::size_t i = First; i < Y.Events.size(); ++i)
+        if (Y.Events[i].Categories.empty()) Y.Events[i].Categories = Categories;
+}
 
 // Runs Add, which adds a part's events to Y; when it fails, the events are as before and a
 // warning says which year and part were left out.
@@ -1107,7 +1157,8 @@ void AddPart(IcsYear& Y, const std::string& What, Sink& Out, const std::function
 
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const std::string stamp = IcsStamp(std::time(nullptr));
-    Out.Bytes(IcsHeader());
+    Out.Bytes(
+        IcsHeader(Parts.Name.empty() ? std::string("Almanix") : Parts.Name, Parts.Description));
     for (int year = FromYear; year <= ToYear; ++year) {
         IcsYear y{year,
                   EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
@@ -1115,14 +1166,21 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                               : EncodeDate(9999, 12, 31) + 1.0,
                   {}};
         for (const IcsPart& part : IcsPartTable)
-            if (Parts.*part.Chosen) AddPart(y, part.What, Out, [&] { part.Add(y, Parts, Out); });
+            if (Parts.*part.Chosen)
+                AddPart(y, part.What, Out, [&] {
+                    // A part may drop events of another (feasts give way to holidays).
+                    part.Add(y, Parts, Out);
+                    Categorize(y, 0, {part.Category});
+                });
         for (const IcsParts::More& more : Parts.MoreParts)
             AddPart(y, more.What, Out, [&] {
+                const std::size_t first = y.Events.size();
                 for (IcsEvent& e : more.Events(year)) y.Events.push_back(std::move(e));
+                Categorize(y, first, more.Categories);
             });
         std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
-        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
+        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp, Parts.AlarmMinutes));
     }
     Out.Bytes(IcsFooter());
 }

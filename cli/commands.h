@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,21 @@ struct IcsParts {
     bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
     unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars,
     bool Israel = false;                // the Jewish schedule
-    unsigned JewishDays = jdYearDays;   // and the days of the Jewish year (TJewishDays)
-    // Further parts: what they are ("sunrise and sunset") and the events of a year.
+    unsigned JewishDays = jdYearDays;   // and the days of the Jewish year (TJewishDays);
+    bool JewishCountsOnly = false;      // of them only the Omer, the molad and Daf Yomi
+    // Further parts: what they are ("sunrise and sunset"), the events of a year and the
+    // categories of those that have none.
     struct More {
         std::string What;
         std::function<std::vector<IcsEvent>(int Year)> Events;
+        std::vector<std::string> Categories = {};
     };
     std::vector<More> MoreParts;
+    std::optional<int> AlarmMinutes;  // the VALARM of the events to remind (IcsEvent::Remind)
+    std::string Name = "Almanix", Description;  // X-WR-CALNAME, X-WR-CALDESC
 };
-// Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
+// Events of the years FromYear to ToYear, a year at a time, each with its categories (its
+// part's where it has none) and, for a yom tov, shown as busy; feasts and holidays that a year
 // cannot have (Easter from 2400 on, ...) are left out with a warning, and so is any part that
 // fails for a year ("9999: candle-lighting, havdalah and fasts left out (Invalid year)"): the
 // calendar is always whole.

@@ -9,11 +9,13 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -406,6 +408,171 @@ TEST(CliAnniversary, FileOfDatesAndErrors) {
          "almanix-cli: --kind does not apply to --dates"},
         {"anniversary --jewish 5785 8 30 --kind birthday --leap", 2,
          "almanix-cli: --leap belongs to --chinese"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Cli(Split(c.Args));
+        EXPECT_EQ(r.Code, c.Code) << c.Args.toStdString();
+        EXPECT_TRUE(r.Err.startsWith(c.Err)) << c.Args.toStdString() << ": " << r.Err.toStdString();
+        EXPECT_EQ(r.Out, QString()) << c.Args.toStdString();
+    }
+}
+
+// ---- iCalendar -------------------------------------------------------------------------
+
+// The content lines of a calendar file, unfolded; a fault of its line structure (a line not
+// ended by CRLF, longer than 75 octets, or components that do not nest) fails the test.
+QStringList ContentLines(const QByteArray& File) {
+    EXPECT_TRUE(File.endsWith("\r\n"));
+    QStringList lines;
+    for (const QByteArray& physical : File.split('\n')) {
+        if (physical.isEmpty()) continue;
+        EXPECT_TRUE(physical.endsWith('\r')) << physical.toStdString();
+        const QByteArray line = physical.chopped(1);
+        EXPECT_LE(line.size(), 75) << line.toStdString();
+        if (line.startsWith(' ') && !lines.isEmpty())
+            lines.last() += QString::fromUtf8(line.mid(1));
+        else
+            lines << QString::fromUtf8(line);
+    }
+    QStringList open;
+    for (const QString& l : lines) {
+        if (l.startsWith("BEGIN:")) open << l.mid(6);
+        if (l.startsWith("END:")) {
+            EXPECT_TRUE(!open.isEmpty() && open.takeLast() == l.mid(4)) << l.toStdString();
+        }
+    }
+    EXPECT_TRUE(open.isEmpty());
+    return lines;
+}
+
+// The events of a calendar, each as its content lines, by UID.
+std::map<QString, QStringList> EventsByUid(const QStringList& Lines) {
+    std::map<QString, QStringList> events;
+    QStringList event;
+    for (const QString& l : Lines) {
+        if (l == "BEGIN:VEVENT") event.clear();
+        event << l;
+        if (l == "END:VEVENT") {
+            const auto uid = std::find_if(event.begin(), event.end(),
+                                          [](const QString& e) { return e.startsWith("UID:"); });
+            EXPECT_NE(uid, event.end());
+            if (uid != event.end()) {
+                EXPECT_EQ(events.count(uid->mid(4)), 0u) << uid->toStdString();
+                events[uid->mid(4)] = event;
+            }
+        }
+    }
+    return events;
+}
+
+// A calendar of every Jewish part, anniversaries and reminders: published, refreshed weekly,
+// every event with categories and a class, the yom tov busy, reminders on candle-lighting and
+// anniversaries only, and the same file but for DTSTAMP in every run.
+TEST(CliIcsCalendar, PublishedEventsAndReminders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile dates(dir.filePath("family.csv"));
+    ASSERT_TRUE(dates.open(QIODevice::WriteOnly));
+    dates.write("name,calendar,date,kind,after_sunset\nSarah,jewish,5785/8/30,yahrzeit,\n");
+    dates.close();
+    const QString args =
+        "ics 2025 --holidays --calendar jewish --omer --molad --daf-yomi "
+        "--candles --place Berlin --alarm 20 --dates " +
+        dates.fileName();
+    const Result first = Cli(Split(args));
+    ASSERT_EQ(first.Code, 0) << first.Err.toStdString();
+    const QStringList lines = ContentLines(first.Out.toUtf8());
+    if (HasFailure()) return;
+    const qsizetype events = lines.indexOf("BEGIN:VEVENT");
+    for (const char* property :
+         {"METHOD:PUBLISH", "X-WR-CALNAME:Almanix 2025", "REFRESH-INTERVAL;VALUE=DURATION:P7D",
+          "X-PUBLISHED-TTL:P7D",
+          "X-WR-CALDESC:Almanix 2025: holidays of the Jewish calendar\\, the Omer\\, Shabbat "
+          "Mevarchim with the molad\\, Daf Yomi\\, the anniversaries of family.csv and "
+          "candle-lighting\\, havdalah and fasts at Berlin."}) {
+        const qsizetype at = lines.indexOf(property);
+        EXPECT_TRUE(at > 0 && at < events) << property;
+        EXPECT_EQ(at, lines.lastIndexOf(property)) << property;
+    }
+
+    const std::map<QString, QStringList> byUid = EventsByUid(lines);
+    for (const auto& [uid, event] : byUid) {
+        EXPECT_TRUE(event.contains("CLASS:PUBLIC")) << uid.toStdString();
+        EXPECT_EQ(event.filter(QRegularExpression("^CATEGORIES:.+")).size(), 1)
+            << uid.toStdString();
+        EXPECT_EQ(event.filter(QRegularExpression("^TRANSP:(OPAQUE|TRANSPARENT)$")).size(), 1);
+        EXPECT_TRUE(event.filter("DURATION").isEmpty()) << uid.toStdString();
+    }
+    struct Case {
+        const char* Uid;  // or its start
+        const char* Categories;
+        bool Opaque;
+        const char* Trigger;  // of the VALARM; nullptr: none
+    };
+    const Case cases[] = {
+        {"jewish-yom-kippur-20251002@almanix", "Holiday,Fast", true, nullptr},
+        {"jewish-pesach-20250413@almanix", "Holiday", true, nullptr},
+        {"jewish-tzom-gedaliah-20250925@almanix", "Fast", false, nullptr},
+        {"jewish-purim-20250314@almanix", "Holiday", false, nullptr},
+        {"jewish-rosh-chodesh-20250130@almanix", "Rosh Chodesh", false, nullptr},
+        {"jewish-shabbat-shekalim-20250301@almanix", "Shabbat", false, nullptr},
+        {"jewish-shabbat-mevarchim-20250125@almanix", "Shabbat", false, nullptr},
+        {"jewish-omer-20250516@almanix", "Omer", false, nullptr},
+        {"jewish-daf-yomi-20250101@almanix", "Daf Yomi", false, nullptr},
+        {"candle-lighting-20250103-berlin@almanix", "Candle lighting", false, "TRIGGER:-PT20M"},
+        {"havdalah-20250104-berlin@almanix", "Havdalah", false, nullptr},
+        {"anniversary-yahrzeit-jewish-20241201-20251120-", "Anniversary,Yahrzeit", false,
+         "TRIGGER:-PT12H"},
+    };
+    for (const Case& c : cases) {
+        const auto found = std::find_if(byUid.begin(), byUid.end(),
+                                        [&](const auto& e) { return e.first.startsWith(c.Uid); });
+        ASSERT_NE(found, byUid.end()) << c.Uid;
+        const QStringList& event = found->second;
+        EXPECT_TRUE(event.contains(QStringLiteral("CATEGORIES:") + c.Categories)) << c.Uid;
+        EXPECT_TRUE(event.contains(c.Opaque ? "TRANSP:OPAQUE" : "TRANSP:TRANSPARENT")) << c.Uid;
+        EXPECT_EQ(event.contains("BEGIN:VALARM"), c.Trigger != nullptr) << c.Uid;
+        if (c.Trigger != nullptr) {
+            EXPECT_TRUE(event.contains(c.Trigger)) << c.Uid;
+        }
+    }
+    EXPECT_TRUE(byUid.at("jewish-shabbat-mevarchim-20250125@almanix")
+                    .contains("DESCRIPTION:Jewish calendar: 25 Tevet 5785\\; the molad: "
+                              "Wednesday\\, 6:17am and 17 chalakim"));
+    EXPECT_TRUE(byUid.at("jewish-omer-20250516@almanix").contains("SUMMARY:Omer day 33"));
+
+    // Imported again, the calendar replaces its events: the same file but for DTSTAMP.
+    const Result second = Cli(Split(args));
+    const QRegularExpression stamp("DTSTAMP:\\d{8}T\\d{6}Z\r\n");
+    EXPECT_EQ(QString(second.Out).remove(stamp), QString(first.Out).remove(stamp));
+}
+
+// The counts alone, without the holidays; and what stops a calendar before anything is
+// written.
+TEST(CliIcsCalendar, PartsAndErrors) {
+    const Result omer = Cli(Split("ics 2025 --omer"));
+    ASSERT_EQ(omer.Code, 0) << omer.Err.toStdString();
+    EXPECT_EQ(omer.Out.count("BEGIN:VEVENT"), 49);
+    EXPECT_EQ(omer.Out.count("CATEGORIES:Omer\r\n"), 49);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile bad(dir.filePath("bad.csv"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("name,calendar,date,kind,after_sunset\nX,jewish,5785/14/1,birthday,\n");
+    bad.close();
+    struct Case {
+        QString Args;
+        int Code;
+        QString Err;  // its start
+    };
+    const Case cases[] = {
+        {"ics 2025 --dates " + bad.fileName(), 1, "almanix-cli: " + bad.fileName() + ":2: "},
+        {"ics 2025 --holidays --calendar christian --omer", 2,
+         "almanix-cli: --omer, --molad and --daf-yomi belong to the Jewish calendar"},
+        {"ics 2025 --holidays --adar 2", 2, "almanix-cli: --adar belongs to --dates"},
+        {"ics 2025 --candles --place Berlin --alarm soon", 1,
+         "almanix-cli: 'soon' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         const Result r = Cli(Split(c.Args));

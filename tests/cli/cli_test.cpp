@@ -580,7 +580,14 @@ TEST(CliIcs, FileFollowsRfc5545) {
         EXPECT_TRUE(timed ||
                     property("DTSTART").contains(QRegularExpression("^DTSTART;VALUE=DATE:\\d{8}$")))
             << property("DTSTART").toStdString();
-        EXPECT_EQ(timed, property("DURATION").isEmpty());
+        // An all-day event ends on the next day; an instant has no end.
+        EXPECT_TRUE(property("DURATION").isEmpty());
+        EXPECT_EQ(timed, property("DTEND").isEmpty());
+        if (!timed) {
+            const QDate start = QDate::fromString(property("DTSTART").right(8), "yyyyMMdd");
+            EXPECT_EQ(property("DTEND"),
+                      "DTEND;VALUE=DATE:" + start.addDays(1).toString("yyyyMMdd"));
+        }
         const QString uid = property("UID");
         EXPECT_FALSE(uid.isEmpty());
         EXPECT_FALSE(uids.contains(uid)) << uid.toStdString();
