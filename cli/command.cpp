@@ -137,7 +137,8 @@ const Option TimeOption{{"time"},
                         "HH:MM"};
 const Option CalendarOption{
     {"calendar"},
-    "Calendars, separated by commas: jewish, chinese, christian (default: all).",
+    "Calendars, separated by commas: jewish, chinese, christian (default: these three) and "
+    "china (China's public holidays and make-up working days).",
     "LIST"};
 const Option IsraelOption{
     {"israel"}, "Jewish holidays by Israel's schedule instead of the diaspora's.", ""};
@@ -214,12 +215,13 @@ unsigned HolidayCalendars(const CommandLine& Line) {
     for (std::size_t from = 0;;) {
         const std::size_t comma = list.find(',', from);
         const std::string_view word = std::string_view(list).substr(from, comma - from);
-        unsigned found = 0;
+        unsigned found = word == "china" ? hcChina : 0;
         for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian})
             if (word == HolidayCalendarName(c)) found = c;
         if (found == 0)
             throw UsageError(
-                "--calendar takes jewish, chinese and christian, separated by commas, not '" +
+                "--calendar takes jewish, chinese, christian and china, separated "
+                "by commas, not '" +
                 std::string(word) + "'");
         calendars |= found;
         if (comma == std::string::npos) return calendars;

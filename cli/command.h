@@ -110,7 +110,11 @@ int ParseYear(std::string_view Text);
 // when the option is absent.
 int Choice(const CommandLine& Line, const Option& Opt, const std::vector<std::string>& Choices,
            int Default);
-// The calendars of --calendar: names separated by commas (all three when it is absent).
+// China's public holidays and make-up working days (almanac/huangli.h) as a calendar of
+// --calendar, "china", beside the three of almanac/holidays.h (a bit of the same set).
+inline constexpr unsigned hcChina = 8;
+// The calendars of --calendar: names separated by commas, jewish, chinese, christian and
+// china (the first three when it is absent).
 unsigned HolidayCalendars(const CommandLine& Line);
 // EConvertError "The end What lies before the start What" when To < From.
 void CheckOrder(TDateTime From, TDateTime To, const char* What);

@@ -18,11 +18,14 @@
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
+#include "almanac/huangli.h"
+#include "almanac/jewish_day.h"
 #include "almanac/moon_view.h"
 #include "almanac/native_dates.h"
 #include "astro/delta_t.h"
 #include "calendar/chinese.h"
 #include "calendar/jewish.h"
+#include "cli/command.h"
 #include "cli/fixed_record.h"
 #include "cli/ics.h"
 #include "cli/picture_module.h"
@@ -415,24 +418,125 @@ const std::vector<TextColumn> HolidayTable = {
      }},
 };
 
+// China's public holidays in a list of THoliday, as a calendar beside the three.
+constexpr auto hcChinaDays = static_cast<THolidayCalendar>(hcChina);
+
+std::string_view CalendarName(THolidayCalendar Calendar) {
+    return Calendar == hcChinaDays ? "china" : HolidayCalendarName(Calendar);
+}
+
+// The English names of the holidays of China's announcements; another name stays Chinese.
+const std::array<std::pair<std::string_view, std::string_view>, 8> ChinaHolidayNames = {{
+    {"元旦", "New Year's Day"},
+    {"春节", "Spring Festival"},
+    {"清明节", "Qingming Festival"},
+    {"劳动节", "Labour Day"},
+    {"端午节", "Dragon Boat Festival"},
+    {"中秋节", "Mid-Autumn Festival"},
+    {"国庆节", "National Day"},
+    {"中国人民抗日战争暨世界反法西斯战争胜利70周年纪念日", "Victory Day (70th anniversary)"},
+}};
+
+// "国庆节、中秋节" as "National Day and Mid-Autumn Festival".
+std::string ChinaHolidayEnglish(std::string_view Native) {
+    std::string out;
+    const std::string_view comma = "、";
+    for (std::size_t from = 0; from <= Native.size();) {
+        const std::size_t end = std::min(Native.find(comma, from), Native.size());
+        const std::string_view part = Native.substr(from, end - from);
+        const auto found = std::find_if(ChinaHolidayNames.begin(), ChinaHolidayNames.end(),
+                                        [&](const auto& n) { return n.first == part; });
+        out += (out.empty() ? "" : " and ") +
+               std::string(found == ChinaHolidayNames.end() ? part : found->second);
+        from = end + comma.size();
+    }
+    return out;
+}
+
+// China's days off ("public_holiday") and make-up working days ("makeup_workday") of Year,
+// each after the holidays of its date in Holidays (in date order); a warning when no
+// announcement covers the year.
+void AddChinaDays(int Year, std::vector<THoliday>& Holidays, Sink& Out) {
+    if (!PublicHolidayOf(EncodeDate(static_cast<std::uint16_t>(Year), 1, 1)).Known) {
+        const auto [first, last] = PublicHolidayYears();
+        Out.Warn(std::to_string(Year) +
+                 ": China's public holidays left out (no announcement is known for the year; "
+                 "the table holds " +
+                 std::to_string(first) + " to " + std::to_string(last) + ")");
+        return;
+    }
+    for (const TPublicHolidayDay& d : PublicHolidaysOfYear(Year)) {
+        THoliday h;
+        h.Date = d.Day;
+        h.Calendar = hcChinaDays;
+        const std::string english = ChinaHolidayEnglish(d.Entry.Name);
+        h.Key = d.Entry.Off ? "public_holiday" : "makeup_workday";
+        h.Name = d.Entry.Off ? english : english + " make-up working day";
+        h.Native = d.Entry.Off ? d.Entry.Name : d.Entry.Name + "补班";
+        const auto at = std::upper_bound(
+            Holidays.begin(), Holidays.end(), h.Date,
+            [](TDateTime Date, const THoliday& Other) { return Date < Other.Date; });
+        Holidays.insert(at, std::move(h));
+    }
+}
+
 Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(H.Date));
-    r.Set("calendar", HolidayCalendarName(H.Calendar));
+    r.Set("calendar", CalendarName(H.Calendar));
     r.Set("key", H.Key);
     r.Set("name", H.Name);
     r.Set("native", H.Native.empty() ? Value() : Value(H.Native));
     if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
     if (H.Calendar == hcChinese) r.Part("chinese", [&] { SetChinese(r, H.Chinese, Leap); });
+    if (H.Omer) {
+        r.Set("omer.day", H.Omer->Day);
+        r.Set("omer.week", H.Omer->Week);
+        r.Set("omer.day_of_week", H.Omer->DayOfWeek);
+    }
+    if (H.Molad) {
+        r.Set("molad.weekday", WeekDayNames.at(static_cast<std::size_t>(H.Molad->WeekDay)));
+        r.Set("molad.hour", H.Molad->Hour);
+        r.Set("molad.minute", H.Molad->Minute);
+        r.Set("molad.chalakim", H.Molad->Chalakim);
+        r.Set("molad.text", H.Molad->Text());
+    }
+    if (H.DafYomi) {
+        r.Set("daf_yomi.tractate", H.DafYomi->TractateName);
+        r.Set("daf_yomi.page", H.DafYomi->Page);
+    }
     return r;
 }
 
+// The columns of the holiday records with the counts of JewishDays (TJewishDays) that a
+// record may carry, and the text table with the molad's announcement.
+ColumnList HolidayColumnsOf(unsigned JewishDays) {
+    ColumnList columns = HolidayColumns;
+    if (JewishDays & jdOmer)
+        columns.insert(columns.end(), {"omer.day", "omer.week", "omer.day_of_week"});
+    if (JewishDays & jdMolad)
+        columns.insert(columns.end(), {"molad.weekday", "molad.hour", "molad.minute",
+                                       "molad.chalakim", "molad.text"});
+    if (JewishDays & jdDafYomi)
+        columns.insert(columns.end(), {"daf_yomi.tractate", "daf_yomi.page"});
+    return columns;
+}
+std::vector<TextColumn> HolidayTableOf(unsigned JewishDays) {
+    std::vector<TextColumn> table = HolidayTable;
+    if (JewishDays & jdMolad)
+        table.push_back(
+            {"Molad", 0, [](const Record& R) { return R.Get("molad.text").ToString(); }});
+    return table;
+}
+
 // The holidays of Year, with a warning line for each calendar (or part of one) left out.
-std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
+std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel, unsigned JewishDays,
                                TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
-    std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings, Reckoning);
+    std::vector<THoliday> holidays =
+        HolidaysOfYear(Year, Calendars & hcAll, Israel, &warnings, Reckoning, JewishDays);
     for (const THolidayWarning& w : warnings) Out.Warn(w.Text);
+    if ((Calendars & hcChina) != 0) AddChinaDays(Year, holidays, Out);
     return holidays;
 }
 
@@ -819,17 +923,18 @@ void MonthCommand(int Year, int Month, Sink& Out) {
     for (const Record& r : records) Out.Add(r);
 }
 
-void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
-                     const std::function<std::vector<Record>(int Year)>& Times) {
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, unsigned JewishDays,
+                     Sink& Out, const std::function<std::vector<Record>(int Year)>& Times) {
     ChineseYearLeap leap(ReckoningOf(Out.In()));
     if (!Times) {
-        Out.Layout(HolidayColumns, HolidayTable);
+        Out.Layout(HolidayColumnsOf(JewishDays), HolidayTableOf(JewishDays));
         for (int year = FromYear; year <= ToYear; ++year)
-            for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+            for (const THoliday& h :
+                 Holidays(year, Calendars, Israel, JewishDays, leap.Reckoning(), Out))
                 Out.Add(HolidayRecord(h, leap));
         return;
     }
-    std::vector<TextColumn> table = HolidayTable;
+    std::vector<TextColumn> table = HolidayTableOf(JewishDays);
     // HH:MM in the zone the record's time is written in, rounded to the minute.
     table.insert(table.begin() + 1, {"Time", 5, [](const Record& R) {
                                          // HH:MM:SS of "YYYY-MM-DDTHH:MM:SS+HH:MM" rounded.
@@ -842,10 +947,11 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
                                          PutClock(clock, second % 86400);
                                          return std::string(clock + 1, 5);
                                      }});
-    Out.Layout(Joined({HolidayColumns, {"time.iso", "time.tdatetime"}}), table);
+    Out.Layout(Joined({HolidayColumnsOf(JewishDays), {"time.iso", "time.tdatetime"}}), table);
     for (int year = FromYear; year <= ToYear; ++year) {
         std::vector<Record> records;
-        for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
+        for (const THoliday& h :
+             Holidays(year, Calendars, Israel, JewishDays, leap.Reckoning(), Out))
             records.push_back(HolidayRecord(h, leap));
         // A year the Jewish calendar cannot do has no times either: left out with a warning,
         // as the calendar itself is.
@@ -934,7 +1040,10 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
         try {
             // The file's days are civil days: China's days on its civil clock.
             const TDateTime day = FeastDate(f.Feast, Y.Year, crCivil);
-            Y.Events.push_back({false, day, f.Title, {}, FeastUid(f, day)});
+            IcsEvent e{false, day, f.Title, {}, FeastUid(f, day)};
+            // Rosh Hashana and the first day of Pesach are holy days.
+            e.Opaque = f.Calendar == hcJewish;
+            Y.Events.push_back(std::move(e));
         } catch (const Exception& e) {
             Out.Warn(std::string(f.Title) + ' ' + std::to_string(Y.Year) + ": " + e.Message());
         }
@@ -943,44 +1052,94 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
 
 // Each holiday "Yom Kippur (יום כיפור)", described by its day in its own calendar. A feast
 // of the same meaning on the same day gives way to it: one event per day and meaning.
+// The categories of a holiday's event, and whether it is a holy day (a yom tov: no work).
+struct HolidayKind {
+    std::vector<std::string> Categories;
+    bool Holy = false;
+};
+
+HolidayKind KindOf(const THoliday& H) {
+    if (H.Calendar == hcChinaDays)
+        return {{H.Key == "public_holiday" ? "Public holiday" : "Working day"}};
+    if (H.Calendar == hcChinese) {
+        for (unsigned i = 0; i < 24; ++i)
+            if (SolarTermName(i).Key == H.Key) return {{"Solar term"}};
+        return {{"Holiday"}};
+    }
+    if (H.Calendar != hcJewish) return {{"Holiday"}};
+    if (H.Key == "rosh_chodesh") return {{"Rosh Chodesh"}};
+    if (H.Key.starts_with("shabbat_")) return {{"Shabbat"}};
+    if (H.Omer) return {{"Omer"}};
+    if (H.DafYomi) return {{"Daf Yomi"}};
+    for (const TJewishFeastDay& f : JewishFeastDays)
+        if (H.Key == f.Key) {
+            if (f.IsFast && f.YomTov) return {{"Holiday", "Fast"}, true};
+            if (f.IsFast) return {{"Fast"}};
+            return {{"Holiday"}, f.YomTov};
+        }
+    return {{"Holiday"}};
+}
+
 void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
     ChineseYearLeap leap(crCivil);
-    for (const THoliday& h :
-         Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, leap.Reckoning(), Out)) {
+    for (const THoliday& h : Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel,
+                                      Parts.JewishDays, leap.Reckoning(), Out)) {
+        // Only the counts and the molad when the holidays themselves are not asked for.
+        if (Parts.JewishCountsOnly && !h.Omer && !h.Molad && !h.DafYomi) continue;
         for (const FeastInfo& f : Feasts)
             if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
                 const std::string uid = FeastUid(f, h.Date);
                 std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
             }
         const Record r = HolidayRecord(h, leap);
-        const std::string calendar(HolidayCalendarName(h.Calendar));
+        const std::string calendar(CalendarName(h.Calendar));
         std::string summary = r.Get("name").ToString();
-        if (!h.Native.empty()) summary += " (" + std::string(h.Native) + ')';
+        // The count of the Omer is long: it goes into the description.
+        if (!h.Native.empty() && !h.Omer) summary += " (" + std::string(h.Native) + ')';
+        if (h.DafYomi) summary = "Daf Yomi: " + summary;
         const std::string nativeDate = NativeDateText(r);
         std::string capitalized = calendar;
         if (!capitalized.empty() && capitalized[0] >= 'a' && capitalized[0] <= 'z')
             capitalized[0] = static_cast<char>(capitalized[0] - 'a' + 'A');
-        Y.Events.push_back(
-            {false, h.Date, summary,
-             nativeDate.empty() ? std::string() : capitalized + " calendar: " + nativeDate,
-             calendar + '-' + Hyphenated(h.Key) + '-' + Without(IsoDate(h.Date), "-") +
-                 "@almanix"});
+        std::string description =
+            nativeDate.empty() ? std::string() : capitalized + " calendar: " + nativeDate;
+        if (h.Calendar == hcChinaDays)
+            description = h.Key == "public_holiday"
+                              ? "China's public holidays: a day off"
+                              : "China's public holidays: a make-up working day";
+        if (h.Omer) description += "; counted the evening before: " + h.Native;
+        if (h.Molad) description += "; the molad: " + h.Molad->Text();
+        IcsEvent e{
+            false, h.Date, summary, description,
+            calendar + '-' + Hyphenated(h.Key) + '-' + Without(IsoDate(h.Date), "-") + "@almanix"};
+        HolidayKind kind = KindOf(h);
+        e.Categories = std::move(kind.Categories);
+        e.Opaque = kind.Holy;
+        Y.Events.push_back(std::move(e));
     }
 }
 
 // The parts in the order their events were always added (it orders events of one start).
+// Category: that of the events the part leaves without one.
 struct IcsPart {
     bool IcsParts::*Chosen;
     void (*Add)(IcsYear&, const IcsParts&, Sink&);
     const char* What;
+    const char* Category;
 };
 const std::array<IcsPart, 5> IcsPartTable = {{
-    {&IcsParts::Phases, AddPhases, "phases"},
-    {&IcsParts::Seasons, AddSeasons, "seasons"},
-    {&IcsParts::Eclipses, AddEclipses, "eclipses"},
-    {&IcsParts::Feasts, AddFeasts, "feasts"},
-    {&IcsParts::Holidays, AddHolidays, "holidays"},
+    {&IcsParts::Phases, AddPhases, "phases", "Moon phase"},
+    {&IcsParts::Seasons, AddSeasons, "seasons", "Season"},
+    {&IcsParts::Eclipses, AddEclipses, "eclipses", "Eclipse"},
+    {&IcsParts::Feasts, AddFeasts, "feasts", "Holiday"},
+    {&IcsParts::Holidays, AddHolidays, "holidays", "Holiday"},
 }};
+
+// The events of Y from First on without categories get Categories.
+void Categorize(IcsYear& Y, std::size_t First, const std::vector<std::string>& Categories) {
+    for (std::size_t i = First; i < Y.Events.size(); ++i)
+        if (Y.Events[i].Categories.empty()) Y.Events[i].Categories = Categories;
+}
 
 // Runs Add, which adds a part's events to Y; when it fails, the events are as before and a
 // warning says which year and part were left out.
@@ -998,7 +1157,8 @@ void AddPart(IcsYear& Y, const std::string& What, Sink& Out, const std::function
 
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
     const std::string stamp = IcsStamp(std::time(nullptr));
-    Out.Bytes(IcsHeader());
+    Out.Bytes(
+        IcsHeader(Parts.Name.empty() ? std::string("Almanix") : Parts.Name, Parts.Description));
     for (int year = FromYear; year <= ToYear; ++year) {
         IcsYear y{year,
                   EncodeDate(static_cast<std::uint16_t>(year), 1, 1),
@@ -1006,14 +1166,21 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                               : EncodeDate(9999, 12, 31) + 1.0,
                   {}};
         for (const IcsPart& part : IcsPartTable)
-            if (Parts.*part.Chosen) AddPart(y, part.What, Out, [&] { part.Add(y, Parts, Out); });
+            if (Parts.*part.Chosen)
+                AddPart(y, part.What, Out, [&] {
+                    // A part may drop events of another (feasts give way to holidays).
+                    part.Add(y, Parts, Out);
+                    Categorize(y, 0, {part.Category});
+                });
         for (const IcsParts::More& more : Parts.MoreParts)
             AddPart(y, more.What, Out, [&] {
+                const std::size_t first = y.Events.size();
                 for (IcsEvent& e : more.Events(year)) y.Events.push_back(std::move(e));
+                Categorize(y, first, more.Categories);
             });
         std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
-        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
+        for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp, Parts.AlarmMinutes));
     }
     Out.Bytes(IcsFooter());
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,27 +40,35 @@ void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out);
 void MonthCommand(int Year, int Month, Sink& Out);
 
 // The holidays of the years FromYear to ToYear in Calendars (a bitwise or of hcJewish,
-// hcChinese, hcChristian), a year at a time, in date order; the Jewish ones by Israel's
-// schedule when Israel is set. A calendar that a year cannot do is left out of that year with
-// the library's warning on standard error; the other calendars stay. Times, when set, gives
-// further records of a year with an instant (time.iso, time.tdatetime: candle-lighting ...),
-// each placed after the holidays of its date, in time order; a year whose Times fail has none,
-// with a warning.
-void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
-                     const std::function<std::vector<Record>(int Year)>& Times = {});
+// hcChinese, hcChristian and hcChina), a year at a time, in date order; the Jewish ones by
+// Israel's schedule when Israel is set, with the days of JewishDays (almanac/holidays.h:
+// jdYearDays, jdOmer, jdMolad, jdDafYomi; the last three add their fields and columns). A calendar
+// that a year cannot do is left out of that year with the library's warning on standard error; the
+// other calendars stay. Times, when set, gives further records of a year with an instant (time.iso,
+// time.tdatetime: candle-lighting ...), each placed after the holidays of its date, in time order;
+// a year whose Times fail has none, with a warning.
+void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, unsigned JewishDays,
+                     Sink& Out, const std::function<std::vector<Record>(int Year)>& Times = {});
 
 struct IcsParts {
     bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
-    unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars, and
+    unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars,
     bool Israel = false;                // the Jewish schedule
-    // Further parts: what they are ("sunrise and sunset") and the events of a year.
+    unsigned JewishDays = jdYearDays;   // and the days of the Jewish year (TJewishDays);
+    bool JewishCountsOnly = false;      // of them only the Omer, the molad and Daf Yomi
+    // Further parts: what they are ("sunrise and sunset"), the events of a year and the
+    // categories of those that have none.
     struct More {
         std::string What;
         std::function<std::vector<IcsEvent>(int Year)> Events;
+        std::vector<std::string> Categories = {};
     };
     std::vector<More> MoreParts;
+    std::optional<int> AlarmMinutes;  // the VALARM of the events to remind (IcsEvent::Remind)
+    std::string Name = "Almanix", Description;  // X-WR-CALNAME, X-WR-CALDESC
 };
-// Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
+// Events of the years FromYear to ToYear, a year at a time, each with its categories (its
+// part's where it has none) and, for a yom tov, shown as busy; feasts and holidays that a year
 // cannot have (Easter from 2400 on, ...) are left out with a warning, and so is any part that
 // fails for a year ("9999: candle-lighting, havdalah and fasts left out (Invalid year)"): the
 // calendar is always whole.

@@ -1,13 +1,10 @@
 // almanix-cli huangli: the Chinese almanac of each civil date (almanac/huangli.h), streamed a
-// record per day. Standard C++ only (std::string and the almanac API), so that the command
-// can move unchanged into any shape of the CLI. Registering it takes:
+// record per day:
 //   almanix-cli huangli [DATE] [--to DATE] [--time HH:MM] [--zone ZONE] [--early-rat]
-// where DATE defaults to today in the zone, --time to 12:00 (the pillars are taken then),
-// --zone to China's civil time (ChinaCivilClock) and --early-rat selects hsEarlyRat; the
-// caller parses those, builds the request and hands each piece of output to its sink.
+// DATE defaults to today on the clock, --time to 12:00 (the pillars are taken then), the
+// clock to China's civil time (ChinaCivilClock) and --early-rat selects hsEarlyRat.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,26 +13,28 @@
 
 namespace almanix::cli {
 
+class Sink;
+
 struct HuangliRequest {
     TDateTime From = 0, To = 0;     // civil dates of the clock (whole TDateTime), From <= To
     std::optional<TDateTime> Time;  // --time as a fraction of a day; none: 12:00
     bool EarlyRat = false;          // --early-rat: the day pillar turns at 23:00
-    THuangliFormat Format = THuangliFormat::Text;
     THuangliClock Clock = ChinaCivilClock();  // --zone: another zone's civil clock
 };
 
-// The help line of the command.
-inline constexpr std::string_view HuangliSummary =
-    "The Chinese almanac (黄历) of each date: pillars, zodiac, nayin, mansion, officer, Peng Zu, "
-    "clash, sha, nine nines, dog days, solar term, public holiday.";
+// The clock of --zone Name (a name the program's Zone accepts): for a civil zone its wall
+// clock at the UT of an instant (UT = TT - delta T, as the other commands write instants),
+// the lunar dates reckoned on China's civil clock (crCivil) as day reckons them in a civil
+// zone; for tt China's clock on dynamical time (TT+8), the lunar dates as the windows reckon
+// them (crDynamical), as China's days are on tt in every command. Raises UsageError for an
+// unknown zone.
+THuangliClock HuangliClockOf(std::string_view Name);
 
 // Given:    Request   the dates and options
-//           Write     takes each piece of output in turn: the CSV header, then one record
-//                     per day as soon as it is computed
+//           Out       the output: JSON and CSV records, or a line of Chinese text per day
 // Notes:    Raises EConvertError "DATE: the almanac covers the dates 0003-01-01 to
-//           9998-12-31" for a date outside those years (the days before it are written),
-//           and the errors of THuangliCalendar::DayOf.
-void HuangliCommand(const HuangliRequest& Request,
-                    const std::function<void(std::string_view)>& Write);
+//           9998-12-31" before writing anything when a date of the range lies outside those
+//           years, and the errors of THuangliCalendar::DayOf.
+void HuangliCommand(const HuangliRequest& Request, Sink& Out);
 
 }  // namespace almanix::cli

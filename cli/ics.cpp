@@ -71,12 +71,16 @@ std::string IcsStamp(std::time_t Time) {
     return std::string(text, n);
 }
 
-std::string IcsHeader() {
+std::string IcsHeader(std::string_view Name, std::string_view Description) {
     return IcsFold("BEGIN:VCALENDAR") + IcsFold("VERSION:2.0") +
-           IcsFold("PRODID:-//Almanix//almanix-cli//EN") + IcsFold("CALSCALE:GREGORIAN");
+           IcsFold("PRODID:-//Almanix//almanix-cli//EN") + IcsFold("CALSCALE:GREGORIAN") +
+           IcsFold("METHOD:PUBLISH") + IcsFold("X-WR-CALNAME:" + IcsEscape(Name)) +
+           IcsFold("X-WR-CALDESC:" + IcsEscape(Description)) +
+           IcsFold("REFRESH-INTERVAL;VALUE=DURATION:P7D") + IcsFold("X-PUBLISHED-TTL:P7D");
 }
 
-std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp) {
+std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp,
+                         std::optional<int> AlarmMinutes) {
     std::string out;
     auto line = [&out](const std::string& text) { out += IcsFold(text); };
     line("BEGIN:VEVENT");
@@ -86,12 +90,34 @@ std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp) {
         // A DATE-TIME in UTC, rounded to the second; without DTEND the event is an instant.
         line("DTSTART:" + Without(IsoDateTime(Event.Start), "-:") + 'Z');
     } else {
-        line("DTSTART;VALUE=DATE:" + IcsDate(Event.Start));
-        line("DURATION:P1D");
+        const TDateTime day = std::floor(Event.Start);
+        line("DTSTART;VALUE=DATE:" + IcsDate(day));
+        if (day < LastDay)
+            line("DTEND;VALUE=DATE:" + IcsDate(day + 1));
+        else
+            line("DURATION:P1D");
     }
     line("SUMMARY:" + IcsEscape(Event.Summary));
     if (!Event.Description.empty()) line("DESCRIPTION:" + IcsEscape(Event.Description));
-    line("TRANSP:TRANSPARENT");
+    if (!Event.Categories.empty()) {
+        std::string categories;
+        for (const std::string& c : Event.Categories)
+            categories += (categories.empty() ? "" : ",") + IcsEscape(c);
+        line("CATEGORIES:" + categories);
+    }
+    line("CLASS:PUBLIC");
+    line(Event.Opaque ? "TRANSP:OPAQUE" : "TRANSP:TRANSPARENT");
+    if (Event.Remind && AlarmMinutes) {
+        line("BEGIN:VALARM");
+        line("ACTION:DISPLAY");
+        line("DESCRIPTION:" + IcsEscape(Event.Summary));
+        // Before the start: minutes before an instant, 12 hours before an all-day event's
+        // first moment (noon the day before).
+        line(!Event.Timed         ? std::string("TRIGGER:-PT12H")
+             : *AlarmMinutes == 0 ? std::string("TRIGGER:PT0S")
+                                  : "TRIGGER:-PT" + std::to_string(*AlarmMinutes) + 'M');
+        line("END:VALARM");
+    }
     line("END:VEVENT");
     return out;
 }

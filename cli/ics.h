@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,21 @@ struct IcsEvent {
     std::string Description;  // longer text, may be empty
     std::string
         Uid;  // unique and stable for the same event, e.g. "full-moon-20000121T044436@almanix"
+    // CATEGORIES ("Holiday", "Fast", "Rosh Chodesh", ...); none: those of the part it is in.
+    std::vector<std::string> Categories = {};
+    bool Opaque = false;  // a holy day, shown as busy (TRANSP:OPAQUE); otherwise TRANSPARENT
+    bool Remind = false;  // candle-lighting and anniversaries: the VALARM of --alarm
 };
 
-// The calendar in pieces, so that it streams: the header (VCALENDAR and its properties), one
-// event with Stamp (IcsStamp) as its DTSTAMP, and the closing line.
-std::string IcsHeader();
-std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp);
+// The calendar in pieces, so that it streams: the header (VCALENDAR and its properties: a
+// published calendar named Name, described by Description, that subscribers refresh weekly),
+// one event with Stamp (IcsStamp) as its DTSTAMP, and the closing line. An all-day event
+// ends (DTEND) on the next day; only the last day, 9999-12-31, whose next day has no DATE,
+// lasts DURATION:P1D instead. With AlarmMinutes, an event to Remind gets a VALARM: timed,
+// that many minutes before; all-day, at 12:00 of the day before.
+std::string IcsHeader(std::string_view Name, std::string_view Description);
+std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp,
+                         std::optional<int> AlarmMinutes = std::nullopt);
 std::string IcsFooter();
 // "YYYYMMDDTHHMMSSZ" of the system time Time.
 std::string IcsStamp(std::time_t Time);

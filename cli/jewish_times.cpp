@@ -48,13 +48,15 @@ struct ObservanceField {
     const char* Summary;  // holidays and ICS
     const char* Native;
     std::optional<TSkyEvent> TZmanimDay::*Event;
+    const char* Category;  // ICS
 };
 
 const ObservanceField Observances[] = {
-    {"candle_lighting", "Candle lighting", "הדלקת נרות", &TZmanimDay::CandleLighting},
-    {"havdalah", "Havdalah", "הבדלה", &TZmanimDay::Havdalah},
-    {"fast_begins", "Fast begins", "תחילת הצום", &TZmanimDay::FastBegins},
-    {"fast_ends", "Fast ends", "סיום הצום", &TZmanimDay::FastEnds},
+    {"candle_lighting", "Candle lighting", "הדלקת נרות", &TZmanimDay::CandleLighting,
+     "Candle lighting"},
+    {"havdalah", "Havdalah", "הבדלה", &TZmanimDay::Havdalah, "Havdalah"},
+    {"fast_begins", "Fast begins", "תחילת הצום", &TZmanimDay::FastBegins, "Fast"},
+    {"fast_ends", "Fast ends", "סיום הצום", &TZmanimDay::FastEnds, "Fast"},
 };
 
 const char* const JewishFields[] = {"year", "month", "day", "month_name"};
@@ -160,9 +162,12 @@ std::vector<IcsEvent> JewishTimeEvents(int Year, const SkyPlace& Place,
     for (const Observed& o : ObservancesOfYear(Year, Place, Options)) {
         std::string key = o.Field->Name;
         std::replace(key.begin(), key.end(), '_', '-');
-        events.push_back({true, o.Universal, std::string(o.Field->Summary) + " (" + where + ")",
-                          zone.Iso(DynamicalFromUniversal(o.Universal)),
-                          key + '-' + Compact(o.Date) + '-' + slug + "@almanix"});
+        IcsEvent e{true, o.Universal, std::string(o.Field->Summary) + " (" + where + ")",
+                   zone.Iso(DynamicalFromUniversal(o.Universal)),
+                   key + '-' + Compact(o.Date) + '-' + slug + "@almanix"};
+        e.Categories = {o.Field->Category};
+        e.Remind = o.Field->Event == &TZmanimDay::CandleLighting;
+        events.push_back(std::move(e));
     }
     return events;
 }

@@ -37,7 +37,7 @@ void SetJewishOf(Record& R, TDateTime Day);
 std::vector<Record> JewishTimeRecords(int Year, const SkyPlace& Place,
                                       const TZmanimOptions& Options);
 
-// The same as timed ICS events.
+// The same as timed ICS events, candle-lighting to be reminded of.
 std::vector<IcsEvent> JewishTimeEvents(int Year, const SkyPlace& Place,
                                        const TZmanimOptions& Options);
 

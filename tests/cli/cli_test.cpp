@@ -457,8 +457,8 @@ TEST(CliErrors, ExitCodesAndMessages) {
         {"picture --size 48 --output x.png", 2, "almanix-cli: --size takes 64|32|16"},
         {"holidays 2025 --to 2024", 1, "almanix-cli: The end year lies before the start year"},
         {"holidays 2024 --calendar jews", 2,
-         "almanix-cli: --calendar takes jewish, chinese and christian, separated by commas, "
-         "not 'jews'"},
+         "almanix-cli: --calendar takes jewish, chinese, christian and china, separated by "
+         "commas, not 'jews'"},
         {"holidays 2024 --calendar jewish,", 2, "almanix-cli: --calendar takes"},
         {"ics 2024 --israel", 2, "almanix-cli: --calendar and --israel choose the --holidays"},
         // A quoted argument's line break stays on the message's one line.
@@ -580,7 +580,14 @@ TEST(CliIcs, FileFollowsRfc5545) {
         EXPECT_TRUE(timed ||
                     property("DTSTART").contains(QRegularExpression("^DTSTART;VALUE=DATE:\\d{8}$")))
             << property("DTSTART").toStdString();
-        EXPECT_EQ(timed, property("DURATION").isEmpty());
+        // An all-day event ends on the next day; an instant has no end.
+        EXPECT_TRUE(property("DURATION").isEmpty());
+        EXPECT_EQ(timed, property("DTEND").isEmpty());
+        if (!timed) {
+            const QDate start = QDate::fromString(property("DTSTART").right(8), "yyyyMMdd");
+            EXPECT_EQ(property("DTEND"),
+                      "DTEND;VALUE=DATE:" + start.addDays(1).toString("yyyyMMdd"));
+        }
         const QString uid = property("UID");
         EXPECT_FALSE(uid.isEmpty());
         EXPECT_FALSE(uids.contains(uid)) << uid.toStdString();
@@ -1194,6 +1201,8 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
         {"holidays 2024 --calendar jewish",
          "Date        Calendar   Key               Name                     Native date        "
          "    Native name       Native form\n"
+         "2024-01-11  jewish     rosh_chodesh      Rosh Chodesh Shevat      1 Shevat 5784      "
+         "    ראש חודש שבט      א׳ שבט תשפ״ד\n"
          "2024-01-25  jewish     tu_bishvat        Tu BiShvat               15 Shevat 5784     "
          "    ט״ו בשבט          ט״ו שבט תשפ״ד\n"},
         {"holidays 2024 --format csv",
@@ -1201,6 +1210,8 @@ TEST(CliHolidays, FormatsCarryNativeNames) {
          "false,15,Dragon,Jia,甲辰年八月十五,甲辰年八月十五,\n"
          "2024-09-22,chinese,qiufen,Qiufen,秋分,,,,,78,41,4661,8,false,false,false,20,Dragon,Jia,"
          "甲辰年八月二十,甲辰年八月二十,\n"
+         "2024-09-28,jewish,leil_selichot,Leil Selichot,ליל סליחות,5784,6,25,Elul,,,,,,,,,,,,,"
+         "כ״ה אלול תשפ״ד\n"
          "2024-10-03,jewish,rosh_hashana,Rosh Hashana I,ראש השנה א׳,5785,7,1,Tishri,,,,,,,,,,,,,"
          "א׳ תשרי תשפ״ה\n"},
         {"holidays 2024 --calendar christian --format csv",

@@ -187,8 +187,8 @@ TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {
     EXPECT_TRUE(ics.Out.contains("DTSTART:20250103T144741Z\r\nSUMMARY:Candle lighting (Berlin)"));
     EXPECT_TRUE(ics.Out.contains("UID:candle-lighting-20250103-berlin@almanix"));
     EXPECT_TRUE(
-        ics.Out.contains("DTSTART;VALUE=DATE:20250322\r\nDURATION:P1D\r\nSUMMARY:Parashat "
-                         "Vayakhel (ויקהל)"));
+        ics.Out.contains("DTSTART;VALUE=DATE:20250322\r\nDTEND;VALUE=DATE:20250323\r\n"
+                         "SUMMARY:Parashat Vayakhel (ויקהל)"));
     EXPECT_TRUE(ics.Out.contains("UID:parsha-diaspora-20250322@almanix"));
     EXPECT_EQ(ics.Out.count("SUMMARY:Parashat"), 50);
     EXPECT_FALSE(ics.Out.contains("SUMMARY:Full moon"));  // a part option given: no defaults
