@@ -141,7 +141,7 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
 }
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
-    const PlaceInZone at = PlaceAndZoneOf(Line);
+    const PlaceInZone at = PlaceAndZoneOf(Line, Out);
     const TZmanimOptions options = ZmanimOptionsOf(Line, &CandlesOption);
     const auto [from, to] = CivilDates(Args, Line, at.In);
     ZmanimCommand(from, to, at.Place, at.In, options, Out);
