@@ -121,10 +121,11 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTim
     return ZmanimOfDay(Observer, Day, JewishDayOf(Date, Options.Israel), Options);
 }
 
-TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
-                       const TZmanimOptions& Options) {
-    const TJewishDay& jewish = Jewish;
-    const TJewishDayRules rules = JewishDayRules(jewish, Options.Israel);
+namespace {
+
+// The day's times, and the observances of Rules when given.
+TZmanimDay TimesOfDay(const TObserver& Observer, const TCivilDay& Day,
+                      const TZmanimOptions& Options, const TJewishDayRules* Rules) {
     TObserver observer = Observer;
     if (!Options.UseElevation) observer.Elevation = 0;
     const TDayTrack track(observer, Day);
@@ -132,7 +133,6 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJ
     const Extended horizon = SunriseAltitude - HorizonDip(observer.Elevation);
 
     TZmanimDay z;
-    z.Jewish = jewish;
     z.AlotHashachar = track.Depression(AlotDepression, true);
     z.Misheyakir = track.Depression(MisheyakirDepression, true);
     z.Sunrise = track.Pass(riseSet, true, horizon, std::string());
@@ -148,6 +148,8 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJ
     z.MinchaKetana = Between(z.Sunrise, z.Sunset, 9.5 / 12);
     z.PlagHamincha = Between(z.Sunrise, z.Sunset, 10.75 / 12);
 
+    if (Rules == nullptr) return z;
+    const TJewishDayRules& rules = *Rules;
     auto nightfall = [&] {
         if (Options.HavdalahByMinutes) return Offset(z.Sunset, Options.HavdalahMinutes);
         if (Options.HavdalahDegrees == TzeitDepression) return z.Tzeit;
@@ -165,6 +167,21 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJ
     else if (rules.FastEnds != TFastKind::None)
         z.FastEnds = track.Depression(FastEndDepression, false);
     return z;
+}
+
+}  // namespace
+
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
+                       const TZmanimOptions& Options) {
+    const TJewishDayRules rules = JewishDayRules(Jewish, Options.Israel);
+    TZmanimDay z = TimesOfDay(Observer, Day, Options, &rules);
+    z.Jewish = Jewish;
+    return z;
+}
+
+TZmanimDay SolarZmanimOfDay(const TObserver& Observer, const TCivilDay& Day,
+                            const TZmanimOptions& Options) {
+    return TimesOfDay(Observer, Day, Options, nullptr);
 }
 
 }  // namespace almanix

@@ -113,18 +113,29 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
         SetJewishOf(r, day);
         TZmanimDay z;
         bool computed = false;
+        std::string jewishError;  // why the day has no Jewish observances
         r.Part("zmanim", [&] {
-            z = ZmanimOfDay(Place.Observer, In.CivilDay(day), day, Options);
+            const TCivilDay civil = In.CivilDay(day);
+            try {
+                z = ZmanimOfDay(Place.Observer, civil, day, Options);
+            } catch (const Exception& e) {
+                // A day the Jewish calendar cannot reckon keeps the times of the Sun; a fault
+                // of those raises again here.
+                jewishError = UserMessage(e);
+                z = SolarZmanimOfDay(Place.Observer, civil, Options);
+            }
             computed = true;
         });
         if (computed) {
             for (const TimeField& t : Times) SetEvent(r, t.Name, z.*(t.Event), In);
             for (const ObservanceField& o : Observances) {
                 const std::optional<TSkyEvent>& e = z.*(o.Event);
-                if (e)
+                if (e) {
                     SetEvent(r, o.Name, *e, In);
-                else
+                } else {
                     r.Set(o.Name, nullptr);
+                    if (!jewishError.empty()) r.Set(std::string("errors.") + o.Name, jewishError);
+                }
             }
         }
         r.Part("parsha", [&] {
@@ -166,7 +177,10 @@ const Registration Entry{{
     "(dawn; sunset the evening before Tisha B'Av and Yom Kippur) and fast_ends (Sun 7.083\n"
     "degrees below; Yom Kippur at havdalah); otherwise null. parsha: the Sabbath's weekly\n"
     "portion {name, native}, null on other days. --israel: Israel's festival days and\n"
-    "portions. A time the Sun does not reach is null, with the reason under \"errors\".",
+    "portions. A time the Sun does not reach is null, with the reason under \"errors\".\n"
+    "On a date the Jewish calendar cannot reckon (before 0359-09-10, from 9999-11-04 on)\n"
+    "the times of the Sun stay; jewish, parsha and the four observances are null, with the\n"
+    "calendar's reason under \"errors\".",
     {&ToDateOption, &AtOption, &PlaceOption, &IsraelOption, &CandlesOption, &HavdalahOption,
      &HavdalahMinutesOption, &ElevationOption},
     Run,
