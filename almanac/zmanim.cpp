@@ -60,8 +60,10 @@ public:
 
     // The last upward pass through Altitude in the half day before the culmination (Morning)
     // or the first downward pass in the half day after it.
-    TSkyEvent Pass(const TCrossings& C, bool Morning, Extended Altitude,
-                   const std::string& Depression) const {
+    TSkyEvent Pass(bool Morning, Extended Altitude, const std::string& Depression) const {
+        // Only the half day that is asked for is searched.
+        const TCrossings C = Morning ? track_.Crossings(Altitude, transit_ - 0.5, transit_)
+                                     : track_.Crossings(Altitude, transit_, transit_ + 0.5);
         if (Morning) {
             for (auto it = C.Rises.rbegin(); it != C.Rises.rend(); ++it)
                 if (*it <= transit_ && *it > transit_ - 0.5) return At(*it);
@@ -86,7 +88,7 @@ public:
     }
 
     TSkyEvent Depression(Extended Degrees_, bool Morning) const {
-        return Pass(track_.Crossings(-Degrees_), Morning, -Degrees_, Degrees(Degrees_));
+        return Pass(Morning, -Degrees_, Degrees(Degrees_));
     }
     const TSkyTrack& Track() const { return track_; }
 
@@ -129,14 +131,13 @@ TZmanimDay TimesOfDay(const TObserver& Observer, const TCivilDay& Day,
     TObserver observer = Observer;
     if (!Options.UseElevation) observer.Elevation = 0;
     const TDayTrack track(observer, Day);
-    const TCrossings riseSet = track.Track().RiseSet();
     const Extended horizon = SunriseAltitude - HorizonDip(observer.Elevation);
 
     TZmanimDay z;
     z.AlotHashachar = track.Depression(AlotDepression, true);
     z.Misheyakir = track.Depression(MisheyakirDepression, true);
-    z.Sunrise = track.Pass(riseSet, true, horizon, std::string());
-    z.Sunset = track.Pass(riseSet, false, horizon, std::string());
+    z.Sunrise = track.Pass(true, horizon, std::string());
+    z.Sunset = track.Pass(false, horizon, std::string());
     z.Tzeit = track.Depression(TzeitDepression, false);
     constexpr Extended mga = 72.0 / MinutesPerDay;
     z.SofZmanShmaGra = Between(z.Sunrise, z.Sunset, 3.0 / 12);

@@ -110,20 +110,37 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
         Record r;
         r.Set("date", IsoDate(day));
         SetPlace(r, Place, In);
-        SetJewishOf(r, day);
+        // The Jewish date once: the times, the observances and the portion all read it.
+        std::optional<TJewishDay> jewish;
+        std::string jewishError;  // why the day has no Jewish date
+        try {
+            jewish = JewishDayOf(day, Options.Israel);
+        } catch (const Exception& e) {
+            jewishError = UserMessage(e);
+        }
+        if (jewish) {
+            SetJewishDate(r, *jewish);
+        } else {
+            r.Set("jewish", nullptr);
+            r.Set("errors.jewish", jewishError);
+        }
         TZmanimDay z;
         bool computed = false;
-        std::string jewishError;  // why the day has no Jewish observances
+        std::string observancesError = jewishError;  // why the day has no observances
         r.Part("zmanim", [&] {
             const TCivilDay civil = In.CivilDay(day);
-            try {
-                z = ZmanimOfDay(Place.Observer, civil, day, Options);
-            } catch (const Exception& e) {
-                // A day the Jewish calendar cannot reckon keeps the times of the Sun; a fault
-                // of those raises again here.
-                jewishError = UserMessage(e);
-                z = SolarZmanimOfDay(Place.Observer, civil, Options);
+            if (jewish) {
+                try {
+                    z = ZmanimOfDay(Place.Observer, civil, *jewish, Options);
+                    computed = true;
+                    return;
+                } catch (const Exception& e) {
+                    // The evening begins a date the calendar cannot reckon: the Sun's times
+                    // stay (a fault of those raises again below).
+                    observancesError = UserMessage(e);
+                }
             }
+            z = SolarZmanimOfDay(Place.Observer, civil, Options);
             computed = true;
         });
         if (computed) {
@@ -134,19 +151,25 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
                     SetEvent(r, o.Name, *e, In);
                 } else {
                     r.Set(o.Name, nullptr);
-                    if (!jewishError.empty()) r.Set(std::string("errors.") + o.Name, jewishError);
+                    if (!observancesError.empty())
+                        r.Set(std::string("errors.") + o.Name, observancesError);
                 }
             }
         }
-        r.Part("parsha", [&] {
-            const std::optional<TParsha> parsha = ParshaOn(day, Options.Israel);
-            if (!parsha) {
-                r.Set("parsha", nullptr);
-                return;
-            }
-            r.Set("parsha.name", parsha->Name);
-            r.Set("parsha.native", parsha->Native);
-        });
+        if (!jewish) {
+            r.Set("parsha", nullptr);
+            r.Set("errors.parsha", jewishError);
+        } else {
+            r.Part("parsha", [&] {
+                const std::optional<TParsha> parsha = ParshaOn(*jewish, Options.Israel);
+                if (!parsha) {
+                    r.Set("parsha", nullptr);
+                    return;
+                }
+                r.Set("parsha.name", parsha->Name);
+                r.Set("parsha.native", parsha->Native);
+            });
+        }
         Out.Add(r);
     }
 }
