@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <sstream>
@@ -46,9 +47,19 @@ Extended Component(const std::string& Text, std::size_t Degrees, bool& Ok) {
     return Text[0] == '-' ? -value : value;
 }
 
-std::string List(const std::vector<std::string>& Names) {
+// The zones of Found, each once: the first MaxMatches of them in Matches, and as a list
+// that says how many more there are.
+std::string Listed(const std::vector<const TPlace*>& Found, std::vector<std::string>& Matches) {
+    std::vector<std::string> zones;
+    for (const TPlace* p : Found)
+        if (std::find(zones.begin(), zones.end(), p->Zone) == zones.end()) zones.push_back(p->Zone);
     std::string out;
-    for (const std::string& n : Names) out += (out.empty() ? "" : ", ") + n;
+    for (std::size_t i = 0; i < zones.size() && i < MaxMatches; ++i) {
+        out += (out.empty() ? "" : ", ") + zones[i];
+        Matches.push_back(zones[i]);
+    }
+    if (zones.size() > MaxMatches)
+        out += " … and " + std::to_string(zones.size() - MaxMatches) + " more";
     return out;
 }
 
@@ -76,10 +87,11 @@ void ParseIso6709(const std::string& Text, Extended& Latitude, Extended& Longitu
         throw EConvertError("Invalid coordinates '" + Text + "'");
 }
 
-std::vector<TPlace> ReadPlaces(std::istream& Table) {
+std::vector<TPlace> ReadPlaces(std::istream& Table, const std::string& Source,
+                               std::string* Warning) {
     std::vector<TPlace> places;
-    std::string line;
-    int number = 0;
+    std::string line, firstBad;
+    int number = 0, bad = 0;
     while (std::getline(Table, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -87,27 +99,54 @@ std::vector<TPlace> ReadPlaces(std::istream& Table) {
         std::vector<std::string> fields;
         std::stringstream in(line);
         for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
-        if (fields.size() < 3 || fields[2].empty())
-            throw EConvertError("Line " + std::to_string(number) +
-                                " of the time-zone table has no zone");
+        std::string problem;
         TPlace p;
+        if (fields.size() < 3 || fields[2].empty()) {
+            if (Warning == nullptr)
+                throw EConvertError("Line " + std::to_string(number) +
+                                    " of the time-zone table has no zone");
+            problem = "no zone";
+        } else {
+            try {
+                ParseIso6709(fields[1], p.Latitude, p.Longitude);
+            } catch (const EConvertError& e) {
+                if (Warning == nullptr) throw;
+                problem = e.Message();
+            }
+        }
+        if (!problem.empty()) {
+            if (bad++ == 0) firstBad = Source + " line " + std::to_string(number) + ": " + problem;
+            continue;
+        }
         p.Zone = fields[2];
-        ParseIso6709(fields[1], p.Latitude, p.Longitude);
         p.City = p.Zone.substr(p.Zone.rfind('/') + 1);
         std::replace(p.City.begin(), p.City.end(), '_', ' ');
         places.push_back(std::move(p));
     }
+    if (Warning != nullptr)
+        *Warning = bad == 0 ? std::string()
+                            : firstBad + "; left out" +
+                                  (bad > 1 ? " (and " + std::to_string(bad - 1) + " more bad line" +
+                                                 (bad > 2 ? "s)" : ")")
+                                           : std::string());
     return places;
 }
 
-std::vector<TPlace> SystemPlaces() {
+std::vector<TPlace> SystemPlaces(std::string* Warning) {
     const char* folder = std::getenv("TZDIR");
     const std::string path =
         std::string(folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo") +
         "/zone1970.tab";
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw EConvertError("Cannot read the time-zone table " + path + ": Is a directory");
     std::ifstream file(path);
     if (!file) throw EConvertError("Cannot read the time-zone table " + path);
-    return ReadPlaces(file);
+    std::string warning;
+    std::vector<TPlace> places = ReadPlaces(file, path, &warning);
+    if (file.bad()) throw EConvertError("Cannot read the time-zone table " + path);
+    if (Warning != nullptr) *Warning = warning;
+    return places;
 }
 
 const TPlace& FindPlace(const std::vector<TPlace>& Places, const std::string& Name) {
@@ -119,22 +158,22 @@ const TPlace& FindPlace(const std::vector<TPlace>& Places, const std::string& Na
     std::vector<const TPlace*> starts;
     for (const TPlace& p : Places)
         if (!name.empty() && FoldedPlaceName(p.City).rfind(name, 0) == 0) starts.push_back(&p);
-    if (starts.size() == 1) return *starts.front();
     std::vector<std::string> matches;
     if (!starts.empty()) {
-        for (const TPlace* p : starts)
-            if (matches.size() < MaxMatches) matches.push_back(p->Zone);
-        throw EPlaceError("Ambiguous place '" + Name + "': " + List(matches), matches);
+        const std::string list = Listed(starts, matches);
+        if (matches.size() == 1) return *starts.front();
+        throw EPlaceError("Ambiguous place '" + Name + "': " + list, matches);
     }
+    std::vector<const TPlace*> close;
     for (const TPlace& p : Places) {
         const std::string city = FoldedPlaceName(p.City);
-        if (matches.size() < MaxMatches &&
-            ((!name.empty() && city.find(name) != std::string::npos) ||
-             (name.size() >= 3 && Distance(city, name) <= 2)))
-            matches.push_back(p.Zone);
+        if ((!name.empty() && city.find(name) != std::string::npos) ||
+            (name.size() >= 3 && Distance(city, name) <= 2))
+            close.push_back(&p);
     }
+    const std::string list = Listed(close, matches);
     throw EPlaceError("Unknown place '" + Name + "'" +
-                          (matches.empty() ? std::string() : "; close matches: " + List(matches)),
+                          (list.empty() ? std::string() : "; close matches: " + list),
                       matches);
 }
 

@@ -60,8 +60,10 @@ public:
 
     // The last upward pass through Altitude in the half day before the culmination (Morning)
     // or the first downward pass in the half day after it.
-    TSkyEvent Pass(const TCrossings& C, bool Morning, Extended Altitude,
-                   const std::string& Depression) const {
+    TSkyEvent Pass(bool Morning, Extended Altitude, const std::string& Depression) const {
+        // Only the half day that is asked for is searched.
+        const TCrossings C = Morning ? track_.Crossings(Altitude, transit_ - 0.5, transit_)
+                                     : track_.Crossings(Altitude, transit_, transit_ + 0.5);
         if (Morning) {
             for (auto it = C.Rises.rbegin(); it != C.Rises.rend(); ++it)
                 if (*it <= transit_ && *it > transit_ - 0.5) return At(*it);
@@ -86,7 +88,7 @@ public:
     }
 
     TSkyEvent Depression(Extended Degrees_, bool Morning) const {
-        return Pass(track_.Crossings(-Degrees_), Morning, -Degrees_, Degrees(Degrees_));
+        return Pass(Morning, -Degrees_, Degrees(Degrees_));
     }
     const TSkyTrack& Track() const { return track_; }
 
@@ -121,22 +123,21 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTim
     return ZmanimOfDay(Observer, Day, JewishDayOf(Date, Options.Israel), Options);
 }
 
-TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
-                       const TZmanimOptions& Options) {
-    const TJewishDay& jewish = Jewish;
-    const TJewishDayRules rules = JewishDayRules(jewish, Options.Israel);
+namespace {
+
+// The day's times, and the observances of Rules when given.
+TZmanimDay TimesOfDay(const TObserver& Observer, const TCivilDay& Day,
+                      const TZmanimOptions& Options, const TJewishDayRules* Rules) {
     TObserver observer = Observer;
     if (!Options.UseElevation) observer.Elevation = 0;
     const TDayTrack track(observer, Day);
-    const TCrossings riseSet = track.Track().RiseSet();
     const Extended horizon = SunriseAltitude - HorizonDip(observer.Elevation);
 
     TZmanimDay z;
-    z.Jewish = jewish;
     z.AlotHashachar = track.Depression(AlotDepression, true);
     z.Misheyakir = track.Depression(MisheyakirDepression, true);
-    z.Sunrise = track.Pass(riseSet, true, horizon, std::string());
-    z.Sunset = track.Pass(riseSet, false, horizon, std::string());
+    z.Sunrise = track.Pass(true, horizon, std::string());
+    z.Sunset = track.Pass(false, horizon, std::string());
     z.Tzeit = track.Depression(TzeitDepression, false);
     constexpr Extended mga = 72.0 / MinutesPerDay;
     z.SofZmanShmaGra = Between(z.Sunrise, z.Sunset, 3.0 / 12);
@@ -148,6 +149,8 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJ
     z.MinchaKetana = Between(z.Sunrise, z.Sunset, 9.5 / 12);
     z.PlagHamincha = Between(z.Sunrise, z.Sunset, 10.75 / 12);
 
+    if (Rules == nullptr) return z;
+    const TJewishDayRules& rules = *Rules;
     auto nightfall = [&] {
         if (Options.HavdalahByMinutes) return Offset(z.Sunset, Options.HavdalahMinutes);
         if (Options.HavdalahDegrees == TzeitDepression) return z.Tzeit;
@@ -165,6 +168,21 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJ
     else if (rules.FastEnds != TFastKind::None)
         z.FastEnds = track.Depression(FastEndDepression, false);
     return z;
+}
+
+}  // namespace
+
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
+                       const TZmanimOptions& Options) {
+    const TJewishDayRules rules = JewishDayRules(Jewish, Options.Israel);
+    TZmanimDay z = TimesOfDay(Observer, Day, Options, &rules);
+    z.Jewish = Jewish;
+    return z;
+}
+
+TZmanimDay SolarZmanimOfDay(const TObserver& Observer, const TCivilDay& Day,
+                            const TZmanimOptions& Options) {
+    return TimesOfDay(Observer, Day, Options, nullptr);
 }
 
 }  // namespace almanix

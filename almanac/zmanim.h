@@ -110,4 +110,11 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTim
 TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
                        const TZmanimOptions& Options);
 
+// The times that need no Jewish date, for a day the Jewish calendar cannot reckon (before
+// 9 September 359, the last days of 9999): all but CandleLighting, Havdalah, FastBegins and
+// FastEnds, which stay absent, and Jewish, which stays as constructed.
+// Notes:    Raises the errors of SkyOfDay.
+TZmanimDay SolarZmanimOfDay(const TObserver& Observer, const TCivilDay& Day,
+                            const TZmanimOptions& Options);
+
 }  // namespace almanix

@@ -27,6 +27,39 @@ constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
 constexpr double EarthRadiusKm = 6378.14;
 constexpr double PolarRatio = 0.99664719;  // Meeus ch. 11
 
+// The place of a body at a node, before its right ascension is unwrapped: a pure function
+// of the instant, kept for the nodes last computed, since the tracks of consecutive days
+// share most of theirs.
+struct TNodePlace {
+    TSkyBody Body;
+    TDateTime Universal;
+    Extended RightAscension, Declination, Distance;
+};
+
+constexpr std::size_t KeptNodes = 32;
+thread_local TNodePlace keptNodes[KeptNodes];
+thread_local std::size_t keptCount = 0, keptNext = 0;
+
+TNodePlace NodePlace(TSkyBody Body, TDateTime Universal) {
+    for (std::size_t k = 0; k < keptCount; ++k)
+        if (keptNodes[k].Universal == Universal && keptNodes[k].Body == Body) return keptNodes[k];
+    const TDateTime tt = DynamicalFromUniversal(Universal);
+    TSkyPosition p;
+    if (Body == TSkyBody::Sun)
+        SunPosition(tt, p);
+    else
+        MoonPosition(tt, p);
+    Extended deltaPsi, epsilon;
+    NutationAndObliquity(tt, deltaPsi, epsilon);
+    // The hour angle is then mean sidereal time + longitude - this right ascension.
+    const TNodePlace place{Body, Universal, p.RightAscension - deltaPsi * CosDeg(epsilon),
+                           p.Declination, p.Distance};
+    keptNodes[keptNext] = place;
+    keptNext = (keptNext + 1) % KeptNodes;
+    keptCount = std::max(keptCount, keptNext == 0 ? KeptNodes : keptNext);
+    return place;
+}
+
 [[noreturn]] void NoConvergence() {
     throw E_OutOfAlgorithmRange("The rise and set search did not converge");
 }
@@ -54,17 +87,8 @@ TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, T
     const int nodeCount = static_cast<int>(std::ceil((To - From + 2 * SampleStep) / nodeStep_)) + 3;
     nodes_.reserve(static_cast<std::size_t>(nodeCount));
     for (int i = 0; i < nodeCount; ++i) {
-        const TDateTime ut = static_cast<TDateTime>(nodeStart_ + i * nodeStep_);
-        const TDateTime tt = DynamicalFromUniversal(ut);
-        TSkyPosition p;
-        if (Body == TSkyBody::Sun)
-            SunPosition(tt, p);
-        else
-            MoonPosition(tt, p);
-        Extended deltaPsi, epsilon;
-        NutationAndObliquity(tt, deltaPsi, epsilon);
-        // The hour angle is then mean sidereal time + longitude - this right ascension.
-        Extended ra = p.RightAscension - deltaPsi * CosDeg(epsilon);
+        const TNodePlace p = NodePlace(Body, static_cast<TDateTime>(nodeStart_ + i * nodeStep_));
+        Extended ra = p.RightAscension;
         if (!nodes_.empty()) ra += 360 * std::round((nodes_.back().RightAscension - ra) / 360);
         nodes_.push_back({ra, p.Declination, p.Distance});
     }
@@ -218,6 +242,21 @@ TCrossings TSkyTrack::Crossings(Extended Altitude) const {
     if (result.Rises.empty() && result.Sets.empty()) {
         result.AlwaysAbove = points_.front().Value >= Altitude;
         result.AlwaysBelow = !result.AlwaysAbove;
+    }
+    return result;
+}
+
+TCrossings TSkyTrack::Crossings(Extended Altitude, TDateTime From, TDateTime To) const {
+    TCrossings result;
+    for (std::size_t j = 0; j + 1 < points_.size(); ++j) {
+        const TPoint& p = points_[j];
+        const TPoint& q = points_[j + 1];
+        if (q.Instant < From || p.Instant > To) continue;
+        const bool aboveP = p.Value >= Altitude, aboveQ = q.Value >= Altitude;
+        if (aboveP == aboveQ) continue;
+        const TDateTime t = Refine(p.Instant, p.Value, q.Instant, q.Value, Altitude, false);
+        if (t < from_ || t >= to_ || t < From || t > To) continue;
+        (aboveQ ? result.Rises : result.Sets).push_back(t);
     }
     return result;
 }

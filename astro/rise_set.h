@@ -51,6 +51,10 @@ public:
 
     // The passes through Altitude (degrees) in [From, To).
     TCrossings Crossings(Extended Altitude) const;
+    // The same passes, only those in [From, To]: a pass is refined only where the samples
+    // around it reach into that span, so that a caller that needs one day of a longer track
+    // pays for that day (each pass is the one Crossings(Altitude) gives, to the bit).
+    TCrossings Crossings(Extended Altitude, TDateTime From, TDateTime To) const;
     // Rising and setting as the almanacs give them: the Sun's centre at -50' (SunriseAltitude),
     // the Moon's upper limb at -34' (HorizonRefraction), both lowered by the dip of the
     // horizon for the observer's elevation (HorizonDip).

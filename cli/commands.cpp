@@ -626,6 +626,10 @@ void SetEclipse(Record& R, bool Solar, TEclipseKind Kind, TDateTime Instant) {
 
 }  // namespace
 
+void SetJewishDate(Record& R, const TJewishDay& Day) {
+    SetJewish(R, Day.Year.Year, Day.Month, Day.Day);
+}
+
 // ---- Commands ----------------------------------------------------------------------------
 
 namespace {

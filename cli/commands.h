@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "almanac/holidays.h"
+#include "almanac/jewish_day.h"
 #include "cli/ics.h"
 #include "cli/output.h"
 #include "cli/record.h"
@@ -24,6 +25,9 @@ namespace almanix::cli {
 // reckoned by Reckoning). The one place a day's record is made: the range loop calls it day
 // by day.
 Record DayRecord(TDateTime Day, TChineseReckoning Reckoning = crDynamical);
+
+// The jewish.* fields of a day record (year, month, day, month_name, native) for Day.
+void SetJewishDate(Record& R, const TJewishDay& Day);
 
 void DaysCommand(TDateTime From, TDateTime To, Sink& Out);
 void FromJewishCommand(std::uint16_t Year, std::uint16_t Month, std::uint16_t Day, Sink& Out);

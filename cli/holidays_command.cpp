@@ -33,7 +33,7 @@ void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Ou
         throw UsageError("--omer, --molad and --daf-yomi belong to the Jewish calendar");
     std::function<std::vector<Record>(int)> times;
     if (Line.IsSet("at") || Line.IsSet("place")) {
-        const SkyPlace place = PlaceAndZoneOf(Line).Place;
+        const SkyPlace place = PlaceAndZoneOf(Line, Out).Place;
         const TZmanimOptions options = ZmanimOptionsOf(Line, &CandleMinutesOption);
         // The times belong to the Jewish calendar: --calendar without it leaves them out.
         if ((calendars & hcJewish) != 0)

@@ -128,14 +128,14 @@ void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Ou
     if (!sun && !Line.IsSet("candles") && (Line.IsSet("at") || Line.IsSet("place")))
         throw UsageError("--at and --place give the place of --sun and --candles");
     if (sun) {
-        const SkyPlace place = PlaceOf(Line, {});
+        const SkyPlace place = PlaceOf(Line, {}, Out);
         parts.MoreParts.push_back(
             {"sunrise and sunset", [place](int year) { return SunEvents(year, place); }, {"Sun"}});
         contents.push_back("sunrise and sunset at " + PlaceLabel(place));
     }
     if (jewish) {
         std::optional<SkyPlace> place;
-        if (Line.IsSet("candles")) place = PlaceOf(Line, {});
+        if (Line.IsSet("candles")) place = PlaceOf(Line, {}, Out);
         const TZmanimOptions options = ZmanimOptionsOf(Line, &CandleMinutesOption);
         if (place) {
             parts.MoreParts.push_back(

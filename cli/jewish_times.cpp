@@ -59,8 +59,6 @@ const ObservanceField Observances[] = {
     {"fast_ends", "Fast ends", "סיום הצום", &TZmanimDay::FastEnds, "Fast"},
 };
 
-const char* const JewishFields[] = {"year", "month", "day", "month_name"};
-
 }  // namespace
 
 TZmanimOptions ZmanimOptionsOf(const CommandLine& Line, const Option* Candles) {
@@ -81,20 +79,6 @@ TZmanimOptions ZmanimOptionsOf(const CommandLine& Line, const Option* Candles) {
     return o;
 }
 
-void SetJewishOf(Record& R, TDateTime Day) {
-    const Record day = DayRecord(Day);
-    if (!day.Get("jewish.year").IsNull()) {
-        for (const char* f : JewishFields) {
-            const std::string path = std::string("jewish.") + f;
-            R.Set(path, day.Get(path));
-        }
-        R.Set("jewish.native", day.Get("jewish.native"));
-    } else {
-        R.Set("jewish", nullptr);
-        R.Set("errors.jewish", day.Get("errors.jewish"));
-    }
-}
-
 namespace {
 
 // The observances of the civil dates of Year at Place, in time order: each with its field,
@@ -103,6 +87,7 @@ struct Observed {
     const ObservanceField* Field;
     TDateTime Date;
     TDateTime Universal;
+    TJewishDay Jewish;
 };
 
 std::vector<Observed> ObservancesOfYear(int Year, const SkyPlace& Place,
@@ -111,16 +96,19 @@ std::vector<Observed> ObservancesOfYear(int Year, const SkyPlace& Place,
     std::vector<Observed> found;
     const TDateTime first = EncodeDate(static_cast<std::uint16_t>(Year), 1, 1);
     const TDateTime last = EncodeDate(static_cast<std::uint16_t>(Year), 12, 31);
+    // The Jewish date converted once, then walked day by day.
+    TJewishDay today = JewishDayOf(first, Options.Israel);
     for (TDateTime day = first; day <= last; day += 1.0) {
-        const TJewishDayRules rules = JewishDayRules(day, Options.Israel);
-        if (rules.Candles == TCandleKind::None && !rules.Havdalah &&
-            rules.FastBegins == TFastStart::None && rules.FastEnds == TFastKind::None)
-            continue;
-        const TZmanimDay z = ZmanimOfDay(Place.Observer, zone.CivilDay(day), day, Options);
-        for (const ObservanceField& o : Observances) {
-            const std::optional<TSkyEvent>& e = z.*(o.Event);
-            if (e && e->Happens) found.push_back({&o, day, e->Instant});
+        const TJewishDayRules rules = JewishDayRules(today, Options.Israel);
+        if (rules.Candles != TCandleKind::None || rules.Havdalah ||
+            rules.FastBegins != TFastStart::None || rules.FastEnds != TFastKind::None) {
+            const TZmanimDay z = ZmanimOfDay(Place.Observer, zone.CivilDay(day), today, Options);
+            for (const ObservanceField& o : Observances) {
+                const std::optional<TSkyEvent>& e = z.*(o.Event);
+                if (e && e->Happens) found.push_back({&o, day, e->Instant, today});
+            }
         }
+        if (day < last) today = NextJewishDay(today, Options.Israel);
     }
     std::stable_sort(found.begin(), found.end(), [](const Observed& a, const Observed& b) {
         return a.Universal < b.Universal;
@@ -147,7 +135,7 @@ std::vector<Record> JewishTimeRecords(int Year, const SkyPlace& Place,
         r.Set("key", o.Field->Name);
         r.Set("name", o.Field->Summary);
         r.Set("native", o.Field->Native);
-        SetJewishOf(r, o.Date);
+        SetJewishDate(r, o.Jewish);
         r.SetInstant("time", DynamicalFromUniversal(o.Universal), zone);
         records.push_back(std::move(r));
     }

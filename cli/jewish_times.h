@@ -28,9 +28,6 @@ extern const Option ParshaOption;           // ics --parsha
 // UsageError for a malformed value or for --havdalah with --havdalah-minutes.
 TZmanimOptions ZmanimOptionsOf(const CommandLine& Line, const Option* Candles);
 
-// The jewish.* fields of the day Day as the day command writes them, or its error.
-void SetJewishOf(Record& R, TDateTime Day);
-
 // Candle-lighting, havdalah and the beginning and end of fasts on the civil dates of Year in
 // Place's zone, as the holidays records of those days (date, calendar, key, name, native,
 // jewish.*) with their instant (time.iso, time.tdatetime).

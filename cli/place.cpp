@@ -5,6 +5,7 @@
 
 #include "almanac/places.h"
 #include "astro/delta_t.h"
+#include "cli/output.h"
 #include "cli/text.h"
 #include "rtl/exceptions.h"
 
@@ -36,7 +37,7 @@ Extended ParseCoordinate(const std::string& Text, const char* What, Extended Lim
 
 }  // namespace
 
-SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
+SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given, Sink& Out) {
     const bool at = Line.IsSet(AtOption.Name()), place = Line.IsSet(PlaceOption.Name());
     if (!at && !place)
         throw UsageError("give the place with --at LAT,LON[,ELEVATION_M] or --place NAME");
@@ -66,12 +67,14 @@ SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
         return result;
     }
     std::vector<TPlace> places;
+    std::string warning;
     try {
-        places = SystemPlaces();
+        places = SystemPlaces(&warning);
     } catch (const EConvertError& e) {
         CheckZoneFolder(e.Message());
         throw;
     }
+    if (!warning.empty()) Out.Warn(warning);
     try {
         const TPlace& p = FindPlace(places, Line.Value(PlaceOption.Name()));
         result.Observer.Latitude = p.Latitude;
@@ -84,8 +87,8 @@ SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given) {
     return result;
 }
 
-PlaceInZone PlaceAndZoneOf(const CommandLine& Line) {
-    SkyPlace place = PlaceOf(Line, Line.Value(ZoneOption.Name()));
+PlaceInZone PlaceAndZoneOf(const CommandLine& Line, Sink& Out) {
+    SkyPlace place = PlaceOf(Line, Line.Value(ZoneOption.Name()), Out);
     Zone zone(place.ZoneName);
     if (!zone.Valid()) {
         CheckZoneFolder("unknown time zone '" + place.ZoneName + "'");

@@ -14,6 +14,8 @@
 
 namespace almanix::cli {
 
+class Sink;
+
 extern const Option AtOption, PlaceOption, ElevationOption;
 
 // The observer of --at or --place, its name (empty for --at) and the name of the zone
@@ -27,8 +29,9 @@ struct SkyPlace {
 
 // The place of Line. Raises UsageError when neither or both of --at and --place are given,
 // or one of them more than once, for a malformed --at, and for an unknown or ambiguous --place
-// (listing the close matches); EConvertError when the time-zone table cannot be read.
-SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given);
+// (listing the close matches); EConvertError when the time-zone table cannot be read. Bad
+// lines of the table are left out with a warning on Out.
+SkyPlace PlaceOf(const CommandLine& Line, const std::string& Given, Sink& Out);
 
 // The place with --zone as its zone where given, and that zone; an unknown zone is a usage
 // error too.
@@ -36,7 +39,7 @@ struct PlaceInZone {
     SkyPlace Place;
     Zone In;
 };
-PlaceInZone PlaceAndZoneOf(const CommandLine& Line);
+PlaceInZone PlaceAndZoneOf(const CommandLine& Line, Sink& Out);
 
 // The place part of a record (place.name, null for --at, latitude, longitude, elevation_m,
 // zone) and its columns.

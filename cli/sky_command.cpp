@@ -138,7 +138,7 @@ const Registration Sky{{
     "the day does not have is null, with the reason under \"errors\".",
     {&ToDateOption, &AtOption, &PlaceOption},
     [](const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
-        const PlaceInZone at = PlaceAndZoneOf(Line);
+        const PlaceInZone at = PlaceAndZoneOf(Line, Out);
         const auto [from, to] = CivilDates(Args, Line, at.In);
         SkyCommand(from, to, at.Place, at.In, Out);
     },

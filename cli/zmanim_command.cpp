@@ -110,38 +110,72 @@ void ZmanimCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zo
         Record r;
         r.Set("date", IsoDate(day));
         SetPlace(r, Place, In);
-        SetJewishOf(r, day);
+        // The Jewish date once: the times, the observances and the portion all read it.
+        std::optional<TJewishDay> jewish;
+        std::string jewishError;  // why the day has no Jewish date
+        try {
+            jewish = JewishDayOf(day, Options.Israel);
+        } catch (const Exception& e) {
+            jewishError = UserMessage(e);
+        }
+        if (jewish) {
+            SetJewishDate(r, *jewish);
+        } else {
+            r.Set("jewish", nullptr);
+            r.Set("errors.jewish", jewishError);
+        }
         TZmanimDay z;
         bool computed = false;
+        std::string observancesError = jewishError;  // why the day has no observances
         r.Part("zmanim", [&] {
-            z = ZmanimOfDay(Place.Observer, In.CivilDay(day), day, Options);
+            const TCivilDay civil = In.CivilDay(day);
+            if (jewish) {
+                try {
+                    z = ZmanimOfDay(Place.Observer, civil, *jewish, Options);
+                    computed = true;
+                    return;
+                } catch (const Exception& e) {
+                    // The evening begins a date the calendar cannot reckon: the Sun's times
+                    // stay (a fault of those raises again below).
+                    observancesError = UserMessage(e);
+                }
+            }
+            z = SolarZmanimOfDay(Place.Observer, civil, Options);
             computed = true;
         });
         if (computed) {
             for (const TimeField& t : Times) SetEvent(r, t.Name, z.*(t.Event), In);
             for (const ObservanceField& o : Observances) {
                 const std::optional<TSkyEvent>& e = z.*(o.Event);
-                if (e)
+                if (e) {
                     SetEvent(r, o.Name, *e, In);
-                else
+                } else {
                     r.Set(o.Name, nullptr);
+                    if (!observancesError.empty())
+                        r.Set(std::string("errors.") + o.Name, observancesError);
+                }
             }
         }
-        r.Part("parsha", [&] {
-            const std::optional<TParsha> parsha = ParshaOn(day, Options.Israel);
-            if (!parsha) {
-                r.Set("parsha", nullptr);
-                return;
-            }
-            r.Set("parsha.name", parsha->Name);
-            r.Set("parsha.native", parsha->Native);
-        });
+        if (!jewish) {
+            r.Set("parsha", nullptr);
+            r.Set("errors.parsha", jewishError);
+        } else {
+            r.Part("parsha", [&] {
+                const std::optional<TParsha> parsha = ParshaOn(*jewish, Options.Israel);
+                if (!parsha) {
+                    r.Set("parsha", nullptr);
+                    return;
+                }
+                r.Set("parsha.name", parsha->Name);
+                r.Set("parsha.native", parsha->Native);
+            });
+        }
         Out.Add(r);
     }
 }
 
 void Run(const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
-    const PlaceInZone at = PlaceAndZoneOf(Line);
+    const PlaceInZone at = PlaceAndZoneOf(Line, Out);
     const TZmanimOptions options = ZmanimOptionsOf(Line, &CandlesOption);
     const auto [from, to] = CivilDates(Args, Line, at.In);
     ZmanimCommand(from, to, at.Place, at.In, options, Out);
@@ -166,7 +200,10 @@ const Registration Entry{{
     "(dawn; sunset the evening before Tisha B'Av and Yom Kippur) and fast_ends (Sun 7.083\n"
     "degrees below; Yom Kippur at havdalah); otherwise null. parsha: the Sabbath's weekly\n"
     "portion {name, native}, null on other days. --israel: Israel's festival days and\n"
-    "portions. A time the Sun does not reach is null, with the reason under \"errors\".",
+    "portions. A time the Sun does not reach is null, with the reason under \"errors\".\n"
+    "On a date the Jewish calendar cannot reckon (before 0359-09-10, from 9999-11-04 on)\n"
+    "the times of the Sun stay; jewish, parsha and the four observances are null, with the\n"
+    "calendar's reason under \"errors\".",
     {&ToDateOption, &AtOption, &PlaceOption, &IsraelOption, &CandlesOption, &HavdalahOption,
      &HavdalahMinutesOption, &ElevationOption},
     Run,

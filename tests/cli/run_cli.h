@@ -12,8 +12,14 @@ struct Result {
     QString Out, Err;
 };
 
-inline Result Cli(const QStringList& Args) {
+// Env: NAME=VALUE settings added to the environment.
+inline Result Cli(const QStringList& Args, const QStringList& Env = {}) {
     QProcess process;
+    if (!Env.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& e : Env) environment.insert(e.section('=', 0, 0), e.section('=', 1));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(ALMANIX_CLI), Args);
     process.waitForFinished(120000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <utility>
 #include <vector>
@@ -162,6 +165,70 @@ TEST(CliSky, PlaceNamesAndTheirErrors) {
             EXPECT_EQ(place.value("zone").toString(), QString::fromUtf8(c.Expected));
         } else {
             EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.Expected))) << r.Err.toStdString();
+        }
+    }
+}
+
+// A time-zone table of the user's $TZDIR that is not as tzdata writes it: a bad line leaves
+// the others usable with one warning, a folder in its place is a fault of the environment.
+TEST(CliSky, FaultyTimeZoneTables) {
+    const QString good = "DE\t+5230+01322\tEurope/Berlin\n";
+    QString many;  // twelve zones whose cities start with "Ber"
+    for (int i = 0; i < 12; ++i)
+        many += QString("DE\t+5230+01322\tEurope/Ber%1\n").arg(QChar('a' + i));
+    struct Case {
+        const char* What;
+        QString Table;  // empty: a folder named zone1970.tab
+        const char* Place;
+        int Code;
+        QString Err;  // standard error, with DIR for the folder
+    };
+    const Case cases[] = {
+        {"a line without a zone", "# comment\nXX\t+0000+00000\n" + good, "Berlin", 0,
+         "almanix-cli: DIR/zone1970.tab line 2: no zone; left out\n"},
+        {"bad coordinates on three lines",
+         "XX\t+9900+00000\tEtc/A\n" + good + "XX\tnowhere\tEtc/B\nXX\t\tEtc/C\n", "Berlin", 0,
+         "almanix-cli: DIR/zone1970.tab line 1: Invalid coordinates '+9900+00000'; left out "
+         "(and 2 more bad lines)\n"},
+        {"a line twice", good + good, "Berl", 0, ""},
+        {"a line twice, ambiguous", good + good + "DE\t+5230+01322\tEurope/Bern\n", "Ber", 2,
+         "almanix-cli: Ambiguous place 'Ber': Europe/Berlin, Europe/Bern (try"},
+        {"more than ten", many, "Ber", 2,
+         "almanix-cli: Ambiguous place 'Ber': Europe/Bera, Europe/Berb, Europe/Berc, "
+         "Europe/Berd, Europe/Bere, Europe/Berf, Europe/Berg, Europe/Berh, Europe/Beri, "
+         "Europe/Berj … and 2 more (try"},
+        {"a folder",
+         {},
+         "Berlin",
+         1,
+         "almanix-cli: Cannot read the time-zone table DIR/zone1970.tab: Is a directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath("Europe"));
+        ASSERT_TRUE(
+            QFile::copy("/usr/share/zoneinfo/Europe/Berlin", dir.filePath("Europe/Berlin")));
+        if (c.Table.isEmpty()) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath("zone1970.tab"));
+        } else {
+            QFile table(dir.filePath("zone1970.tab"));
+            ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+            table.write(c.Table.toUtf8());
+        }
+        const Result r = Cli({"sky", "2024-01-01", "--place", c.Place, "--format", "json"},
+                             {"TZDIR=" + dir.path()});
+        EXPECT_EQ(r.Code, c.Code) << r.Err.toStdString();
+        const QString err = QString(c.Err).replace("DIR", dir.path());
+        if (c.Code == 2)
+            EXPECT_TRUE(r.Err.startsWith(err)) << r.Err.toStdString();
+        else
+            EXPECT_EQ(r.Err, err);
+        if (c.Code == 0) {
+            const QJsonObject place =
+                QJsonDocument::fromJson(r.Out.toUtf8()).object().value("place").toObject();
+            EXPECT_EQ(place.value("zone").toString(), "Europe/Berlin");
         }
     }
 }

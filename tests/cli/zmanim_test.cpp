@@ -169,6 +169,36 @@ TEST(CliZmanim, YearsWithoutJewishTimes) {
     EXPECT_TRUE(chinese.Out.contains(",chinese,"));
 }
 
+// Where the Jewish calendar cannot reckon a date (or the evening's next one), the Sun's times
+// stay and each Jewish part is null with the calendar's reason.
+TEST(CliZmanim, DatesOutsideTheJewishCalendar) {
+    struct Case {
+        const char* Date;
+        bool Jewish;       // the Jewish date is given
+        bool Observances;  // whether the observances are known (else null with an error)
+    };
+    const Case cases[] = {
+        {"0359-09-09", false, false},
+        {"0359-09-10", true, true},  // 1 Tishri 4120: candles tonight for the second day
+        {"9999-11-03", true, false},
+        {"9999-11-04", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Date);
+        const QJsonObject r = Record(QString("zmanim ") + c.Date + " --place Jerusalem");
+        EXPECT_FALSE(r.contains("zmanim"));
+        for (const char* time : {"sunrise", "chatzot", "sunset", "tzeit"})
+            EXPECT_TRUE(At(r, QString(time) + ".iso").isString()) << time;
+        EXPECT_EQ(At(r, "jewish").isNull(), !c.Jewish);
+        EXPECT_EQ(At(r, "errors.jewish").isString(), !c.Jewish);
+        EXPECT_EQ(At(r, "errors.parsha").isString(), !c.Jewish);
+        for (const char* part : {"candle_lighting", "havdalah", "fast_begins", "fast_ends"}) {
+            if (!c.Observances) EXPECT_TRUE(At(r, part).isNull()) << part;
+            EXPECT_EQ(At(r, QString("errors.") + part).isString(), !c.Observances) << part;
+        }
+    }
+}
+
 TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {
     // Asara B'Tevet 5785 on Friday 10 January 2025: the fast and the Sabbath's candles.
     const Result h = Cli(Split("holidays 2025 --calendar jewish --place Berlin --format csv"));

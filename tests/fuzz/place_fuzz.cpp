@@ -18,6 +18,7 @@
 
 #include "almanac/places.h"
 #include "cli/command.h"
+#include "cli/output.h"
 #include "cli/place.h"
 #include "cli/record.h"
 #include "cli/zone.h"
@@ -178,8 +179,12 @@ void At(FuzzInput& In) {
     const std::string given = In.Bool() ? std::string() : std::string("UTC");
     const std::string call = "--at '" + text + "'";
     cli::SkyPlace place;
+    std::ostringstream out, err;
+    cli::StreamTarget target(out, 0);
+    const cli::Zone tt("tt");
+    cli::Sink sink(target, cli::Format::Json, tt, err);
     try {
-        place = cli::PlaceOf(line, given);
+        place = cli::PlaceOf(line, given, sink);
     } catch (const cli::UsageError& e) {
         const std::string message = e.what();
         Check(message.rfind("--at", 0) == 0 || message.rfind("give the place", 0) == 0,
