@@ -26,12 +26,6 @@ Extended ArcSinDegrees(Extended x) {
     return std::asin(x > 1 ? 1.0L : x < -1 ? -1.0L : x) * 180.0L / Pi;
 }
 
-// An angle moved into (-180, 180].
-Extended Signed(Extended Angle) {
-    const Extended a = NormalizeAngle(Angle);
-    return a > 180 ? a - 360 : a;
-}
-
 }  // namespace
 
 Extended MeanSiderealTime(TDateTime Universal) {
@@ -57,28 +51,48 @@ THorizontal HorizontalFromEquatorial(Extended HourAngle, Extended Declination, E
     return {ArcSinDegrees(sinP * sinD + cosP * cosD * cosH), NormalizeAngle(south + 180)};
 }
 
+Extended AltitudeFromEquatorial(Extended HourAngle, Extended Declination, Extended Latitude) {
+    Extended sinD, cosD, sinP, cosP;
+    SinCosDeg(Declination, sinD, cosD);
+    SinCosDeg(Latitude, sinP, cosP);
+    return ArcSinDegrees(sinP * sinD + cosP * cosD * CosDeg(HourAngle));
+}
+
 Extended HorizontalParallax(Extended Distance) {
     if (!(Distance > EarthRadius)) throw EInvalidOp();
     return ArcSinDegrees(EarthRadius / Distance);
 }
 
-void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
-                      Extended& Declination) {
+TGeocentricPlace GeocentricPlace(const TObserver& Observer) {
     Extended sinP, cosP;
     SinCosDeg(Observer.Latitude, sinP, cosP);
     const Extended u = std::atan2(PolarRatio * sinP, cosP);  // atan(0.99664719 tan phi)
     const Extended h = Observer.Elevation / (EarthRadius * 1000);
-    const Extended rhoSin = PolarRatio * std::sin(u) + h * sinP;
-    const Extended rhoCos = std::cos(u) + h * cosP;
+    return {PolarRatio * std::sin(u) + h * sinP, std::cos(u) + h * cosP};
+}
+
+void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
+                      Extended& Declination) {
+    if (!(Distance > EarthRadius)) throw EInvalidOp();
     const Extended sinPi = EarthRadius / Distance;
     Extended sinH, cosH, sinD, cosD;
     SinCosDeg(HourAngle, sinH, cosH);
     SinCosDeg(Declination, sinD, cosD);
     // 40.2 and 40.3; the topocentric hour angle is H - delta alpha.
-    const Extended denominator = cosD - rhoCos * sinPi * cosH;
-    const Extended deltaAlpha = std::atan2(-rhoCos * sinPi * sinH, denominator);
-    Declination = ArcTan2Degrees((sinD - rhoSin * sinPi) * std::cos(deltaAlpha), denominator);
+    const Extended denominator = cosD - Place.RhoCosPhi * sinPi * cosH;
+    const Extended deltaAlpha = std::atan2(-Place.RhoCosPhi * sinPi * sinH, denominator);
+    Declination =
+        ArcTan2Degrees((sinD - Place.RhoSinPhi * sinPi) * std::cos(deltaAlpha), denominator);
     HourAngle = HourAngle - deltaAlpha * 180.0L / Pi;
+}
+
+void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
+                      Extended& Declination) {
+    TopocentricPlace(GeocentricPlace(Observer), Distance, HourAngle, Declination);
+}
+
+Extended MoonSemidiameter(Extended Distance) {
+    return MoonSemidiameterRatio * HorizontalParallax(Distance);
 }
 
 Extended Refraction(Extended Altitude) {
@@ -92,51 +106,13 @@ Extended HorizonDip(Extended Elevation) {
     return Elevation > 0 ? 0.0353L * std::sqrt(Elevation) : 0.0L;
 }
 
-Extended SunHourAngle(const TObserver& Observer, TDateTime Universal) {
-    TSkyPosition sun;
-    SunPosition(DynamicalFromUniversal(Universal), sun);
-    return Signed(ApparentSiderealTime(Universal) + Observer.Longitude - sun.RightAscension);
-}
-
-THorizontal SunHorizontal(const TObserver& Observer, TDateTime Universal) {
-    TSkyPosition sun;
-    SunPosition(DynamicalFromUniversal(Universal), sun);
-    const Extended hourAngle =
-        ApparentSiderealTime(Universal) + Observer.Longitude - sun.RightAscension;
-    return HorizontalFromEquatorial(hourAngle, sun.Declination, Observer.Latitude);
-}
-
-namespace {
-
-void MoonTopocentric(const TObserver& Observer, TDateTime Universal, Extended& HourAngle,
-                     Extended& Declination, Extended* Distance = nullptr) {
+THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal) {
     TSkyPosition moon;
     MoonPosition(DynamicalFromUniversal(Universal), moon);
-    HourAngle = ApparentSiderealTime(Universal) + Observer.Longitude - moon.RightAscension;
-    Declination = moon.Declination;
-    TopocentricPlace(Observer, moon.Distance, HourAngle, Declination);
-    if (Distance != nullptr) *Distance = moon.Distance;
-}
-
-}  // namespace
-
-THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination;
-    MoonTopocentric(Observer, Universal, hourAngle, declination);
+    Extended hourAngle = ApparentSiderealTime(Universal) + Observer.Longitude - moon.RightAscension;
+    Extended declination = moon.Declination;
+    TopocentricPlace(Observer, moon.Distance, hourAngle, declination);
     return HorizontalFromEquatorial(hourAngle, declination, Observer.Latitude);
-}
-
-Extended MoonUpperLimbAltitude(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination, distance;
-    MoonTopocentric(Observer, Universal, hourAngle, declination, &distance);
-    return HorizontalFromEquatorial(hourAngle, declination, Observer.Latitude).Altitude +
-           MoonSemidiameterRatio * HorizontalParallax(distance);
-}
-
-Extended MoonHourAngle(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination;
-    MoonTopocentric(Observer, Universal, hourAngle, declination);
-    return Signed(hourAngle);
 }
 
 }  // namespace almanix
