@@ -1,6 +1,7 @@
 // The observer's sky: Meeus, Astronomical Algorithms, 2nd ed., ch. 11, 12, 13, 15, 16 and 40.
 #include "astro/horizon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -51,13 +52,6 @@ THorizontal HorizontalFromEquatorial(Extended HourAngle, Extended Declination, E
     return {ArcSinDegrees(sinP * sinD + cosP * cosD * cosH), NormalizeAngle(south + 180)};
 }
 
-Extended AltitudeFromEquatorial(Extended HourAngle, Extended Declination, Extended Latitude) {
-    Extended sinD, cosD, sinP, cosP;
-    SinCosDeg(Declination, sinD, cosD);
-    SinCosDeg(Latitude, sinP, cosP);
-    return ArcSinDegrees(sinP * sinD + cosP * cosD * CosDeg(HourAngle));
-}
-
 Extended HorizontalParallax(Extended Distance) {
     if (!(Distance > EarthRadius)) throw EInvalidOp();
     return ArcSinDegrees(EarthRadius / Distance);
@@ -68,27 +62,56 @@ TGeocentricPlace GeocentricPlace(const TObserver& Observer) {
     SinCosDeg(Observer.Latitude, sinP, cosP);
     const Extended u = std::atan2(PolarRatio * sinP, cosP);  // atan(0.99664719 tan phi)
     const Extended h = Observer.Elevation / (EarthRadius * 1000);
-    return {PolarRatio * std::sin(u) + h * sinP, std::cos(u) + h * cosP};
+    return {PolarRatio * std::sin(u) + h * sinP, std::cos(u) + h * cosP, sinP, cosP};
 }
 
-void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
-                      Extended& Declination) {
+namespace {
+
+// The body's topocentric direction in the frame of the observer's meridian (X), the west (Y)
+// and the celestial pole (Z), in units of its geocentric distance: the geocentric unit
+// direction less the observer's place (Meeus ch. 40 without its arctangents).
+struct TDirection {
+    double X, Y, Z;
+};
+
+TDirection Topocentric(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                       Extended Declination) {
     if (!(Distance > EarthRadius)) throw EInvalidOp();
-    const Extended sinPi = EarthRadius / Distance;
     Extended sinH, cosH, sinD, cosD;
     SinCosDeg(HourAngle, sinH, cosH);
     SinCosDeg(Declination, sinD, cosD);
-    // 40.2 and 40.3; the topocentric hour angle is H - delta alpha.
-    const Extended denominator = cosD - Place.RhoCosPhi * sinPi * cosH;
-    const Extended deltaAlpha = std::atan2(-Place.RhoCosPhi * sinPi * sinH, denominator);
-    Declination =
-        ArcTan2Degrees((sinD - Place.RhoSinPhi * sinPi) * std::cos(deltaAlpha), denominator);
-    HourAngle = HourAngle - deltaAlpha * 180.0L / Pi;
+    const double sinPi = static_cast<double>(EarthRadius / Distance);
+    return {static_cast<double>(cosD * cosH) - static_cast<double>(Place.RhoCosPhi) * sinPi,
+            static_cast<double>(cosD * sinH),
+            static_cast<double>(sinD) - static_cast<double>(Place.RhoSinPhi) * sinPi};
+}
+
+constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
+
+}  // namespace
+
+void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
+                      Extended& Declination) {
+    const TDirection d = Topocentric(Place, Distance, HourAngle, Declination);
+    HourAngle = std::atan2(d.Y, d.X) * DegreesPerRadian;
+    Declination = std::atan2(d.Z, std::hypot(d.X, d.Y)) * DegreesPerRadian;
 }
 
 void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
                       Extended& Declination) {
     TopocentricPlace(GeocentricPlace(Observer), Distance, HourAngle, Declination);
+}
+
+Extended TopocentricAltitude(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                             Extended Declination, Extended* TopocentricHourAngle) {
+    const TDirection d = Topocentric(Place, Distance, HourAngle, Declination);
+    const double r = std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
+    const double sinAltitude = (static_cast<double>(Place.SinLatitude) * d.Z +
+                                static_cast<double>(Place.CosLatitude) * d.X) /
+                               r;
+    if (TopocentricHourAngle != nullptr)
+        *TopocentricHourAngle = std::atan2(d.Y, d.X) * DegreesPerRadian;
+    return std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegreesPerRadian;
 }
 
 Extended MoonSemidiameter(Extended Distance) {

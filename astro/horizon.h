@@ -50,8 +50,6 @@ Extended ApparentSiderealTime(TDateTime Universal);
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., 13.5 and 13.6 (azimuth from the south
 //           there, from the north here).
 THorizontal HorizontalFromEquatorial(Extended HourAngle, Extended Declination, Extended Latitude);
-// The altitude of HorizontalFromEquatorial alone (13.6), for the scans that need no azimuth.
-Extended AltitudeFromEquatorial(Extended HourAngle, Extended Declination, Extended Latitude);
 
 // Given:    Distance   the body's geocentric distance, kilometres (> 6378.14)
 // Returned: the equatorial horizontal parallax, degrees: arcsin(6378.14 / Distance)
@@ -60,11 +58,13 @@ Extended HorizontalParallax(Extended Distance);
 
 // The observer's place relative to the Earth's centre: rho sin phi' and rho cos phi' in
 // equatorial radii (the Earth's flattening 1/298.257, radius 6378.14 km, the elevation above
-// sea level).
+// sea level), with the sine and cosine of the geodetic latitude.
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., 11.2 and 11.3.
 struct TGeocentricPlace {
     Extended RhoSinPhi;
     Extended RhoCosPhi;
+    Extended SinLatitude;
+    Extended CosLatitude;
 };
 TGeocentricPlace GeocentricPlace(const TObserver& Observer);
 
@@ -72,14 +72,23 @@ TGeocentricPlace GeocentricPlace(const TObserver& Observer);
 //           Distance      the body's geocentric distance, kilometres (> 6378.14)
 //           HourAngle     geocentric hour angle, degrees
 //           Declination   geocentric declination, degrees
-// Returned: HourAngle and Declination moved to the observer's place
-// Notes:    Raises EInvalidOp for a distance not beyond the Earth's radius.
-// Reference: Meeus, Astronomical Algorithms, 2nd ed., 40.2, 40.3.
+// Returned: HourAngle (in (-180, 180]) and Declination moved to the observer's place
+// Notes:    The direction from the Earth's centre less the observer's place, both in units of
+//           the body's distance: Meeus 40.2 and 40.3 as a difference of vectors. Raises
+//           EInvalidOp for a distance not beyond the Earth's radius.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 40.
 void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
                       Extended& Declination);
 // The same for an observer (its latitude and elevation are used).
 void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
                       Extended& Declination);
+
+// Given:    as TopocentricPlace
+// Returned: the topocentric altitude (geometric, degrees) and, when asked, the topocentric
+//           hour angle in (-180, 180]: TopocentricPlace and HorizontalFromEquatorial's
+//           altitude in one step, for the scans
+Extended TopocentricAltitude(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                             Extended Declination, Extended* TopocentricHourAngle = nullptr);
 
 // Given:    Distance   the Moon's geocentric distance, kilometres (> 6378.14)
 // Returned: its geocentric semidiameter, degrees: MoonSemidiameterRatio x HorizontalParallax

@@ -140,19 +140,15 @@ void TSkyTrack::Evaluate(TDateTime Universal, Extended& Altitude, Extended* Hour
     const TNode* n = &nodes_[static_cast<std::size_t>(i)];
     const Extended ra = w0 * n[0].RightAscension + w1 * n[1].RightAscension +
                         w2 * n[2].RightAscension + w3 * n[3].RightAscension;
-    Extended declination = w0 * n[0].Declination + w1 * n[1].Declination + w2 * n[2].Declination +
-                           w3 * n[3].Declination;
+    const Extended declination = w0 * n[0].Declination + w1 * n[1].Declination +
+                                 w2 * n[2].Declination + w3 * n[3].Declination;
     const Extended distance =
         w0 * n[0].Distance + w1 * n[1].Distance + w2 * n[2].Distance + w3 * n[3].Distance;
     // Both bodies topocentric: the Moon's parallax is up to a degree, the Sun's 8.8".
-    Extended hourAngle = MeanSiderealTime(Universal) + observer_.Longitude - ra;
-    TopocentricPlace(place_, distance, hourAngle, declination);
-    Altitude = AltitudeFromEquatorial(hourAngle, declination, observer_.Latitude);
+    Altitude = TopocentricAltitude(place_, distance,
+                                   MeanSiderealTime(Universal) + observer_.Longitude - ra,
+                                   declination, HourAngle);
     if (body_ == TSkyBody::Moon) Altitude += MoonSemidiameter(distance);
-    if (HourAngle != nullptr) {
-        const Extended h = NormalizeAngle(hourAngle);
-        *HourAngle = h > 180 ? h - 360 : h;
-    }
 }
 
 Extended TSkyTrack::Altitude(TDateTime Universal) const {

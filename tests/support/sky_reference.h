@@ -1,8 +1,8 @@
-// The body's place in an observer's sky computed apart from the rise and set scan, for the
-// tests to check it by: the full positions at the instant (no interpolation), apparent
-// sidereal time, and the topocentric direction as a vector (the geocentric unit direction less
-// the observer's place in units of the body's distance, Meeus ch. 11 and 40 without their
-// arctangents), the Moon's semidiameter as 0.2725 arcsin(6378.14 / distance).
+// The body's place in an observer's sky computed apart from the rise and set scan and from
+// horizon.h's topocentric place, for the tests to check them by: the full positions at the
+// instant (no interpolation), apparent sidereal time, the topocentric hour angle and
+// declination by Meeus's formulae 40.2 and 40.3 (horizon.h takes the difference of vectors),
+// the Moon's semidiameter as 0.2725 arcsin(6378.14 / distance).
 #pragma once
 
 #include <cmath>
@@ -36,13 +36,17 @@ inline TReferenceSky ReferenceSky(TSkyBody Body, const TObserver& Observer, TDat
     const long double rhoSin = 0.99664719L * std::sin(u) + e * std::sin(phi);
     const long double rhoCos = std::cos(u) + e * std::cos(phi);
     const long double s = 6378.14L / p.Distance;
-    const long double x = std::cos(d) * std::cos(h) - rhoCos * s;
-    const long double y = std::cos(d) * std::sin(h);
-    const long double z = std::sin(d) - rhoSin * s;
-    const long double r = std::sqrt(x * x + y * y + z * z);
-    long double altitude = std::asin((std::sin(phi) * z + std::cos(phi) * x) / r) / Radian;
+    // 40.2 and 40.3.
+    const long double denominator = std::cos(d) - rhoCos * s * std::cos(h);
+    const long double deltaAlpha = std::atan2(-rhoCos * s * std::sin(h), denominator);
+    const long double hourAngle = h - deltaAlpha;
+    const long double declination =
+        std::atan2((std::sin(d) - rhoSin * s) * std::cos(deltaAlpha), denominator);
+    long double altitude = std::asin(std::sin(phi) * std::sin(declination) +
+                                     std::cos(phi) * std::cos(declination) * std::cos(hourAngle)) /
+                           Radian;
     if (Body == TSkyBody::Moon) altitude += 0.2725L * std::asin(s) / Radian;
-    return {altitude, std::atan2(y, x) / Radian};
+    return {altitude, std::remainder(hourAngle / Radian, 360.0L)};
 }
 
 }  // namespace almanix::testing_support
