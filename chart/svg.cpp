@@ -111,8 +111,12 @@ void Open(std::string& Out, const TSvgSize& Size, const TChartLabels& L) {
                "</text>\n";
 }
 
-void Text(std::string& Out, double X, double Y, const std::string& Anchor, const std::string& S,
+// A text at (X, Y). Anchor is meant as seen, for text running left to right: in a picture
+// that reads right to left (direction="rtl") SVG's start and end trade sides, so they are
+// swapped to keep the text where it was meant to be.
+void Text(std::string& Out, bool Rtl, double X, double Y, std::string Anchor, const std::string& S,
           const std::string& Extra = "") {
+    if (Rtl && Anchor != "middle") Anchor = Anchor == "start" ? "end" : "start";
     Out += "<text x=\"" + Num(X) + "\" y=\"" + Num(Y) + "\" text-anchor=\"" + Anchor + "\"" +
            Extra + ">" + Escape(S) + "</text>\n";
 }
@@ -129,7 +133,7 @@ void Legend(std::string& Out, const Frame& F, const TChartLabels& L, double Y, b
     const auto item = [&](const std::string& Paint, const std::string& Name) {
         Out += "<g class=\"legend\"><rect x=\"" + Num(F.Rtl ? x - 12 : x) + "\" y=\"" +
                Num(Y - 10) + "\" width=\"12\" height=\"12\" " + Paint + "/>";
-        Text(Out, x + dir * 16, Y, F.Rtl ? "end" : "start", Name);
+        Text(Out, F.Rtl, x + dir * 16, Y, F.Rtl ? "end" : "start", Name);
         Out += "</g>\n";
         x += dir * (28 + 6.5 * static_cast<double>(Name.size() > 40 ? 40 : Name.size()));
     };
@@ -210,13 +214,13 @@ std::string DayChartSvg(const TDayChart& Chart, const TChartLabels& L, const TSv
                Num(f.Y + f.H) + "\" stroke=\"" + (now ? "#d62728" : "#404040") +
                "\" stroke-width=\"1\"" + (now ? "" : " stroke-dasharray=\"2 3\"") + "/>";
         const double ty = f.Y + 6;
-        Text(out, x + 4, ty, "end", name + " " + m.Clock,
+        Text(out, f.Rtl, x + 4, ty, "end", name + " " + m.Clock,
              " transform=\"rotate(-90 " + Num(x + 4) + " " + Num(ty) +
                  ")\" font-size=\"11\" fill=\"" + (now ? "#d62728" : "#202020") + "\"");
         out += "</g>\n";
     }
     if (Chart.SunState != TSunState::RisesAndSets)
-        Text(out, f.X + f.W / 2, f.Y + f.H / 2 - 8, "middle",
+        Text(out, f.Rtl, f.X + f.W / 2, f.Y + f.H / 2 - 8, "middle",
              Chart.SunState == TSunState::UpAllDay ? L.PolarDay : L.PolarNight,
              " class=\"polar\" font-size=\"14\" fill=\"#202020\"");
     out += "</g>\n";
@@ -225,7 +229,8 @@ std::string DayChartSvg(const TDayChart& Chart, const TChartLabels& L, const TSv
         const double x = f.At(t.Hour);
         out += "<line x1=\"" + Num(x) + "\" y1=\"" + Num(f.Y + f.H) + "\" x2=\"" + Num(x) +
                "\" y2=\"" + Num(f.Y + f.H + 4) + "\" stroke=\"#404040\"/>\n";
-        if (static_cast<int>(t.Hour) % 3 == 0) Text(out, x, f.Y + f.H + 16, "middle", t.Clock);
+        if (static_cast<int>(t.Hour) % 3 == 0)
+            Text(out, f.Rtl, x, f.Y + f.H + 16, "middle", t.Clock);
     }
     for (int a = -90; a <= 90; a += 30) {
         const double y = f.Y + f.H * (90 - a) / 180 + 4;
@@ -233,7 +238,10 @@ std::string DayChartSvg(const TDayChart& Chart, const TChartLabels& L, const TSv
                                    : a < 0 ? "\xE2\x88\x92"
                                            : "") +
                                   std::to_string(a < 0 ? -a : a) + "\xC2\xB0";
-        Text(out, f.Rtl ? f.X + f.W + 6 : f.X - 6, y, f.Rtl ? "start" : "end", label);
+        // A signed number keeps its sign in front in a picture that reads right to left:
+        // isolated left to right (U+2066 ... U+2069).
+        const std::string shown = f.Rtl ? "\xE2\x81\xA6" + label + "\xE2\x81\xA9" : label;
+        Text(out, f.Rtl, f.Rtl ? f.X + f.W + 6 : f.X - 6, y, f.Rtl ? "start" : "end", shown);
     }
     Legend(out, f, L, Size.Height - 14, true);
     out += "</svg>\n";
@@ -277,7 +285,7 @@ std::string YearChartSvg(const TYearChart& Chart, const TChartLabels& L, const T
         out += "<line class=\"today\" x1=\"" + Num(x) + "\" y1=\"" + Num(f.Y) + "\" x2=\"" +
                Num(x) + "\" y2=\"" + Num(f.Y + f.H) +
                "\" stroke=\"#d62728\" stroke-width=\"1.5\"/>\n";
-        Text(out, x, f.Y - 4, "middle", L.Today, " fill=\"#d62728\"");
+        Text(out, f.Rtl, x, f.Y - 4, "middle", L.Today, " fill=\"#d62728\"");
     }
     out += "</g>\n";
     // The months along the bottom, the hours of the clock down the side.
@@ -287,14 +295,14 @@ std::string YearChartSvg(const TYearChart& Chart, const TChartLabels& L, const T
         const double x = f.At(static_cast<double>(i));
         out += "<line x1=\"" + Num(x) + "\" y1=\"" + Num(f.Y + f.H) + "\" x2=\"" + Num(x) +
                "\" y2=\"" + Num(f.Y + f.H + 6) + "\" stroke=\"#404040\"/>\n";
-        Text(out, f.At(i + 15.0), f.Y + f.H + 16, "middle",
+        Text(out, f.Rtl, f.At(i + 15.0), f.Y + f.H + 16, "middle",
              L.Months[static_cast<std::size_t>(d.Date.Month - 1)]);
     }
     for (int h = 0; h <= 24; h += 3) {
         char clock[8];
         std::snprintf(clock, sizeof clock, "%02d:00", h);
-        Text(out, f.Rtl ? f.X + f.W + 6 : f.X - 6, f.Y + f.H * h / 24 + 4, f.Rtl ? "start" : "end",
-             clock);
+        Text(out, f.Rtl, f.Rtl ? f.X + f.W + 6 : f.X - 6, f.Y + f.H * h / 24 + 4,
+             f.Rtl ? "start" : "end", clock);
     }
     Legend(out, f, L, Size.Height - 14, false);
     out += "</svg>\n";

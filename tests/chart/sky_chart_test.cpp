@@ -248,10 +248,11 @@ TEST(YearChart, DaysAreOnTheWallClockWithTheChangesAndTodayMarked) {
 std::vector<std::vector<std::string>> ReadBack(
     const std::vector<std::pair<std::string, std::string>>& Pictures) {
     std::string command = std::string("python3 ") + CHART_SVG_READER;
+    std::vector<std::string> paths;
     for (const auto& [name, svg] : Pictures) {
-        const std::string path = ::testing::TempDir() + "chart_" + name + ".svg";
-        std::ofstream(path) << svg;
-        command += " " + path;
+        paths.push_back(::testing::TempDir() + "almanix_chart_" + name + ".svg");
+        std::ofstream(paths.back()) << svg;
+        command += " " + paths.back();
     }
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::vector<std::vector<std::string>> found;
@@ -263,6 +264,7 @@ std::vector<std::vector<std::string>> ReadBack(
             found.back().emplace_back(line);
     }
     EXPECT_EQ(pclose(pipe.release()), 0) << "python3 could not read the pictures";
+    for (const std::string& path : paths) std::remove(path.c_str());
     return found;
 }
 
