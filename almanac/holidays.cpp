@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "almanac/jewish_day.h"
+#include "almanac/native_dates.h"
 #include "astro/solar_terms.h"
 #include "calendar/easter.h"
 #include "calendar/jewish.h"
@@ -15,14 +17,6 @@
 namespace almanix {
 
 namespace {
-
-// Day of the week of a whole TDateTime, 0 = Sunday ... 6 = Saturday (day 1, 31 December
-// 1899, was a Sunday; the count runs on unbroken across 1582).
-int WeekDay(TDateTime Day) {
-    const auto n = static_cast<std::int64_t>(std::floor(Day));
-    return static_cast<int>(((n - 1) % 7 + 7) % 7);
-}
-constexpr int Sunday = 0, Saturday = 6;
 
 // The days of one Gregorian year: [From, To).
 struct TYearSpan {
@@ -38,102 +32,180 @@ std::string Roman(int n) {
 
 // ---- Jewish ---------------------------------------------------------------------------------
 
-// Hebrew letters for day numbers 1 to 8, with geresh: "א׳" ... "ח׳".
-std::string HebrewNumeral(int n) {
-    static constexpr std::array<const char*, 8> letters = {"א׳", "ב׳", "ג׳", "ד׳",
-                                                           "ה׳", "ו׳", "ז׳", "ח׳"};
-    return letters.at(static_cast<std::size_t>(n - 1));
+// The holidays of the Jewish year Year (1 Tishri to 29 Elul) that fall in Span, from the one
+// table of the year's days (almanac/jewish_day.h).
+void AddJewishYear(std::uint16_t Year, bool Israel, const TYearSpan& Span,
+                   std::vector<THoliday>& Out) {
+    const TJewishYear year = JewishYearOf(Year);
+    for (const TJewishFeastDay& f : JewishFeastDays) {
+        if (!KeptIn(f, Israel)) continue;
+        const TDateTime date = JewishFeastDate(year, f);
+        if (!Span.Holds(date)) continue;
+        THoliday h;
+        h.Date = date;
+        h.Calendar = hcJewish;
+        h.Key = f.Key;
+        h.Name = f.Name;
+        h.Native = f.Native;
+        if (f.DayOfFeast > 0) {
+            h.Name += ' ' + Roman(f.DayOfFeast);
+            h.Native += ' ' + HebrewNumeral(f.DayOfFeast);
+        }
+        h.JewishYear = Year;
+        JewishDateOfDayOfYear(year, static_cast<int>(date - year.Start), h.JewishMonth,
+                              h.JewishDay);
+        Out.push_back(std::move(h));
+    }
 }
 
-struct TJewishHoliday {
+// The names of the days of the Jewish year beyond the major holidays.
+struct TYearDayName {
     const char* Key;
     const char* Name;
     const char* Native;
 };
 
-constexpr TJewishHoliday RoshHashana{"rosh_hashana", "Rosh Hashana", "ראש השנה"};
-constexpr TJewishHoliday TzomGedaliah{"tzom_gedaliah", "Tzom Gedaliah", "צום גדליה"};
-constexpr TJewishHoliday YomKippur{"yom_kippur", "Yom Kippur", "יום כיפור"};
-constexpr TJewishHoliday Sukkot{"sukkot", "Sukkot", "סוכות"};
-constexpr TJewishHoliday HoshanaRaba{"hoshana_raba", "Hoshana Raba", "הושענא רבה"};
-constexpr TJewishHoliday SheminiAtzeret{"shemini_atzeret", "Shemini Atzeret", "שמיני עצרת"};
-constexpr TJewishHoliday SimchatTorah{"simchat_torah", "Simchat Torah", "שמחת תורה"};
-constexpr TJewishHoliday Chanukah{"chanukah", "Chanukah", "חנוכה"};
-constexpr TJewishHoliday AsaraBTevet{"asara_btevet", "Asara B'Tevet", "עשרה בטבת"};
-constexpr TJewishHoliday TuBiShvat{"tu_bishvat", "Tu BiShvat", "ט״ו בשבט"};
-constexpr TJewishHoliday TaanitEsther{"taanit_esther", "Ta'anit Esther", "תענית אסתר"};
-constexpr TJewishHoliday Purim{"purim", "Purim", "פורים"};
-constexpr TJewishHoliday ShushanPurim{"shushan_purim", "Shushan Purim", "שושן פורים"};
-constexpr TJewishHoliday Pesach{"pesach", "Pesach", "פסח"};
-constexpr TJewishHoliday LagBaOmer{"lag_baomer", "Lag BaOmer", "ל״ג בעומר"};
-constexpr TJewishHoliday Shavuot{"shavuot", "Shavuot", "שבועות"};
-constexpr TJewishHoliday TzomTammuz{"tzom_tammuz", "Tzom Tammuz", "צום תמוז"};
-constexpr TJewishHoliday TishaBAv{"tisha_bav", "Tisha B'Av", "תשעה באב"};
+constexpr std::array<TYearDayName, 10> SpecialSabbathNames = {{
+    {"", "", ""},
+    {"shabbat_shekalim", "Shabbat Shekalim", "שבת שקלים"},
+    {"shabbat_zachor", "Shabbat Zachor", "שבת זכור"},
+    {"shabbat_parah", "Shabbat Parah", "שבת פרה"},
+    {"shabbat_hachodesh", "Shabbat HaChodesh", "שבת החודש"},
+    {"shabbat_hagadol", "Shabbat HaGadol", "שבת הגדול"},
+    {"shabbat_shuva", "Shabbat Shuva", "שבת שובה"},
+    {"shabbat_shira", "Shabbat Shira", "שבת שירה"},
+    {"shabbat_chazon", "Shabbat Chazon", "שבת חזון"},
+    {"shabbat_nachamu", "Shabbat Nachamu", "שבת נחמו"},
+}};
+constexpr TYearDayName PesachSheni{"pesach_sheni", "Pesach Sheni", "פסח שני"};
+constexpr TYearDayName TuBAv{"tu_bav", "Tu B'Av", "ט״ו באב"};
+constexpr TYearDayName PurimKatan{"purim_katan", "Purim Katan", "פורים קטן"};
+constexpr TYearDayName ShushanPurimKatan{"shushan_purim_katan", "Shushan Purim Katan",
+                                         "שושן פורים קטן"};
+constexpr TYearDayName LeilSelichot{"leil_selichot", "Leil Selichot", "ליל סליחות"};
+constexpr TYearDayName YomHaShoah{"yom_hashoah", "Yom HaShoah", "יום השואה"};
+constexpr TYearDayName YomHaZikaron{"yom_hazikaron", "Yom HaZikaron", "יום הזיכרון"};
+constexpr TYearDayName YomHaAtzmaut{"yom_haatzmaut", "Yom HaAtzma'ut", "יום העצמאות"};
+constexpr TYearDayName YomYerushalayim{"yom_yerushalayim", "Yom Yerushalayim", "יום ירושלים"};
 
-// Month numbers of calendar/jewish.h.
-constexpr std::uint16_t Nisan = 1, Iyar = 2, Sivan = 3, Tammuz = 4, Av = 5, Tishri = 7, Kislev = 9,
-                        Tevet = 10, Shevat = 11, Adar = 12, Adar2 = 13;
+// The years the national days were instituted (anno mundi) and the one from which a Monday
+// Yom HaAtzma'ut moves to the Tuesday.
+constexpr std::uint16_t IndependenceFrom = 5708, ShoahFrom = 5711, JerusalemFrom = 5728,
+                        MondayMoveFrom = 5764;
 
-// The holidays of the Jewish year Year (1 Tishri to 29 Elul) that fall in Span.
-void AddJewishYear(std::uint16_t Year, bool Israel, const TYearSpan& Span,
-                   std::vector<THoliday>& Out) {
-    const bool leap = JewishYearType(Year) >= 3;
-    const std::uint16_t lastAdar = leap ? Adar2 : Adar;
+// Yom HaZikaron's day of Iyar (Yom HaAtzma'ut is the next), kept off the Sabbath, Friday and,
+// from 5764, Sunday evening after the Sabbath (Monday Yom HaAtzma'ut).
+std::uint16_t ZikaronDay(const TJewishYear& Year) {
+    const TWeekDay fifth = WeekDayOf(Year.Start + JewishDayOfYear(Year, jmIyar, 5));
+    if (fifth == wdFriday) return 3;
+    if (fifth == wdSaturday) return 2;
+    if (fifth == wdMonday && Year.Year >= MondayMoveFrom) return 5;
+    return 4;
+}
 
-    // Day DayOfHoliday (0 for a one-day holiday) of H on Day.Month, moved by Shift days.
-    const auto add = [&](const TJewishHoliday& H, int DayOfHoliday, std::uint16_t Month,
-                         std::uint16_t Day, int Shift = 0) {
-        const TDateTime date = JewishToDate(Year, Month, Day) + Shift;
-        if (!Span.Holds(date)) return;
+// Yom HaShoah's day of Nisan: 27, off Friday and Sunday.
+std::uint16_t ShoahDay(const TJewishYear& Year) {
+    const TWeekDay w = WeekDayOf(Year.Start + JewishDayOfYear(Year, jmNisan, 27));
+    return w == wdFriday ? 26 : w == wdSunday ? 28 : 27;
+}
+
+// The Saturday whose night begins the selichot before the Rosh Hashana on NextRoshHashana: at
+// least four days of them, so a week earlier when Rosh Hashana falls on a Monday or Tuesday.
+TDateTime SelichotBefore(TDateTime NextRoshHashana) {
+    const TWeekDay w = WeekDayOf(NextRoshHashana);
+    int back = (w - wdSaturday + 7) % 7;
+    if (back == 0) back = 7;
+    if (w == wdMonday || w == wdTuesday) back += 7;
+    return NextRoshHashana - back;
+}
+
+// The days of JewishDays of the Jewish year Year that fall in Span.
+void AddJewishYearDays(std::uint16_t Year, bool Israel, unsigned JewishDays, const TYearSpan& Span,
+                       std::vector<THoliday>& Out) {
+    const TJewishYear year = JewishYearOf(Year);
+    const auto add = [&](TDateTime Date, const std::string& Key, const std::string& Name,
+                         const std::string& Native) -> THoliday* {
+        if (!Span.Holds(Date)) return nullptr;
         THoliday h;
-        h.Date = date;
+        h.Date = Date;
         h.Calendar = hcJewish;
-        h.Key = H.Key;
-        h.Name = H.Name;
-        h.Native = H.Native;
-        if (DayOfHoliday > 0) {
-            h.Name += ' ' + Roman(DayOfHoliday);
-            h.Native += ' ' + HebrewNumeral(DayOfHoliday);
-        }
-        DateToJewish(date, h.JewishYear, h.JewishMonth, h.JewishDay);
+        h.Key = Key;
+        h.Name = Name;
+        h.Native = Native;
+        h.JewishYear = Year;
+        JewishDateOfDayOfYear(year, static_cast<int>(Date - year.Start), h.JewishMonth,
+                              h.JewishDay);
         Out.push_back(std::move(h));
+        return &Out.back();
     };
-    // A fast that would fall on the Sabbath is kept on the Sunday after it.
-    const auto addFast = [&](const TJewishHoliday& H, std::uint16_t Month, std::uint16_t Day) {
-        add(H, 0, Month, Day, WeekDay(JewishToDate(Year, Month, Day)) == Saturday ? 1 : 0);
+    const auto addName = [&](TDateTime Date, const TYearDayName& N) {
+        add(Date, N.Key, N.Name, N.Native);
+    };
+    const auto dayOf = [&](std::uint16_t Month, std::uint16_t Day) {
+        return year.Start + JewishDayOfYear(year, Month, Day);
     };
 
-    add(RoshHashana, 1, Tishri, 1);
-    add(RoshHashana, 2, Tishri, 2);
-    addFast(TzomGedaliah, Tishri, 3);
-    add(YomKippur, 0, Tishri, 10);
-    add(Sukkot, 1, Tishri, 15);
-    if (!Israel) add(Sukkot, 2, Tishri, 16);
-    add(HoshanaRaba, 0, Tishri, 21);
-    add(SheminiAtzeret, 0, Tishri, 22);
-    add(SimchatTorah, 0, Tishri, Israel ? 22 : 23);
-    for (int d = 0; d < 8; ++d) add(Chanukah, d + 1, Kislev, 25, d);  // runs into Tevet
-    add(AsaraBTevet, 0, Tevet, 10);  // never on a Sabbath, but may fall on a Friday
-    add(TuBiShvat, 0, Shevat, 15);
-    // Purim never falls on a Sabbath; when it is on a Sunday, the fast of the 13th would be
-    // on the Sabbath and is brought forward to the Thursday.
-    const bool estherOnSabbath = WeekDay(JewishToDate(Year, lastAdar, 13)) == Saturday;
-    add(TaanitEsther, 0, lastAdar, 13, estherOnSabbath ? -2 : 0);
-    add(Purim, 0, lastAdar, 14);
-    add(ShushanPurim, 0, lastAdar, 15);
-    add(Pesach, 1, Nisan, 15);
-    if (!Israel) add(Pesach, 2, Nisan, 16);
-    add(Pesach, 7, Nisan, 21);
-    if (!Israel) add(Pesach, 8, Nisan, 22);
-    add(LagBaOmer, 0, Iyar, 18);
-    if (Israel) {
-        add(Shavuot, 0, Sivan, 6);
-    } else {
-        add(Shavuot, 1, Sivan, 6);
-        add(Shavuot, 2, Sivan, 7);
+    for (int doy = 0; doy < year.Length(); ++doy) {
+        if (!Span.Holds(year.Start + doy)) continue;
+        const TJewishDay d = JewishDayOf(year, doy, Israel);
+        if ((JewishDays & jdYearDays) && d.RoshChodesh) {
+            std::uint16_t month = d.Month, day = 0;
+            if (d.Day == 30) JewishDateOfDayOfYear(year, doy + 1, month, day);
+            add(d.Date, "rosh_chodesh", "Rosh Chodesh " + EnglishMonthName(month, year.Leap()),
+                "ראש חודש " + HebrewMonthName(month, year.Leap()));
+        }
+        if ((JewishDays & jdYearDays) && d.Special != TSpecialSabbath::None)
+            addName(d.Date, SpecialSabbathNames[static_cast<std::size_t>(d.Special)]);
+        if ((JewishDays & jdMolad) && d.WeekDay == wdSaturday && d.Day >= 23 && d.Day <= 29 &&
+            d.Month != jmElul) {
+            std::uint16_t next = d.Month + 1u;
+            if (d.Month == jmAdar && !year.Leap()) next = jmNisan;
+            if (d.Month == jmAdar2) next = jmNisan;
+            THoliday* h = add(d.Date, "shabbat_mevarchim",
+                              "Shabbat Mevarchim " + EnglishMonthName(next, year.Leap()),
+                              "שבת מברכים " + HebrewMonthName(next, year.Leap()));
+            if (h) h->Molad = MoladOf(Year, next);
+        }
     }
-    addFast(TzomTammuz, Tammuz, 17);
-    addFast(TishaBAv, Av, 9);
+    if (JewishDays & jdYearDays) {
+        addName(dayOf(jmIyar, 14), PesachSheni);
+        addName(dayOf(jmAv, 15), TuBAv);
+        if (year.Leap()) {
+            addName(dayOf(jmAdar, 14), PurimKatan);
+            addName(dayOf(jmAdar, 15), ShushanPurimKatan);
+        }
+        addName(SelichotBefore(year.Start + year.Length()), LeilSelichot);
+        if (Year >= ShoahFrom) addName(dayOf(jmNisan, ShoahDay(year)), YomHaShoah);
+        if (Year >= IndependenceFrom) {
+            const std::uint16_t zikaron = ZikaronDay(year);
+            addName(dayOf(jmIyar, zikaron), YomHaZikaron);
+            addName(dayOf(jmIyar, static_cast<std::uint16_t>(zikaron + 1)), YomHaAtzmaut);
+        }
+        if (Year >= JerusalemFrom) addName(dayOf(jmIyar, 28), YomYerushalayim);
+    }
+    if (JewishDays & jdOmer) {
+        const TDateTime pesach = dayOf(jmNisan, 15);
+        for (int n = 1; n <= 49; ++n) {
+            THoliday* h =
+                add(pesach + n, "omer", "Omer day " + std::to_string(n), HebrewOmerCount(n));
+            if (h) h->Omer = OmerOf(n);
+        }
+    }
+}
+
+// Daf Yomi on the days of Span from the first cycle on.
+void AddDafYomi(const TYearSpan& Span, std::vector<THoliday>& Out) {
+    for (TDateTime day = std::max(Span.From, DafYomiStart); day < Span.To; day += 1) {
+        THoliday h;
+        h.Date = day;
+        h.Calendar = hcJewish;
+        h.Key = "daf_yomi";
+        h.DafYomi = DafYomiOn(day);
+        h.Name = h.DafYomi->Name;
+        h.Native = h.DafYomi->Native;
+        DateToJewish(day, h.JewishYear, h.JewishMonth, h.JewishDay);
+        Out.push_back(std::move(h));
+    }
 }
 
 // ---- Chinese --------------------------------------------------------------------------------
@@ -249,7 +321,7 @@ void AddFixedFeasts(std::uint16_t Year, const TYearSpan& Span, std::vector<THoli
     };
     const TDateTime christmas = EncodeReformedDate(Year, 12, 25);
     // The fourth Sunday of Advent is the last Sunday before Christmas Day.
-    const int back = WeekDay(christmas) == Sunday ? 7 : WeekDay(christmas);
+    const int back = WeekDayOf(christmas) == wdSunday ? 7 : WeekDayOf(christmas);
     const TDateTime advent4 = christmas - back;
     add(EncodeReformedDate(Year, 1, 6), "epiphany", "Epiphany");
     add(EncodeReformedDate(Year, 11, 1), "all_saints", "All Saints' Day");
@@ -330,7 +402,7 @@ const TSolarTermName& SolarTermName(unsigned Index) {
 
 std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
                                      std::vector<THolidayWarning>* Warnings,
-                                     TChineseReckoning Reckoning) {
+                                     TChineseReckoning Reckoning, unsigned JewishDays) {
     std::vector<THoliday> out;
     if (Year < 1 || Year > 9999) {
         for (const THolidayCalendar c : {hcJewish, hcChinese, hcChristian})
@@ -352,7 +424,13 @@ std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
             Guarded(Year, hcJewish, "Jewish holidays of the year " + std::to_string(jewishYear),
                     out, Warnings, [&](std::vector<THoliday>& part) {
                         AddJewishYear(static_cast<std::uint16_t>(jewishYear), Israel, span, part);
+                        if (JewishDays & (jdYearDays | jdOmer | jdMolad))
+                            AddJewishYearDays(static_cast<std::uint16_t>(jewishYear), Israel,
+                                              JewishDays, span, part);
                     });
+        if (JewishDays & jdDafYomi)
+            Guarded(Year, hcJewish, "Daf Yomi", out, Warnings,
+                    [&](std::vector<THoliday>& part) { AddDafYomi(span, part); });
     }
     if (Calendars & hcChinese)
         Guarded(Year, hcChinese, "Chinese festivals and solar terms", out, Warnings,

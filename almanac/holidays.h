@@ -19,6 +19,9 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
+#include "almanac/jewish_year.h"
 #include "calendar/chinese.h"
 #include "rtl/types.h"
 
@@ -44,7 +47,31 @@ struct THoliday {
     // day in the reckoning asked for. Left zero for the other calendars.
     std::uint16_t JewishYear = 0, JewishMonth = 0, JewishDay = 0;
     TChineseDate Chinese{};
+    // What the days of TJewishDays carry: the count on an "omer" day, the molad announced on
+    // "shabbat_mevarchim", the page of "daf_yomi".
+    std::optional<TOmer> Omer;
+    std::optional<TMolad> Molad;
+    std::optional<TDafYomi> DafYomi;
 };
+
+// The days of the Jewish year listed beside the major holidays, bits of HolidaysOfYear's
+// JewishDays (all of them with the Jewish calendar only):
+//  - jdYearDays: "rosh_chodesh" (one or two days), the special Sabbaths ("shabbat_shekalim",
+//    "shabbat_zachor", "shabbat_parah", "shabbat_hachodesh", "shabbat_hagadol",
+//    "shabbat_shuva", "shabbat_shira", "shabbat_chazon", "shabbat_nachamu"), the minor days
+//    ("pesach_sheni" 14 Iyar, "tu_bav" 15 Av, in a leap year "purim_katan" and
+//    "shushan_purim_katan" 14 and 15 Adar 1, "leil_selichot" the Saturday night before Rosh
+//    Hashana, the one before that when Rosh Hashana falls on a Monday or Tuesday) and Israel's
+//    national days: "yom_hashoah" (27 Nisan, from 5711 (1951); a Friday to the Thursday, a
+//    Sunday to the Monday), "yom_hazikaron" and "yom_haatzmaut" (4 and 5 Iyar, from 5708
+//    (1948); from a Friday or Sabbath back to Wednesday and Thursday, from 5764 (2004) a
+//    Monday Yom HaAtzma'ut forward to the Tuesday), "yom_yerushalayim" (28 Iyar, from 5728
+//    (1968)); the same in both schedules
+//  - jdOmer: "omer" on each of the 49 days from 16 Nisan, with Omer
+//  - jdMolad: "shabbat_mevarchim" on the Sabbath before each new month but Tishri (the one on
+//    the 23rd to 29th), with the Molad of that month
+//  - jdDafYomi: "daf_yomi" on every day from 1923-09-11, with DafYomi
+enum TJewishDays : unsigned { jdYearDays = 1, jdOmer = 2, jdMolad = 4, jdDafYomi = 8 };
 
 // A calendar (or part of one) left out of a year because a routine raised for it.
 struct THolidayWarning {
@@ -87,9 +114,13 @@ struct THolidayWarning {
 //    and those that depend on Easter. Only errors of the Exception family are caught.
 // Reference: Reingold & Dershowitz, Calendrical Calculations, ch. "The Hebrew Calendar"
 // and ch. "Ecclesiastical Calendars".
+//
+// JewishDays (a bitwise or of TJewishDays) adds the days of the Jewish year listed there to
+// the Jewish holidays; on one day they follow the major holidays.
 std::vector<THoliday> HolidaysOfYear(int Year, unsigned Calendars, bool Israel,
                                      std::vector<THolidayWarning>* Warnings = nullptr,
-                                     TChineseReckoning Reckoning = crDynamical);
+                                     TChineseReckoning Reckoning = crDynamical,
+                                     unsigned JewishDays = 0);
 
 // The names of solar term Index (0 to 23, as SolarTermInstant numbers them: 0 is the March
 // equinox Chunfen, 3 Lixia, 18 the December solstice Dongzhi, 21 Lichun).

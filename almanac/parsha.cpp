@@ -16,20 +16,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "almanac/jewish_day.h"
 #include "calendar/jewish.h"
 #include "rtl/exceptions.h"
 
 namespace almanix {
 
 namespace {
-
-// Day of the week of a whole TDateTime, 0 = Sunday ... 6 = Saturday (day 1, 31 December
-// 1899, was a Sunday; the count runs on unbroken across 1582).
-int WeekDay(TDateTime Day) {
-    const auto n = static_cast<std::int64_t>(std::floor(Day));
-    return static_cast<int>(((n - 1) % 7 + 7) % 7);
-}
-constexpr int Saturday = 6;
 
 TDateTime WholeDay(TDateTime Day) {
     return std::floor(Day);
@@ -38,7 +31,7 @@ TDateTime WholeDay(TDateTime Day) {
 // The first Sabbath after Day (Day itself not counted).
 TDateTime SabbathAfter(TDateTime Day) {
     const TDateTime next = Day + 1;
-    return next + (Saturday - WeekDay(next));
+    return next + (wdSaturday - WeekDayOf(next));
 }
 
 // Indices in ParshaNames.
@@ -46,15 +39,20 @@ constexpr int Bereshit = 0, Vayakhel = 21, Tzav = 24, Tazria = 26, Metzora = 27,
               Behar = 31, Bamidbar = 33, Chukat = 38, Matot = 41, Devarim = 43, Vaetchanan = 44,
               Nitzavim = 50, HaAzinu = 52;
 
-// Months of calendar/jewish.h.
-constexpr std::uint16_t Nisan = 1, Sivan = 3, Av = 5, Elul = 6, Tishri = 7;
+// Whether Day of the year Year is a festival day, on which the Sabbath reads a festival portion
+// (almanac/jewish_day.h).
+bool IsFestival(const TJewishYear& Year, TDateTime Day, bool Israel) {
+    return JewishDayOf(Year, static_cast<int>(Day - Year.Start), Israel).Festival;
+}
 
-// Whether Day is a festival day of the Tishri that begins on RoshHashana: Rosh Hashana,
-// Yom Kippur, Sukkot with its intermediate days, Shemini Atzeret and (in the diaspora, the
-// day after) Simchat Torah.
-bool IsTishriFestival(TDateTime Day, TDateTime RoshHashana, bool Israel) {
-    const TDateTime n = Day - RoshHashana;  // days after 1 Tishri
-    return n == 0 || n == 1 || n == 9 || (n >= 14 && n <= (Israel ? 21 : 22));
+// The year that begins on RoshHashana, for its days of Tishri only: they fall alike in every
+// year type, so the type (and the Pesach after, which the last year of the calendar lacks) is
+// not needed.
+TJewishYear TishriOf(std::uint16_t Year, TDateTime RoshHashana) {
+    TJewishYear y;
+    y.Year = Year;
+    y.Start = RoshHashana;
+    return y;
 }
 
 // The Sabbath of Bereshit, the first after Simchat Torah.
@@ -114,40 +112,39 @@ int ReadStretch(TDateTime From, TDateTime Until, int Next, int Last,
 // Stretch 4: the Sabbaths from the one after TishaBAv to the last before the Bereshit that
 // follows NextRoshHashana, Vaetchanan to Ha'azinu. Needs no date of the year that ends, so
 // the first year of the calendar has its early Tishri too.
-void ReadClosing(TDateTime TishaBAv, TDateTime NextRoshHashana, bool Israel,
+void ReadClosing(TDateTime TishaBAv, const TJewishYear& NextTishri, bool Israel,
                  std::vector<TParsha>& Out) {
     const auto isFestival = [&](TDateTime d) {
-        return IsTishriFestival(d, NextRoshHashana, Israel);
+        return d >= NextTishri.Start && IsFestival(NextTishri, d, Israel);
     };
-    const int after = ReadStretch(TishaBAv + 1, BereshitAfter(NextRoshHashana, Israel), Vaetchanan,
+    const int after = ReadStretch(TishaBAv + 1, BereshitAfter(NextTishri.Start, Israel), Vaetchanan,
                                   HaAzinu, {Nitzavim}, isFestival, Out);
     if (after != HaAzinu + 1) RaiseOutOfAlgorithmRange();
 }
 
 // The readings of the cycle that begins with Bereshit in Tishri of Year, to the last Sabbath
 // before the next Bereshit.
-std::vector<TParsha> ReadCycle(std::uint16_t Year, bool Israel) {
-    const TDateTime roshHashana = JewishToDate(Year, Tishri, 1);
-    const TDateTime nextRoshHashana = JewishToDate(Year, Elul, 29) + 1;
-    const TDateTime pesach = JewishToDate(Year, Nisan, 15);
-    const TDateTime shavuot = JewishToDate(Year, Sivan, 6);
-    const TDateTime tishaBAv = JewishToDate(Year, Av, 9);
-    const bool leap = JewishYearType(Year) >= 3;
-
-    const auto isFestival = [&](TDateTime d) {
-        return IsTishriFestival(d, roshHashana, Israel) ||
-               (d >= pesach && d <= pesach + (Israel ? 6 : 7)) ||
-               (d >= shavuot && d <= shavuot + (Israel ? 0 : 1));
+std::vector<TParsha> ReadCycle(const TJewishYear& Year, bool Israel) {
+    const auto dayOf = [&](std::uint16_t Month, std::uint16_t Day) {
+        return Year.Start + JewishDayOfYear(Year, Month, Day);
     };
+    const TDateTime nextRoshHashana = Year.Start + Year.Length();
+    const TDateTime pesach = dayOf(jmNisan, 15);
+    const TDateTime shavuot = dayOf(jmSivan, 6);
+    const TDateTime tishaBAv = dayOf(jmAv, 9);
+    const bool leap = Year.Leap();
+
+    const auto isFestival = [&](TDateTime d) { return IsFestival(Year, d, Israel); };
     std::vector<TParsha> out;
-    const TDateTime bereshit = BereshitAfter(roshHashana, Israel);
+    const TDateTime bereshit = BereshitAfter(Year.Start, Israel);
     int next =
         ReadStretch(bereshit, pesach, Bereshit, leap ? Metzora : Tzav, {Vayakhel}, isFestival, out);
     next =
         ReadStretch(pesach, shavuot, next, Bamidbar, {Tazria, AchreiMot, Behar}, isFestival, out);
     next = ReadStretch(shavuot, tishaBAv + 1, next, Devarim, {Matot, Chukat}, isFestival, out);
     if (next != Vaetchanan) RaiseOutOfAlgorithmRange();
-    ReadClosing(tishaBAv, nextRoshHashana, Israel, out);
+    ReadClosing(tishaBAv, TishriOf(static_cast<std::uint16_t>(Year.Year + 1), nextRoshHashana),
+                Israel, out);
     return out;
 }
 
@@ -157,31 +154,34 @@ constexpr int TishaBAvBeforeRoshHashana = 51;
 }  // namespace
 
 std::vector<TParsha> ParshiyotOfJewishYear(std::uint16_t Year, bool Israel) {
-    const TDateTime roshHashana = JewishToDate(Year, Tishri, 1);
-    const TDateTime nextRoshHashana = JewishToDate(Year, Elul, 29) + 1;
+    const TJewishYear year = JewishYearOf(Year);
+    const TDateTime roshHashana = year.Start;
+    const TDateTime nextRoshHashana = year.Start + year.Length();
     std::vector<TParsha> out;
     // Early Tishri closes the cycle of the year before.
     std::vector<TParsha> closing;
-    ReadClosing(roshHashana - TishaBAvBeforeRoshHashana, roshHashana, Israel, closing);
+    ReadClosing(roshHashana - TishaBAvBeforeRoshHashana, year, Israel, closing);
     for (TParsha& p : closing)
         if (p.Date >= roshHashana) out.push_back(std::move(p));
-    for (TParsha& p : ReadCycle(Year, Israel))
+    for (TParsha& p : ReadCycle(year, Israel))
         if (p.Date < nextRoshHashana) out.push_back(std::move(p));
     return out;
 }
 
 std::optional<TParsha> ParshaOn(TDateTime Day, bool Israel) {
-    const TDateTime day = WholeDay(Day);
-    std::uint16_t year = 0, month = 0, dayOfMonth = 0;
-    DateToJewish(day, year, month, dayOfMonth);  // the range check, also on weekdays
-    if (WeekDay(day) != Saturday) return std::nullopt;
+    return ParshaOn(JewishDayOf(WholeDay(Day), Israel),
+                    Israel);  // the range check, also on weekdays
+}
 
-    const TDateTime roshHashana = JewishToDate(year, Tishri, 1);
+std::optional<TParsha> ParshaOn(const TJewishDay& Day, bool Israel) {
+    if (Day.WeekDay != wdSaturday || Day.Festival) return std::nullopt;
+    const TDateTime day = Day.Date;
+    const TDateTime roshHashana = Day.Year.Start;
     std::vector<TParsha> readings;
     if (day < BereshitAfter(roshHashana, Israel))
-        ReadClosing(roshHashana - TishaBAvBeforeRoshHashana, roshHashana, Israel, readings);
+        ReadClosing(roshHashana - TishaBAvBeforeRoshHashana, Day.Year, Israel, readings);
     else
-        readings = ReadCycle(year, Israel);
+        readings = ReadCycle(Day.Year, Israel);
     for (TParsha& p : readings)
         if (p.Date == day) return std::move(p);
     return std::nullopt;

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/jewish_day.h"
 #include "rtl/types.h"
 
 namespace almanix {
@@ -115,6 +116,9 @@ struct TParsha {
 //   Israel reads apart. Raises the errors of DateToJewish outside its range (before
 //   9 September 359, after 31 December 9999).
 std::optional<TParsha> ParshaOn(TDateTime Day, bool Israel);
+
+// The same for a day already converted (JewishDayOf with the same Israel); no conversion.
+std::optional<TParsha> ParshaOn(const TJewishDay& Day, bool Israel);
 
 // The portions of the Sabbaths of one Jewish year, 1 Tishri to 29 Elul, in date order
 // (Sabbaths that read a festival portion left out).

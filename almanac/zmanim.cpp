@@ -6,65 +6,11 @@
 #include <vector>
 
 #include "astro/rise_set.h"
-#include "calendar/jewish.h"
 
 namespace almanix {
 namespace {
 
 constexpr Extended MinutesPerDay = 1440;
-
-// Months as calendar/jewish.h numbers them.
-constexpr std::uint16_t Nisan = 1, Sivan = 3, Tammuz = 4, Av = 5, Tishri = 7, Tevet = 10, Adar = 12,
-                        Adar2 = 13;
-
-struct TJewishDate {
-    std::uint16_t Year, Month, Day;
-    int WeekDay;  // 0 Saturday .. 6 Friday
-};
-
-TJewishDate JewishOf(TDateTime Day) {
-    TJewishDate d{};
-    DateToJewish(Day, d.Year, d.Month, d.Day);
-    // TDateTime 0, 30 December 1899, was a Saturday.
-    const auto n = static_cast<std::int64_t>(std::floor(Day));
-    d.WeekDay = static_cast<int>(((n % 7) + 7) % 7);
-    return d;
-}
-
-constexpr int Saturday = 0, Sunday = 1, Thursday = 5;
-
-bool IsHoly(const TJewishDate& D, bool Israel) {
-    if (D.WeekDay == Saturday) return true;
-    const int m = D.Month, d = D.Day;
-    if (m == Tishri) {
-        if (d == 1 || d == 2 || d == 10 || d == 15 || d == 22) return true;
-        if (!Israel && (d == 16 || d == 23)) return true;
-    }
-    if (m == Nisan) {
-        if (d == 15 || d == 21) return true;
-        if (!Israel && (d == 16 || d == 22)) return true;
-    }
-    if (m == Sivan) return d == 6 || (!Israel && d == 7);
-    return false;
-}
-
-// The fast kept on D, with the postponements: a fast that falls on a Sabbath moves to the
-// Sunday, Ta'anit Esther back to the Thursday.
-TFastKind FastOf(const TJewishDate& D) {
-    const int m = D.Month, d = D.Day, w = D.WeekDay;
-    auto kept = [&](int Day, int Moved, int MovedWeekDay) {
-        return (d == Day && w != Saturday) || (d == Moved && w == MovedWeekDay);
-    };
-    if (m == Tishri && d == 10) return TFastKind::YomKippur;
-    if (m == Av && kept(9, 10, Sunday)) return TFastKind::TishaBAv;
-    if (m == Tishri && kept(3, 4, Sunday)) return TFastKind::Minor;
-    if (m == Tevet && d == 10) return TFastKind::Minor;
-    if (m == Nisan && kept(14, 12, Thursday)) return TFastKind::Minor;  // the firstborn's
-    if (m == Tammuz && kept(17, 18, Sunday)) return TFastKind::Minor;
-    const std::uint16_t lastAdar = JewishYearType(D.Year) >= 3 ? Adar2 : Adar;
-    if (m == lastAdar && kept(13, 11, Thursday)) return TFastKind::Minor;
-    return TFastKind::None;
-}
 
 TSkyEvent At(TDateTime Instant) {
     TSkyEvent e;
@@ -151,27 +97,34 @@ private:
 
 }  // namespace
 
-TJewishDayRules JewishDayRules(TDateTime Day, bool Israel) {
-    const TDateTime day = std::floor(Day);
-    const TJewishDate today = JewishOf(day), tomorrow = JewishOf(day + 1);
+TJewishDayRules JewishDayRules(const TJewishDay& Today, bool Israel) {
+    const TJewishDay tomorrow = NextJewishDay(Today, Israel);
     TJewishDayRules r;
-    r.Holy = IsHoly(today, Israel);
-    const bool holyTomorrow = IsHoly(tomorrow, Israel);
-    if (holyTomorrow)
-        r.Candles = !r.Holy || tomorrow.WeekDay == Saturday ? TCandleKind::BeforeSunset
-                                                            : TCandleKind::AtNightfall;
-    r.Havdalah = r.Holy && !holyTomorrow;
-    const TFastKind fastToday = FastOf(today), fastTomorrow = FastOf(tomorrow);
-    if (fastToday == TFastKind::Minor) r.FastBegins = TFastStart::AtDawn;
-    if (fastTomorrow == TFastKind::TishaBAv || fastTomorrow == TFastKind::YomKippur)
+    r.Holy = Today.Holy;
+    if (tomorrow.Holy)
+        r.Candles = !r.Holy || tomorrow.WeekDay == wdSaturday ? TCandleKind::BeforeSunset
+                                                              : TCandleKind::AtNightfall;
+    r.Havdalah = r.Holy && !tomorrow.Holy;
+    if (Today.Fast == TFastKind::Minor) r.FastBegins = TFastStart::AtDawn;
+    if (tomorrow.Fast == TFastKind::TishaBAv || tomorrow.Fast == TFastKind::YomKippur)
         r.FastBegins = TFastStart::AtSunset;
-    r.FastEnds = fastToday;
+    r.FastEnds = Today.Fast;
     return r;
+}
+
+TJewishDayRules JewishDayRules(TDateTime Day, bool Israel) {
+    return JewishDayRules(JewishDayOf(Day, Israel), Israel);
 }
 
 TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTime Date,
                        const TZmanimOptions& Options) {
-    const TJewishDayRules rules = JewishDayRules(Date, Options.Israel);
+    return ZmanimOfDay(Observer, Day, JewishDayOf(Date, Options.Israel), Options);
+}
+
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
+                       const TZmanimOptions& Options) {
+    const TJewishDay& jewish = Jewish;
+    const TJewishDayRules rules = JewishDayRules(jewish, Options.Israel);
     TObserver observer = Observer;
     if (!Options.UseElevation) observer.Elevation = 0;
     const TDayTrack track(observer, Day);
@@ -179,6 +132,7 @@ TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTim
     const Extended horizon = SunriseAltitude - HorizonDip(observer.Elevation);
 
     TZmanimDay z;
+    z.Jewish = jewish;
     z.AlotHashachar = track.Depression(AlotDepression, true);
     z.Misheyakir = track.Depression(MisheyakirDepression, true);
     z.Sunrise = track.Pass(riseSet, true, horizon, std::string());

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "almanac/jewish_day.h"
 #include "almanac/sky.h"
 #include "astro/horizon.h"
 #include "rtl/types.h"
@@ -52,7 +53,6 @@ struct TZmanimOptions {
 // Jewish date).
 enum class TCandleKind { None, BeforeSunset, AtNightfall };
 enum class TFastStart { None, AtDawn, AtSunset };
-enum class TFastKind { None, Minor, TishaBAv, YomKippur };
 
 struct TJewishDayRules {
     bool Holy = false;                         // the Sabbath or a festival day (yom tov)
@@ -72,8 +72,12 @@ struct TJewishDayRules {
 //           Bechorot (14 Nisan, the Thursday before when that is a Sabbath), Tzom Tammuz (from
 //           dawn; a fast on a Friday ends at nightfall too, Orach Chayim 249:4), Tisha B'Av and Yom
 //           Kippur (from sunset the evening before), with the postponements of holidays.h.
+//           The holy days and fasts are those of almanac/jewish_day.h.
 // Notes:    Raises the errors of DateToJewish outside its range (Day or the next day).
 TJewishDayRules JewishDayRules(TDateTime Day, bool Israel);
+
+// The same for a day already converted (JewishDayOf with the same Israel).
+TJewishDayRules JewishDayRules(const TJewishDay& Today, bool Israel);
 
 struct TZmanimDay {
     TSkyEvent AlotHashachar, Misheyakir, Sunrise;
@@ -82,6 +86,9 @@ struct TZmanimDay {
     // Present on the days they occur (JewishDayRules); an event that is due but cannot be
     // computed (no sunset) has Happens false and the reason.
     std::optional<TSkyEvent> CandleLighting, Havdalah, FastBegins, FastEnds;
+    // The Jewish day of Date, converted once for the rules above; a caller writes the Jewish
+    // date and asks for the portion (ParshaOn(Jewish, Israel)) from it.
+    TJewishDay Jewish;
 };
 
 // Given:    Observer   the place
@@ -96,6 +103,11 @@ struct TZmanimDay {
 //           "No sunrise on this day"); a time derived from an absent one gives the same reason.
 // Notes:    Raises the errors of SkyOfDay and of JewishDayRules.
 TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, TDateTime Date,
+                       const TZmanimOptions& Options);
+
+// The same for a date already converted (JewishDayOf(Date, Options.Israel)): a caller that
+// writes the Jewish date also where the times cannot be computed converts it once.
+TZmanimDay ZmanimOfDay(const TObserver& Observer, const TCivilDay& Day, const TJewishDay& Jewish,
                        const TZmanimOptions& Options);
 
 }  // namespace almanix

@@ -109,7 +109,37 @@ TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Da
     return static_cast<TDateTime>(current + TishriAfterPesachDays + offset);
 }
 
-void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day) {
+TJewishYear JewishYearOf(std::uint16_t Year) {
+    const std::int64_t current = PesachDay(Year - JewishEraOffset);
+    const std::int64_t next = PesachDay(Year - JewishEraOffset + 1);
+    TJewishYear y;
+    y.Year = Year;
+    y.Type = detail::YearTypeOfLength(next - current);
+    y.Start = static_cast<TDateTime>(current + TishriAfterPesachDays);
+    return y;
+}
+
+int JewishDayOfYear(const TJewishYear& Year, std::uint16_t Month, std::uint16_t Day) {
+    if (Month < 1 || Month > 13 || (Month == 13 && !Year.Leap()))
+        throw EConvertError("Invalid month");
+    if (Day < 1 || Day > MonthLength(Month, Year.Type)) throw EConvertError("Invalid day");
+    const int monthsBefore = (Month + 6) % 13;  // [0, 12]
+    return MonthStarts.Days[Year.Type][monthsBefore] + Day - 1;
+}
+
+void JewishDateOfDayOfYear(const TJewishYear& Year, int DayOfYear, std::uint16_t& Month,
+                           std::uint16_t& Day) {
+    const std::uint16_t* starts = MonthStarts.Days[Year.Type];
+    if (DayOfYear < 0 || DayOfYear >= starts[13]) RaiseOutOfAlgorithmRange();
+    // Adar 2 has no days in a common year and is passed over (its start equals the next
+    // month's).
+    int k = 0;
+    while (k < 12 && starts[k + 1] <= DayOfYear) ++k;
+    Month = static_cast<std::uint16_t>((k + 6) % 13 + 1);
+    Day = static_cast<std::uint16_t>(DayOfYear - starts[k] + 1);
+}
+
+TJewishYear DateToJewishYear(TDateTime Date, std::uint16_t& Month, std::uint16_t& Day) {
     const std::int64_t X = Floor(Date);
     // The decoded civil year wraps modulo 65536: past 9999 it would name another year.
     if (X > LastCivilDay) RaiseInvalidYear();
@@ -132,18 +162,17 @@ void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std
     } else {
         length = PesachDay(civilYear + 1) - pesach;
     }
-    const int type = detail::YearTypeOfLength(length);
+    TJewishYear y;
+    y.Year = static_cast<std::uint16_t>(year);
+    y.Type = detail::YearTypeOfLength(length);
+    y.Start = static_cast<TDateTime>(start);
+    // The months of one year hold every day of it.
+    JewishDateOfDayOfYear(y, static_cast<int>(X - start), Month, Day);
+    return y;
+}
 
-    // The month from the month starts; Adar 2 has no days in a common year and is passed over
-    // (its start equals the next month's). The months of one year hold every day of it.
-    const std::int64_t dayOfYear = X - start;  // [0, 384]
-    const std::uint16_t* starts = MonthStarts.Days[type];
-    int k = 0;
-    while (k < 12 && starts[k + 1] <= dayOfYear) ++k;
-    if (dayOfYear >= starts[13]) RaiseOutOfAlgorithmRange();
-    Year = static_cast<std::uint16_t>(year);
-    Month = static_cast<std::uint16_t>((k + 6) % 13 + 1);
-    Day = static_cast<std::uint16_t>(dayOfYear - starts[k] + 1);
+void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day) {
+    Year = DateToJewishYear(Date, Month, Day).Year;
 }
 
 }  // namespace almanix

@@ -83,6 +83,62 @@ TDateTime JewishToDate(std::uint16_t Year, std::uint16_t Month, std::uint16_t Da
 // Reference: C. F. Gauss, Berechnung des juedischen Osterfestes, 1802 (the Pesach dates).
 void DateToJewish(TDateTime Date, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day);
 
+// The months by name, numbered as above (Nisan 1 .. Adar 2 13; Adar is the first Adar of a
+// leap year).
+enum TJewishMonth : std::uint16_t {
+    jmNisan = 1,
+    jmIyar,
+    jmSivan,
+    jmTammuz,
+    jmAv,
+    jmElul,
+    jmTishri,
+    jmHeshvan,
+    jmKislev,
+    jmTevet,
+    jmShevat,
+    jmAdar,
+    jmAdar2
+};
+
+// One Jewish year: its type and first day, from which its days convert without another
+// Pesach computation.
+struct TJewishYear {
+    std::uint16_t Year = 0;  // anno mundi
+    int Type = 0;            // index in JewishYearLengths
+    TDateTime Start = 0;     // 00:00 of 1 Tishri
+    bool Leap() const { return Type >= 3; }
+    int Length() const { return JewishYearLengths[static_cast<std::size_t>(Type)]; }
+    // The Adar of Purim: Adar 2 in a leap year, Adar otherwise.
+    std::uint16_t LastAdar() const { return Leap() ? jmAdar2 : jmAdar; }
+    std::uint16_t MonthLength(std::uint16_t Month) const {
+        return Month >= 1 && Month <= 13
+                   ? JewishMonthLengths[Month - 1u][static_cast<std::size_t>(Type)]
+                   : 0;
+    }
+};
+
+// Given:    Year   Jewish year (anno mundi), 4120..13759
+// Returned: its type and the day of its 1 Tishri
+// Notes:    Raises the errors of JewishYearType.
+TJewishYear JewishYearOf(std::uint16_t Year);
+
+// Given:    Year          a year from JewishYearOf or DateToJewishYear
+//           Month, Day    a date of that year
+// Returned: the days from 1 Tishri of Year to Day.Month, 0..Year.Length() - 1
+// Notes:    Raises EConvertError "Invalid month" / "Invalid day" as JewishToDate does.
+int JewishDayOfYear(const TJewishYear& Year, std::uint16_t Month, std::uint16_t Day);
+
+// Given:    Year        a year from JewishYearOf or DateToJewishYear
+//           DayOfYear   days from its 1 Tishri, 0..Year.Length() - 1
+// Returned: Month, Day of that day
+// Notes:    Raises E_OutOfAlgorithmRange "Out of range of the algorithm" outside the year.
+void JewishDateOfDayOfYear(const TJewishYear& Year, int DayOfYear, std::uint16_t& Month,
+                           std::uint16_t& Day);
+
+// As DateToJewish, also returning the year that holds Date (one Pesach computation pair).
+TJewishYear DateToJewishYear(TDateTime Date, std::uint16_t& Month, std::uint16_t& Day);
+
 namespace detail {
 
 // The year type of a year of Days days (an entry of JewishYearLengths); raises

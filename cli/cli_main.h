@@ -3,11 +3,11 @@
 // process (the fuzz target does): it keeps no state between calls.
 #pragma once
 
-#include <QStringList>
-
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace almanix::cli {
 
@@ -21,19 +21,18 @@ struct RunLimits {
     bool StandardOutputClosed = false;
 };
 
-// Arguments as QCoreApplication::arguments() gives them: the program first, then the command
-// word, its arguments and options. Writes the command's output (UTF-8) to Out, or with
-// --output FILE to FILE (OpenOutput; "-" is Out), and warnings and the one-line error message,
-// "almanix-cli: ...", to Err. Returns the exit status: 0 done; 1 an invalid argument, a date
-// the calculation rejects, a failed write, a fault of the environment (an unreadable time
-// zone), or an unexpected failure such as running out of memory; 2 a usage error. While a
-// temporary file of --output exists, SIGINT, SIGTERM and SIGHUP remove it and end the process
-// with 128 + the signal. A reader of Out that
-// has gone (EPIPE) ends the run quietly with 1. Every write to Out is checked: the reason of
-// a failure is the errno the failing write left.
-// No QCoreApplication is needed; the usage line of a command's help names the program as the
-// first argument does (or as QCoreApplication::arguments() does, when there is one).
-int RunCli(const QStringList& Arguments, std::ostream& Out, std::ostream& Err,
+// Arguments as main() receives them (bytes, UTF-8 expected): the program first, then the
+// command word, its arguments and options. Writes the command's output (UTF-8) to Out, or
+// with --output FILE to FILE (OpenOutput; "-" is Out), and warnings and the one-line error
+// message, "almanix-cli: ...", to Err. Returns the exit status: 0 done; 1 an invalid
+// argument, a date the calculation rejects, a failed write, a fault of the environment (an
+// unreadable time zone), or an unexpected failure such as running out of memory; 2 a usage
+// error. While a temporary file of --output exists, SIGINT, SIGTERM and SIGHUP remove it and
+// end the process with 128 + the signal. A reader of Out that has gone (EPIPE) ends the run
+// quietly with 1. Every write to Out is checked: the reason of a failure is the errno the
+// failing write left. The usage line of a command's help names the program as the first
+// argument does.
+int RunCli(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err,
            RunLimits Limits = {});
 
 }  // namespace almanix::cli

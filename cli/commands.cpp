@@ -1,8 +1,5 @@
 #include "cli/commands.h"
 
-#include <QDate>
-#include <QDateTime>
-
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -11,6 +8,8 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <new>
 #include <ostream>
@@ -27,6 +26,7 @@
 #include "cli/fixed_record.h"
 #include "cli/ics.h"
 #include "cli/picture_module.h"
+#include "cli/text.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
@@ -36,35 +36,27 @@ namespace almanix::cli {
 
 namespace {
 
-QString S(const char* Text) {
-    return QString::fromUtf8(Text);
-}
-QString S(std::string_view Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 // The text of Path, or "-" when it is null.
-QString Show(const Record& R, const QString& Path) {
-    const QJsonValue value = R.Value(Path);
-    return value.isNull() ? QStringLiteral("-") : ScalarText(value);
+std::string Show(const Record& R, const std::string& Path) {
+    const Value& value = R.Get(Path);
+    return value.IsNull() ? std::string("-") : ScalarText(value);
 }
 
-TextColumn Field(const QString& Title, int Width, const QString& Path) {
+TextColumn Field(const std::string& Title, int Width, const std::string& Path) {
     return {Title, Width, [Path](const Record& R) { return Show(R, Path); }};
 }
 
 // A number with four decimals, or "-" when it is null.
-TextColumn Fixed4(const QString& Title, const QString& Path) {
+TextColumn Fixed4(const std::string& Title, const std::string& Path) {
     return {Title, 9, [Path](const Record& R) {
-                const QJsonValue value = R.Value(Path);
-                return value.isNull() ? QStringLiteral("-")
-                                      : QString::number(value.toDouble(), 'f', 4);
+                const Value& value = R.Get(Path);
+                return value.IsNull() ? std::string("-") : FixedNumber(value.ToDouble(), 4);
             }};
 }
 
 // The instant columns of a table: the ISO text in the zone and the raw TDateTime.
 std::vector<TextColumn> InstantColumns(const Zone& In) {
-    const QString title = QStringLiteral("Instant (%1)").arg(In.Label());
+    const std::string title = "Instant (" + In.Label() + ")";
     const int width = std::max(In.Dynamical() ? 19 : 25, static_cast<int>(title.size()));
     return {Field(title, width, "iso"), Field("TDateTime", 18, "tdatetime")};
 }
@@ -72,28 +64,35 @@ std::vector<TextColumn> InstantColumns(const Zone& In) {
 // ---- Days in every reckoning ----------------------------------------------------------
 
 // The jewish.* and chinese.* columns, shared by day and holiday records.
-const QStringList JewishColumns = {"jewish.year", "jewish.month", "jewish.day",
-                                   "jewish.month_name"};
-const QStringList ChineseColumns = {
+const ColumnList JewishColumns = {"jewish.year", "jewish.month", "jewish.day", "jewish.month_name"};
+const ColumnList ChineseColumns = {
     "chinese.cycle",      "chinese.year_of_cycle", "chinese.year_count",          "chinese.month",
     "chinese.leap_month", "chinese.leap_year",     "chinese.year_has_leap_month", "chinese.day",
     "chinese.zodiac",     "chinese.stem"};
 
-// The dates in their own scripts (almanac/native_dates.h), last in every format.
-const QStringList NativeColumns = {"chinese.native", "chinese.native_traditional", "jewish.native"};
+// The columns Parts, one after the other.
+ColumnList Joined(std::initializer_list<ColumnList> Parts) {
+    ColumnList all;
+    for (const ColumnList& part : Parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
-const QStringList DayColumns = QStringList{"date",          "tdatetime",      "julian_day",
-                                           "reformed.year", "reformed.month", "reformed.day"} +
-                               JewishColumns + ChineseColumns +
-                               QStringList{"errors.jewish", "errors.chinese"} + NativeColumns;
+// The dates in their own scripts (almanac/native_dates.h), last in every format.
+const ColumnList NativeColumns = {"chinese.native", "chinese.native_traditional", "jewish.native"};
+
+const ColumnList DayColumns =
+    Joined({{"date", "tdatetime", "julian_day", "reformed.year", "reformed.month", "reformed.day"},
+            JewishColumns,
+            ChineseColumns,
+            {"errors.jewish", "errors.chinese"},
+            NativeColumns});
 
 // The jewish.* and chinese.* fields of a day record (and of a holiday's).
 // The CLI's name of a Jewish month: month 12 is "Adar 1" in a leap year and "Adar" in a
 // common one, month 13 "Adar 2" (the windows keep the names of calendar/jewish.h).
-QString JewishMonthName(std::uint16_t Year, std::uint16_t Month) {
-    if (Month == 12)
-        return JewishYearType(Year) >= 3 ? QStringLiteral("Adar 1") : QStringLiteral("Adar");
-    return S(JewishMonthNames.at(Month - 1));
+std::string_view JewishMonthName(std::uint16_t Year, std::uint16_t Month) {
+    if (Month == 12) return JewishYearType(Year) >= 3 ? "Adar 1" : "Adar";
+    return JewishMonthNames.at(Month - 1);
 }
 
 void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t Day) {
@@ -101,7 +100,7 @@ void SetJewish(Record& R, std::uint16_t Year, std::uint16_t Month, std::uint16_t
     R.Set("jewish.month", Month);
     R.Set("jewish.day", Day);
     R.Set("jewish.month_name", JewishMonthName(Year, Month));
-    R.Set("jewish.native", S(JewishDateNative(Year, Month, Day)));
+    R.Set("jewish.native", JewishDateNative(Year, Month, Day));
 }
 
 // The reckoning of China's days for output in the zone In: the windows' own on TT, China's
@@ -143,18 +142,17 @@ void SetChinese(Record& R, const TChineseDate& C, ChineseYearLeap& Leap) {
     R.Set("chinese.leap_year", C.LeapYear);
     R.Set("chinese.year_has_leap_month", yearHasLeapMonth);
     R.Set("chinese.day", C.Day);
-    R.Set("chinese.zodiac", S(ChineseZodiacNames.at(C.YearZodiac)));
-    R.Set("chinese.stem", S(ChineseStemNames.at(C.YearStem)));
-    R.Set("chinese.native", S(ChineseDateNative(C, false)));
-    R.Set("chinese.native_traditional", S(ChineseDateNative(C, true)));
+    R.Set("chinese.zodiac", ChineseZodiacNames.at(C.YearZodiac));
+    R.Set("chinese.stem", ChineseStemNames.at(C.YearStem));
+    R.Set("chinese.native", ChineseDateNative(C, false));
+    R.Set("chinese.native_traditional", ChineseDateNative(C, true));
 }
 
-QString JewishText(const Record& R) {
-    if (R.Value("jewish.year").isNull()) return R.Value("errors.jewish").toString();
-    return QStringLiteral("%1 %2 %3")
-        .arg(R.Value("jewish.day").toInt())
-        .arg(R.Value("jewish.month_name").toString())
-        .arg(R.Value("jewish.year").toInt());
+std::string JewishText(const Record& R) {
+    if (R.Get("jewish.year").IsNull()) return R.Get("errors.jewish").ToString();
+    return std::to_string(R.Get("jewish.day").ToInt()) + ' ' +
+           R.Get("jewish.month_name").ToString() + ' ' +
+           std::to_string(R.Get("jewish.year").ToInt());
 }
 
 // The day record as a row of cells (fixed_record.h): the columns of DayColumns, then the error
@@ -212,12 +210,6 @@ std::string PartMessage(const std::exception_ptr& Error) {
     }
 }
 
-// The CLI's name of a Jewish month, as JewishMonthName.
-std::string_view JewishMonthLabel(std::uint16_t Year, std::uint16_t Month) {
-    if (Month == 12) return JewishYearType(Year) >= 3 ? "Adar 1" : "Adar";
-    return JewishMonthNames.at(Month - 1);
-}
-
 // The row of the day of View: the fields and errors of the record DayRecord makes. Raises
 // as IsoDate for a day outside the years 1 to 9999.
 void FillDayRow(DayRow& Row, const TDayView& View, ChineseYearLeap& Leap) {
@@ -241,7 +233,7 @@ void FillDayRow(DayRow& Row, const TDayView& View, ChineseYearLeap& Leap) {
         cells[dcJewishYear] = Cell::Of(static_cast<double>(c.Year));
         cells[dcJewishMonth] = Cell::Of(static_cast<double>(c.Month));
         cells[dcJewishDay] = Cell::Of(static_cast<double>(c.Day));
-        cells[dcJewishMonthName] = Cell::Of(JewishMonthLabel(c.Year, c.Month));
+        cells[dcJewishMonthName] = Cell::Of(JewishMonthName(c.Year, c.Month));
         Row.JewishNative = JewishDateNative(c.Year, c.Month, c.Day);
         cells[dcJewishNative] = Cell::Of(std::string_view(Row.JewishNative));
     } else {
@@ -285,8 +277,8 @@ void AppendInt(std::string& Out, const Cell& C) {
     Out.append(text, std::to_chars(text, text + sizeof text, static_cast<int>(C.Number)).ptr);
 }
 
-// Text padded with spaces to Width on the right (Right: on the left), as QString's
-// leftJustified and rightJustified pad it; the cells are ASCII.
+// Text padded with spaces to Width on the right (Right: on the left), as Padded pads it;
+// the cells are ASCII.
 void AppendPadded(std::string& Out, std::string_view Text, std::size_t Width, bool Right = false) {
     const std::size_t pad = Text.size() < Width ? Width - Text.size() : 0;
     if (Right) Out.append(pad, ' ');
@@ -373,25 +365,37 @@ void AppendDayTableRow(std::string& Out, const DayRow& Row) {
 
 // ---- Holidays ---------------------------------------------------------------------------
 
-const QStringList HolidayColumns = QStringList{"date", "calendar", "key", "name", "native"} +
-                                   JewishColumns + ChineseColumns + NativeColumns;
+const ColumnList HolidayColumns = Joined(
+    {{"date", "calendar", "key", "name", "native"}, JewishColumns, ChineseColumns, NativeColumns});
 
 // A holiday's day in its own calendar, short: "10 Tishri 5785", "leap month 4, day 29";
 // empty for the Christian feasts.
-QString NativeDateText(const Record& R) {
-    if (!R.Value("jewish.year").isNull()) return JewishText(R);
-    if (R.Value("chinese.month").isNull()) return QString();
-    return QStringLiteral("%1month %2, day %3")
-        .arg(R.Value("chinese.leap_month").toBool() ? QStringLiteral("leap ") : QString())
-        .arg(R.Value("chinese.month").toInt())
-        .arg(R.Value("chinese.day").toInt());
+std::string NativeDateText(const Record& R) {
+    if (!R.Get("jewish.year").IsNull()) return JewishText(R);
+    if (R.Get("chinese.month").IsNull()) return {};
+    return (R.Get("chinese.leap_month").ToBool() ? "leap month " : "month ") +
+           std::to_string(R.Get("chinese.month").ToInt()) + ", day " +
+           std::to_string(R.Get("chinese.day").ToInt());
 }
 
 // Text padded with spaces to Width columns of a terminal, where a Chinese character takes two.
-QString TerminalPadded(const QString& Text, int Width) {
-    int columns = 0;
-    for (const QChar c : Text) columns += c.unicode() >= 0x2E80 && c.unicode() <= 0xFFEF ? 2 : 1;
-    return Text + QString(std::max(0, Width - columns), ' ');
+std::string TerminalPadded(std::string_view Text, std::size_t Width) {
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto u = static_cast<unsigned char>(Text[i]);
+        const std::size_t octets = u < 0x80             ? 1
+                                   : (u & 0xE0) == 0xC0 ? 2
+                                   : (u & 0xF0) == 0xE0 ? 3
+                                                        : 4;
+        std::uint32_t code = octets == 1 ? u : u & (0xFF >> (octets + 1));
+        for (std::size_t k = 1; k < octets && i + k < Text.size(); ++k)
+            code = code << 6 | (static_cast<unsigned char>(Text[i + k]) & 0x3F);
+        columns += code >= 0x2E80 && code <= 0xFFEF ? 2 : 1;
+        i += octets;
+    }
+    std::string out(Text);
+    if (columns < Width) out.append(Width - columns, ' ');
+    return out;
 }
 
 // The native name and the date in its own script come last: Chinese characters take two
@@ -402,22 +406,22 @@ const std::vector<TextColumn> HolidayTable = {
     Field("Key", 16, "key"),
     Field("Name", 23, "name"),
     {"Native date", 21, NativeDateText},
-    {TerminalPadded("Native name", 16), 0,
-     [](const Record& R) { return TerminalPadded(R.Value("native").toString(), 16); }},
+    {Padded("Native name", 16), 0,
+     [](const Record& R) { return TerminalPadded(R.Get("native").ToString(), 16); }},
     {"Native form", 0,
      [](const Record& R) {
-         const QJsonValue jewish = R.Value("jewish.native");
-         return jewish.isNull() ? R.Value("chinese.native").toString() : jewish.toString();
+         const Value& jewish = R.Get("jewish.native");
+         return jewish.IsNull() ? R.Get("chinese.native").ToString() : jewish.ToString();
      }},
 };
 
 Record HolidayRecord(const THoliday& H, ChineseYearLeap& Leap) {
     Record r;
     r.Set("date", IsoDate(H.Date));
-    r.Set("calendar", S(HolidayCalendarName(H.Calendar)));
-    r.Set("key", S(H.Key));
-    r.Set("name", S(H.Name));
-    r.Set("native", H.Native.empty() ? QJsonValue() : QJsonValue(S(H.Native)));
+    r.Set("calendar", HolidayCalendarName(H.Calendar));
+    r.Set("key", H.Key);
+    r.Set("name", H.Name);
+    r.Set("native", H.Native.empty() ? Value() : Value(H.Native));
     if (H.Calendar == hcJewish) SetJewish(r, H.JewishYear, H.JewishMonth, H.JewishDay);
     if (H.Calendar == hcChinese) r.Part("chinese", [&] { SetChinese(r, H.Chinese, Leap); });
     return r;
@@ -428,14 +432,20 @@ std::vector<THoliday> Holidays(int Year, unsigned Calendars, bool Israel,
                                TChineseReckoning Reckoning, Sink& Out) {
     std::vector<THolidayWarning> warnings;
     std::vector<THoliday> holidays = HolidaysOfYear(Year, Calendars, Israel, &warnings, Reckoning);
-    for (const THolidayWarning& w : warnings) Out.Warn(S(w.Text));
+    for (const THolidayWarning& w : warnings) Out.Warn(w.Text);
     return holidays;
 }
 
 // ---- Instants --------------------------------------------------------------------------
 
-QString CompactIso(TDateTime Instant) {
-    return IsoDateTime(Instant).remove('-').remove(':');
+// Text without the characters of Of.
+std::string Without(std::string Text, std::string_view Of) {
+    std::erase_if(Text, [Of](char C) { return Of.find(C) != std::string_view::npos; });
+    return Text;
+}
+
+std::string CompactIso(TDateTime Instant) {
+    return Without(IsoDateTime(Instant), "-:");
 }
 
 // The names of the phases: the record field value and the title of a calendar event, for the
@@ -498,18 +508,16 @@ const char* const WeekdayNames[7] = {"monday", "tuesday",  "wednesday", "thursda
                                      "friday", "saturday", "sunday"};
 
 // The kind of an eclipse as the CLI names it: a lunar one by its magnitudes, with them.
-void SetEclipse(Record& R, const QString& Prefix, bool Solar, TEclipseKind Kind,
-                TDateTime Instant) {
+void SetEclipse(Record& R, bool Solar, TEclipseKind Kind, TDateTime Instant) {
     if (Solar) {
-        R.Set(Prefix + "kind", S(EclipseKindName(Kind)));
+        R.Set("kind", EclipseKindName(Kind));
         return;
     }
     const TLunarEclipse lunar = LunarEclipseOf(Instant);
-    R.Set(Prefix + "kind", S(lunar.Kind));
-    R.Set(Prefix + "umbral_magnitude",
-          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Umbral)) : QJsonValue());
-    R.Set(Prefix + "penumbral_magnitude",
-          lunar.Possible ? QJsonValue(static_cast<double>(lunar.Penumbral)) : QJsonValue());
+    R.Set("kind", lunar.Kind);
+    R.Set("umbral_magnitude", lunar.Possible ? Value(static_cast<double>(lunar.Umbral)) : Value());
+    R.Set("penumbral_magnitude",
+          lunar.Possible ? Value(static_cast<double>(lunar.Penumbral)) : Value());
 }
 
 }  // namespace
@@ -615,17 +623,17 @@ void FromChineseCommand(std::int32_t Cycle, std::int32_t Year, std::int32_t Mont
 }
 
 void FeastsCommand(int FromYear, int ToYear, Sink& Out) {
-    QStringList columns{"year"};
+    ColumnList columns{"year"};
     std::vector<TextColumn> table{Field("Year", 4, "year")};
     for (const FeastInfo& f : Feasts) {
-        columns << f.Name;
+        columns.push_back(f.Name);
         table.push_back(
             Field(f.Title, std::max<int>(10, static_cast<int>(strlen(f.Title))), f.Name));
     }
     for (const FeastInfo& f : Feasts)
         if (f.Feast != TFeast::NewYear && f.Feast != TFeast::AllSaints &&
             f.Feast != TFeast::Christmas)
-            columns << QStringLiteral("errors.") + f.Name;
+            columns.push_back(std::string("errors.") + f.Name);
     Out.Layout(columns, table);
     for (int year = FromYear; year <= ToYear; ++year) {
         Record r;
@@ -655,40 +663,40 @@ void MoonCommand(TDateTime Instant, int SeasonYear, Sink& Out) {
         const TFullMoon& fullMoon = view.NextFullMoon.Get();
         const TLunarEclipse& eclipse = fullMoon.Eclipse;
         r.SetInstant("next_full_moon", fullMoon.Instant, zone);
-        r.Set("next_full_moon.eclipse", S(eclipse.Kind));
+        r.Set("next_full_moon.eclipse", eclipse.Kind);
         r.Set("next_full_moon.umbral_magnitude",
-              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Umbral)) : QJsonValue());
+              eclipse.Possible ? Value(static_cast<double>(eclipse.Umbral)) : Value());
         r.Set("next_full_moon.penumbral_magnitude",
-              eclipse.Possible ? QJsonValue(static_cast<double>(eclipse.Penumbral)) : QJsonValue());
+              eclipse.Possible ? Value(static_cast<double>(eclipse.Penumbral)) : Value());
     });
     r.Part("next_blue_moon",
            [&] { r.SetInstant("next_blue_moon", view.NextBlueMoon.Get(), zone); });
     r.Part("seasons", [&] {
         for (int s = 0; s < 4; ++s)
-            r.SetInstant(QStringLiteral("seasons.") + SeasonNames[s], view.Seasons[s].Get(), zone);
+            r.SetInstant(std::string("seasons.") + SeasonNames[s], view.Seasons[s].Get(), zone);
     });
 
-    QStringList columns{"instant.iso",
-                        "instant.tdatetime",
-                        "illumination",
-                        "phase_angle",
-                        "age_days",
-                        "lunation",
-                        "diameter_arcsec",
-                        "distance_km",
-                        "next_full_moon.iso",
-                        "next_full_moon.tdatetime",
-                        "next_full_moon.eclipse",
-                        "next_full_moon.umbral_magnitude",
-                        "next_full_moon.penumbral_magnitude",
-                        "next_blue_moon.iso",
-                        "next_blue_moon.tdatetime"};
-    for (const char* season : SeasonNames)
-        columns << QStringLiteral("seasons.%1.iso").arg(season)
-                << QStringLiteral("seasons.%1.tdatetime").arg(season);
-    columns << "errors.next_full_moon"
-            << "errors.next_blue_moon"
-            << "errors.seasons";
+    ColumnList columns{"instant.iso",
+                       "instant.tdatetime",
+                       "illumination",
+                       "phase_angle",
+                       "age_days",
+                       "lunation",
+                       "diameter_arcsec",
+                       "distance_km",
+                       "next_full_moon.iso",
+                       "next_full_moon.tdatetime",
+                       "next_full_moon.eclipse",
+                       "next_full_moon.umbral_magnitude",
+                       "next_full_moon.penumbral_magnitude",
+                       "next_blue_moon.iso",
+                       "next_blue_moon.tdatetime"};
+    for (const char* season : SeasonNames) {
+        columns.push_back(std::string("seasons.") + season + ".iso");
+        columns.push_back(std::string("seasons.") + season + ".tdatetime");
+    }
+    columns.insert(columns.end(),
+                   {"errors.next_full_moon", "errors.next_blue_moon", "errors.seasons"});
     Out.Layout(columns);
     Out.Add(r);
 }
@@ -699,7 +707,7 @@ void PhasesCommand(TDateTime From, TDateTime To, Sink& Out) {
     Out.Layout({"phase", "iso", "tdatetime"}, table);
     ForEachPrincipalPhase(From, To, [&](const TPhaseEvent& e) {
         Record r;
-        r.Set("phase", S(PhaseName(e.Phase)));
+        r.Set("phase", PhaseName(e.Phase));
         r.SetInstant("", e.Instant, Out.In());
         Out.Add(r);
     });
@@ -709,7 +717,7 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
     std::vector<TextColumn> table{Field("Year", 4, "year"), Field("Index", 5, "index"),
                                   Field("Longitude", 9, "longitude"), Field("Name", 11, "name")};
     for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
-    table.push_back({"Native", 0, [](const Record& R) { return R.Value("native").toString(); }});
+    table.push_back({"Native", 0, [](const Record& R) { return R.Get("native").ToString(); }});
     Out.Layout(
         {"year", "index", "longitude", "name", "native", "iso", "tdatetime", "errors.instant"},
         table);
@@ -719,8 +727,8 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
             r.Set("year", year);
             r.Set("index", k);
             r.Set("longitude", 15 * k);
-            r.Set("name", S(SolarTermName(k).Name));
-            r.Set("native", S(SolarTermName(k).Native));
+            r.Set("name", SolarTermName(k).Name);
+            r.Set("native", SolarTermName(k).Native);
             // Terms 19 to 23 are searched from the year before: in year 1 they cannot be.
             r.Part("instant", [&] {
                 try {
@@ -738,57 +746,74 @@ void TermsCommand(int FromYear, int ToYear, Sink& Out) {
 void EclipsesCommand(TDateTime From, TDateTime To, bool Solar, Sink& Out) {
     std::vector<TextColumn> table{Field("Kind", 14, "kind")};
     for (TextColumn& c : InstantColumns(Out.In())) table.push_back(std::move(c));
-    QStringList columns{"kind", "iso", "tdatetime"};
+    ColumnList columns{"kind", "iso", "tdatetime"};
     if (!Solar) {
-        columns << "umbral_magnitude"
-                << "penumbral_magnitude";
+        columns.insert(columns.end(), {"umbral_magnitude", "penumbral_magnitude"});
         table.push_back(Fixed4("Umbral", "umbral_magnitude"));
         table.push_back(Fixed4("Penumbral", "penumbral_magnitude"));
     }
     Out.Layout(columns, table);
     ForEachEclipse(From, To, Solar, [&](const TEclipseEvent& e) {
         Record r;
-        SetEclipse(r, QString(), Solar, e.Kind, e.Instant);
+        SetEclipse(r, Solar, e.Kind, e.Instant);
         r.SetInstant("", e.Instant, Out.In());
         Out.Add(r);
     });
 }
 
+namespace {
+
+// The ISO day of the week of Day: 1 Monday .. 7 Sunday (1899-12-30, day 0, was a Saturday).
+int IsoWeekday(std::int64_t Day) {
+    return static_cast<int>(((Day + 5) % 7 + 7) % 7) + 1;
+}
+
+// The ISO week number of the week whose Thursday is Thursday.
+int IsoWeekOfThursday(std::int64_t Thursday) {
+    std::uint16_t y, m, d;
+    DecodeDate(static_cast<TDateTime>(Thursday), y, m, d);
+    const auto first = static_cast<std::int64_t>(EncodeDate(y, 1, 1));
+    return static_cast<int>((Thursday - first) / 7) + 1;
+}
+
+}  // namespace
+
 void MonthCommand(int Year, int Month, Sink& Out) {
     // The month calendar of the calendar window: proleptic Gregorian days in ISO weeks.
-    const QDate first(Year, Month, 1);
-    const int days = first.daysInMonth();
-    const QString leapLine = S(LeapYearLine(static_cast<std::uint16_t>(Year)));
-    QStringList columns{"year", "month", "week"};
-    for (const char* name : WeekdayNames) columns << name;
-    columns << "leap_year"
-            << "leap_line";
+    const auto year = static_cast<std::uint16_t>(Year), month = static_cast<std::uint16_t>(Month);
+    const auto first = static_cast<std::int64_t>(EncodeDate(year, month, 1));
+    const std::int64_t last = first + DaysInAMonth(year, month) - 1;
+    const std::string leapLine = LeapYearLine(year);
+    ColumnList columns{"year", "month", "week"};
+    for (const char* name : WeekdayNames) columns.push_back(name);
+    columns.insert(columns.end(), {"leap_year", "leap_line"});
     Out.Layout(columns);
     std::vector<Record> records;
 
-    QString sheet = QStringLiteral("%1 %2\n").arg(S(MonthNames[Month - 1])).arg(Year);
-    sheet += QStringLiteral("Week  Mo  Tu  We  Th  Fr  Sa  Su\n");
-    for (QDate monday = first.addDays(1 - first.dayOfWeek()); monday <= first.addDays(days - 1);
-         monday = monday.addDays(7)) {
+    std::string sheet = std::string(MonthNames[Month - 1]) + ' ' + std::to_string(Year) + '\n';
+    sheet += "Week  Mo  Tu  We  Th  Fr  Sa  Su\n";
+    for (std::int64_t monday = first + 1 - IsoWeekday(first); monday <= last; monday += 7) {
         Record r;
         r.Set("year", Year);
         r.Set("month", Month);
-        r.Set("week", monday.addDays(3).weekNumber());  // the week's Thursday names it
-        QString line = QStringLiteral("%1").arg(monday.addDays(3).weekNumber(), 4);
+        const int week = IsoWeekOfThursday(monday + 3);  // the week's Thursday names it
+        r.Set("week", week);
+        std::string line = Padded(std::to_string(week), 4, true);
         for (int i = 0; i < 7; ++i) {
-            const QDate day = monday.addDays(i);
-            const bool inMonth = day.month() == Month && day.year() == Year;
-            r.Set(WeekdayNames[i], inMonth ? QJsonValue(day.day()) : QJsonValue(QJsonValue::Null));
-            line += inMonth ? QStringLiteral("%1").arg(day.day(), 4) : QStringLiteral("    ");
+            const std::int64_t day = monday + i;
+            const bool inMonth = day >= first && day <= last;
+            const int dayOfMonth = static_cast<int>(day - first) + 1;
+            r.Set(WeekdayNames[i], inMonth ? Value(dayOfMonth) : Value());
+            line += inMonth ? Padded(std::to_string(dayOfMonth), 4, true) : std::string(4, ' ');
         }
-        r.Set("leap_year", IsReformedLeapYear(static_cast<std::uint16_t>(Year)));
+        r.Set("leap_year", IsReformedLeapYear(year));
         r.Set("leap_line", leapLine);
-        while (line.endsWith(' ')) line.chop(1);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
         sheet += line + '\n';
         records.push_back(std::move(r));
     }
     if (Out.Fmt() == Format::Text) {
-        Out.Text(sheet + leapLine + '\n');
+        Out.Bytes(sheet + leapLine + '\n');
         return;
     }
     for (const Record& r : records) Out.Add(r);
@@ -807,26 +832,36 @@ void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, 
     std::vector<TextColumn> table = HolidayTable;
     // HH:MM in the zone the record's time is written in, rounded to the minute.
     table.insert(table.begin() + 1, {"Time", 5, [](const Record& R) {
-                                         const QJsonValue t = R.Value("time.iso");
-                                         if (t.isNull()) return QString();
-                                         const QDateTime d =
-                                             QDateTime::fromString(t.toString(), Qt::ISODate);
-                                         if (!d.isValid()) return t.toString().mid(11, 5);
-                                         return d.addSecs(30).toString(QStringLiteral("HH:mm"));
+                                         // HH:MM:SS of "YYYY-MM-DDTHH:MM:SS+HH:MM" rounded.
+                                         const std::string& iso = R.Get("time.iso").ToString();
+                                         if (iso.size() < 19) return std::string();
+                                         const int second = std::stoi(iso.substr(11, 2)) * 3600 +
+                                                            std::stoi(iso.substr(14, 2)) * 60 +
+                                                            std::stoi(iso.substr(17, 2)) + 30;
+                                         char clock[16];
+                                         PutClock(clock, second % 86400);
+                                         return std::string(clock + 1, 5);
                                      }});
-    Out.Layout(HolidayColumns + QStringList{"time.iso", "time.tdatetime"}, table);
+    Out.Layout(Joined({HolidayColumns, {"time.iso", "time.tdatetime"}}), table);
     for (int year = FromYear; year <= ToYear; ++year) {
         std::vector<Record> records;
         for (const THoliday& h : Holidays(year, Calendars, Israel, leap.Reckoning(), Out))
             records.push_back(HolidayRecord(h, leap));
-        for (Record& r : Times(year)) records.push_back(std::move(r));
+        // A year the Jewish calendar cannot do has no times either: left out with a warning,
+        // as the calendar itself is.
+        try {
+            for (Record& r : Times(year)) records.push_back(std::move(r));
+        } catch (const Exception& e) {
+            Out.Warn(std::to_string(year) + ": Jewish times at the place left out (" +
+                     UserMessage(e) + ")");
+        }
         // Dates as YYYY-MM-DD sort as text; a day's holidays before its timed records.
         std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
-            const QString da = a.Value("date").toString(), db = b.Value("date").toString();
+            const std::string &da = a.Get("date").ToString(), &db = b.Get("date").ToString();
             if (da != db) return da < db;
-            const QJsonValue ta = a.Value("time.tdatetime"), tb = b.Value("time.tdatetime");
-            if (ta.isNull() || tb.isNull()) return ta.isNull() && !tb.isNull();
-            return ta.toDouble() < tb.toDouble();
+            const Value &ta = a.Get("time.tdatetime"), &tb = b.Get("time.tdatetime");
+            if (ta.IsNull() || tb.IsNull()) return ta.IsNull() && !tb.IsNull();
+            return ta.ToDouble() < tb.ToDouble();
         });
         for (const Record& r : records) Out.Add(r);
     }
@@ -843,52 +878,54 @@ struct IcsYear {
     std::vector<IcsEvent> Events;
 
     // An instant: a timed event in UTC; the UID names the TT instant, as it always did.
-    void AddInstant(TDateTime Instant, const QString& Title, const QString& Slug,
-                    const QString& More) {
+    void AddInstant(TDateTime Instant, const std::string& Title, const std::string& Slug,
+                    const std::string& More) {
         const TDateTime ut = UniversalFromDynamical(Instant);
-        Events.push_back(
-            {true, ut, Title,
-             IsoDateTime(Instant) + QStringLiteral(" TT, ") + IsoDateTime(ut) +
-                 QStringLiteral(" UT (delta T ") +
-                 QString::number(static_cast<double>(DeltaT(DecimalYear(Instant))), 'f', 0) +
-                 QStringLiteral(" s)") + More,
-             Slug + '-' + CompactIso(Instant) + QStringLiteral("@almanix")});
+        Events.push_back({true, ut, Title,
+                          IsoDateTime(Instant) + " TT, " + IsoDateTime(ut) + " UT (delta T " +
+                              FixedNumber(static_cast<double>(DeltaT(DecimalYear(Instant))), 0) +
+                              " s)" + More,
+                          Slug + '-' + CompactIso(Instant) + "@almanix"});
     }
 };
 
-QString FeastUid(const FeastInfo& F, TDateTime Day) {
-    return S(F.Name).replace('_', '-') + '-' + IsoDate(Day).remove('-') +
-           QStringLiteral("@almanix");
+// Text with every underscore a hyphen.
+std::string Hyphenated(std::string_view Text) {
+    std::string out(Text);
+    std::replace(out.begin(), out.end(), '_', '-');
+    return out;
+}
+
+std::string FeastUid(const FeastInfo& F, TDateTime Day) {
+    return Hyphenated(F.Name) + '-' + Without(IsoDate(Day), "-") + "@almanix";
 }
 
 void AddPhases(IcsYear& Y, const IcsParts&, Sink&) {
     for (const TPhaseEvent& e : PrincipalPhasesBetween(Y.From, Y.To))
-        Y.AddInstant(e.Instant, S(PhaseTitle(e.Phase)), S(PhaseName(e.Phase)).replace('_', '-'),
-                     QString());
+        Y.AddInstant(e.Instant, PhaseTitle(e.Phase), Hyphenated(PhaseName(e.Phase)), {});
 }
 
 void AddSeasons(IcsYear& Y, const IcsParts&, Sink&) {
     const std::array<TDateTime, 4> starts = SeasonStartsOfYear(Y.Year);
     for (int s = 0; s < 4; ++s)
-        Y.AddInstant(starts[s], S(SeasonTitles[s]) + QStringLiteral(" starts"), S(SeasonNames[s]),
-                     QString());
+        Y.AddInstant(starts[s], std::string(SeasonTitles[s]) + " starts", SeasonNames[s], {});
 }
 
 void AddEclipses(IcsYear& Y, const IcsParts&, Sink&) {
     for (const bool solar : {false, true})
         for (const TEclipseEvent& e : EclipsesBetween(Y.From, Y.To, solar)) {
             Record r;
-            SetEclipse(r, QString(), solar, e.Kind, e.Instant);
-            QString more;
-            if (!solar && !r.Value("umbral_magnitude").isNull())
-                more = QStringLiteral("; umbral magnitude %1, penumbral magnitude %2")
-                           .arg(r.Value("umbral_magnitude").toDouble(), 0, 'f', 3)
-                           .arg(r.Value("penumbral_magnitude").toDouble(), 0, 'f', 3);
+            SetEclipse(r, solar, e.Kind, e.Instant);
+            std::string more;
+            if (!solar && !r.Get("umbral_magnitude").IsNull())
+                more = "; umbral magnitude " +
+                       FixedNumber(r.Get("umbral_magnitude").ToDouble(), 3) +
+                       ", penumbral magnitude " +
+                       FixedNumber(r.Get("penumbral_magnitude").ToDouble(), 3);
             Y.AddInstant(
                 e.Instant,
-                (solar ? QStringLiteral("Solar eclipse (") : QStringLiteral("Lunar eclipse (")) +
-                    r.Value("kind").toString() + ')',
-                solar ? QStringLiteral("solar-eclipse") : QStringLiteral("lunar-eclipse"), more);
+                (solar ? "Solar eclipse (" : "Lunar eclipse (") + r.Get("kind").ToString() + ')',
+                solar ? "solar-eclipse" : "lunar-eclipse", more);
         }
 }
 
@@ -897,9 +934,9 @@ void AddFeasts(IcsYear& Y, const IcsParts&, Sink& Out) {
         try {
             // The file's days are civil days: China's days on its civil clock.
             const TDateTime day = FeastDate(f.Feast, Y.Year, crCivil);
-            Y.Events.push_back({false, day, S(f.Title), QString(), FeastUid(f, day)});
+            Y.Events.push_back({false, day, f.Title, {}, FeastUid(f, day)});
         } catch (const Exception& e) {
-            Out.Warn(QStringLiteral("%1 %2: %3").arg(S(f.Title)).arg(Y.Year).arg(S(e.Message())));
+            Out.Warn(std::string(f.Title) + ' ' + std::to_string(Y.Year) + ": " + e.Message());
         }
     }
 }
@@ -912,20 +949,22 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
          Holidays(Y.Year, Parts.HolidayCalendars, Parts.Israel, leap.Reckoning(), Out)) {
         for (const FeastInfo& f : Feasts)
             if (f.HolidayKey != nullptr && f.Calendar == h.Calendar && h.Key == f.HolidayKey) {
-                const QString uid = FeastUid(f, h.Date);
+                const std::string uid = FeastUid(f, h.Date);
                 std::erase_if(Y.Events, [&](const IcsEvent& e) { return e.Uid == uid; });
             }
         const Record r = HolidayRecord(h, leap);
-        const QString calendar = S(HolidayCalendarName(h.Calendar));
-        QString summary = r.Value("name").toString();
-        if (!h.Native.empty()) summary += QStringLiteral(" (") + S(h.Native) + ')';
-        const QString nativeDate = NativeDateText(r);
-        Y.Events.push_back({false, h.Date, summary,
-                            nativeDate.isEmpty() ? QString()
-                                                 : calendar.left(1).toUpper() + calendar.mid(1) +
-                                                       QStringLiteral(" calendar: ") + nativeDate,
-                            calendar + '-' + S(h.Key).replace('_', '-') + '-' +
-                                IsoDate(h.Date).remove('-') + QStringLiteral("@almanix")});
+        const std::string calendar(HolidayCalendarName(h.Calendar));
+        std::string summary = r.Get("name").ToString();
+        if (!h.Native.empty()) summary += " (" + std::string(h.Native) + ')';
+        const std::string nativeDate = NativeDateText(r);
+        std::string capitalized = calendar;
+        if (!capitalized.empty() && capitalized[0] >= 'a' && capitalized[0] <= 'z')
+            capitalized[0] = static_cast<char>(capitalized[0] - 'a' + 'A');
+        Y.Events.push_back(
+            {false, h.Date, summary,
+             nativeDate.empty() ? std::string() : capitalized + " calendar: " + nativeDate,
+             calendar + '-' + Hyphenated(h.Key) + '-' + Without(IsoDate(h.Date), "-") +
+                 "@almanix"});
     }
 }
 
@@ -933,19 +972,32 @@ void AddHolidays(IcsYear& Y, const IcsParts& Parts, Sink& Out) {
 struct IcsPart {
     bool IcsParts::*Chosen;
     void (*Add)(IcsYear&, const IcsParts&, Sink&);
+    const char* What;
 };
 const std::array<IcsPart, 5> IcsPartTable = {{
-    {&IcsParts::Phases, AddPhases},
-    {&IcsParts::Seasons, AddSeasons},
-    {&IcsParts::Eclipses, AddEclipses},
-    {&IcsParts::Feasts, AddFeasts},
-    {&IcsParts::Holidays, AddHolidays},
+    {&IcsParts::Phases, AddPhases, "phases"},
+    {&IcsParts::Seasons, AddSeasons, "seasons"},
+    {&IcsParts::Eclipses, AddEclipses, "eclipses"},
+    {&IcsParts::Feasts, AddFeasts, "feasts"},
+    {&IcsParts::Holidays, AddHolidays, "holidays"},
 }};
+
+// Runs Add, which adds a part's events to Y; when it fails, the events are as before and a
+// warning says which year and part were left out.
+void AddPart(IcsYear& Y, const std::string& What, Sink& Out, const std::function<void()>& Add) {
+    std::vector<IcsEvent> before = Y.Events;
+    try {
+        Add();
+    } catch (const Exception& e) {
+        Y.Events = std::move(before);
+        Out.Warn(std::to_string(Y.Year) + ": " + What + " left out (" + UserMessage(e) + ")");
+    }
+}
 
 }  // namespace
 
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
-    const QString stamp = IcsStamp(QDateTime::currentDateTimeUtc());
+    const std::string stamp = IcsStamp(std::time(nullptr));
     Out.Bytes(IcsHeader());
     for (int year = FromYear; year <= ToYear; ++year) {
         IcsYear y{year,
@@ -954,9 +1006,11 @@ void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out) {
                               : EncodeDate(9999, 12, 31) + 1.0,
                   {}};
         for (const IcsPart& part : IcsPartTable)
-            if (Parts.*part.Chosen) part.Add(y, Parts, Out);
-        if (Parts.MoreEvents)
-            for (IcsEvent& e : Parts.MoreEvents(year)) y.Events.push_back(std::move(e));
+            if (Parts.*part.Chosen) AddPart(y, part.What, Out, [&] { part.Add(y, Parts, Out); });
+        for (const IcsParts::More& more : Parts.MoreParts)
+            AddPart(y, more.What, Out, [&] {
+                for (IcsEvent& e : more.Events(year)) y.Events.push_back(std::move(e));
+            });
         std::stable_sort(y.Events.begin(), y.Events.end(),
                          [](const IcsEvent& a, const IcsEvent& b) { return a.Start < b.Start; });
         for (const IcsEvent& e : y.Events) Out.Bytes(IcsEventText(e, stamp));
@@ -999,16 +1053,17 @@ AlmanixMoonPngFunction PictureFunction() {
         return function;
     }
     throw Exception("cannot draw the picture: the module " + std::string(AlmanixPictureModule) +
-                    " is missing (looked for " + tried + ")");
+                    " is missing (looked for " + tried +
+                    "); it comes with the windows, Debian's package almanix");
 }
 
 struct PictureResult {
-    QByteArray Png;
+    std::string Png;
     std::string Message;
 };
 
 void TakePng(void* Context, const char* Data, std::size_t Size) {
-    static_cast<PictureResult*>(Context)->Png = QByteArray(Data, static_cast<qsizetype>(Size));
+    static_cast<PictureResult*>(Context)->Png.assign(Data, Size);
 }
 
 void TakeMessage(void* Context, const char* Message, std::size_t Size) {

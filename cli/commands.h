@@ -5,12 +5,9 @@
 // calculation error that leaves no record raises the routine's almanix Exception.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "almanac/holidays.h"
@@ -46,7 +43,8 @@ void MonthCommand(int Year, int Month, Sink& Out);
 // schedule when Israel is set. A calendar that a year cannot do is left out of that year with
 // the library's warning on standard error; the other calendars stay. Times, when set, gives
 // further records of a year with an instant (time.iso, time.tdatetime: candle-lighting ...),
-// each placed after the holidays of its date, in time order.
+// each placed after the holidays of its date, in time order; a year whose Times fail has none,
+// with a warning.
 void HolidaysCommand(int FromYear, int ToYear, unsigned Calendars, bool Israel, Sink& Out,
                      const std::function<std::vector<Record>(int Year)>& Times = {});
 
@@ -54,11 +52,17 @@ struct IcsParts {
     bool Phases = false, Seasons = false, Feasts = false, Eclipses = false, Holidays = false;
     unsigned HolidayCalendars = hcAll;  // with Holidays: which calendars, and
     bool Israel = false;                // the Jewish schedule
-    // Further events of a year (sunrise and sunset of --sun), when set.
-    std::function<std::vector<IcsEvent>(int Year)> MoreEvents;
+    // Further parts: what they are ("sunrise and sunset") and the events of a year.
+    struct More {
+        std::string What;
+        std::function<std::vector<IcsEvent>(int Year)> Events;
+    };
+    std::vector<More> MoreParts;
 };
 // Events of the years FromYear to ToYear, a year at a time; feasts and holidays that a year
-// cannot have (Easter from 2400 on, ...) are left out with a warning.
+// cannot have (Easter from 2400 on, ...) are left out with a warning, and so is any part that
+// fails for a year ("9999: candle-lighting, havdalah and fasts left out (Invalid year)"): the
+// calendar is always whole.
 void IcsCommand(int FromYear, int ToYear, IcsParts Parts, Sink& Out);
 
 // The Moon picture as the TMoon control draws it for Instant, as PNG bytes, drawn by the

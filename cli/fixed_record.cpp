@@ -24,7 +24,8 @@ void AppendCsvText(std::string& Out, std::string_view Text) {
     Out += '"';
 }
 
-// A string as QJsonDocument writes it: quotes, backslashes and control characters escaped.
+}  // namespace
+
 void AppendJsonText(std::string& Out, std::string_view Text) {
     Out += '"';
     for (const char c : Text) {
@@ -62,6 +63,8 @@ void AppendJsonText(std::string& Out, std::string_view Text) {
     }
     Out += '"';
 }
+
+namespace {
 
 // ScalarText of a cell; nothing for null.
 void AppendScalar(std::string& Out, const Cell& C) {
@@ -101,18 +104,18 @@ void AppendJsonValue(std::string& Out, const Cell& C) {
     }
 }
 
-QJsonValue JsonValueOf(const Cell& C) {
+Value ValueOf(const Cell& C) {
     switch (C.Is) {
         case Cell::Kind::Number:
             return C.Number;
         case Cell::Kind::Bool:
             return C.Flag;
         case Cell::Kind::Text:
-            return QString::fromUtf8(C.Text.data(), static_cast<qsizetype>(C.Text.size()));
+            return C.Text;
         case Cell::Kind::Null:
             break;
     }
-    return QJsonValue::Null;
+    return {};
 }
 
 }  // namespace
@@ -126,7 +129,7 @@ char* PutNumber(char* Out, double Value) {
 }
 
 char* PutJsonNumber(char* Out, double Value) {
-    // QJsonDocument writes a whole number up to 2^53 as an integer (1000000, not 1e+06), an
+    // JSON has a whole number up to 2^53 as an integer (1000000, not 1e+06), an
     // infinity or NaN as null, and any other number with the digits of the shortest round trip:
     // in exponent form where that is shorter, as to_chars chooses, except that a whole number
     // written out in full ends in zeros after those digits (to_chars writes its exact value).
@@ -162,11 +165,11 @@ FixedLayout::Node* FixedLayout::Child(Node& Parent, const std::string& Key) {
     return &*at;
 }
 
-FixedLayout::FixedLayout(const QStringList& Columns, const QStringList& Hidden)
-    : columns_(Columns) {
-    for (const QString& column : Columns + Hidden) paths_.push_back(column.toStdString());
-    for (const QString& column : Columns)
-        listingWidth_ = std::max(listingWidth_, static_cast<std::size_t>(column.size()));
+FixedLayout::FixedLayout(const ColumnList& Columns, const ColumnList& Hidden) : columns_(Columns) {
+    paths_ = Columns;
+    paths_.insert(paths_.end(), Hidden.begin(), Hidden.end());
+    for (const std::string& column : Columns)
+        listingWidth_ = std::max(listingWidth_, column.size());
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         Node* node = &root_;
         std::string_view rest = paths_[i];
@@ -202,9 +205,9 @@ const Cell& FixedLayout::At(const Cell* Cells, std::size_t Column) const {
 }
 
 void FixedLayout::AppendCsv(std::string& Out, const Cell* Cells) const {
-    for (qsizetype i = 0; i < columns_.size(); ++i) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (i > 0) Out += ',';
-        const Cell& c = At(Cells, static_cast<std::size_t>(i));
+        const Cell& c = At(Cells, i);
         if (c.Is == Cell::Kind::Text)
             AppendCsvText(Out, c.Text);
         else
@@ -246,9 +249,9 @@ void FixedLayout::AppendJson(std::string& Out, const Cell* Cells) const {
 }
 
 void FixedLayout::AppendListing(std::string& Out, const Cell* Cells) const {
-    for (qsizetype i = 0; i < columns_.size(); ++i) {
-        const std::string& name = paths_[static_cast<std::size_t>(i)];
-        const Cell& c = At(Cells, static_cast<std::size_t>(i));
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const std::string& name = paths_[i];
+        const Cell& c = At(Cells, i);
         if (c.IsNull() && name.starts_with("errors.")) continue;
         Out += name;
         Out.append(listingWidth_ - name.size() + 2, ' ');
@@ -265,12 +268,12 @@ Record FixedLayout::ToRecord(const Cell* Cells) const {
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         const int error = partError_[i];
         if (error >= 0 && !Cells[error].IsNull()) continue;  // a failed part's field
-        const QString path = QString::fromStdString(paths_[i]);
-        if (path.startsWith(QStringLiteral("errors."))) {
+        const std::string& path = paths_[i];
+        if (path.starts_with("errors.")) {
             if (Cells[i].IsNull()) continue;
-            record.Set(path.mid(7), QJsonValue::Null);
+            record.Set(std::string_view(path).substr(7), nullptr);
         }
-        record.Set(path, JsonValueOf(Cells[i]));
+        record.Set(path, ValueOf(Cells[i]));
     }
     return record;
 }

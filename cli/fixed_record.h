@@ -1,10 +1,8 @@
 // Records of fixed columns written straight into bytes. A command that writes many records of
 // the same fields (day over a range) fills a row of cells, one per column, and renders it into
 // a reused buffer as CSV, JSON or a listing, byte for byte as the Record of the same fields
-// renders (record.h), with no QString or QJsonValue made per field.
+// renders (record.h), with no Value made per field.
 #pragma once
-
-#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -15,7 +13,7 @@
 
 namespace almanix::cli {
 
-// One field's value. Numbers are doubles, as a Record holds them (QJsonValue); Text views
+// One field's value. Numbers are doubles, as a Record holds them (Value); Text views
 // characters that outlive the rendering.
 struct Cell {
     enum class Kind : std::uint8_t { Null, Number, Bool, Text };
@@ -36,9 +34,9 @@ struct Cell {
 // appear in JSON only, as a Record's fields that CSV and the listing do not name.
 class FixedLayout {
 public:
-    explicit FixedLayout(const QStringList& Columns, const QStringList& Hidden = {});
+    explicit FixedLayout(const ColumnList& Columns, const ColumnList& Hidden = {});
 
-    const QStringList& Columns() const { return columns_; }
+    const ColumnList& Columns() const { return columns_; }
     std::size_t Size() const { return paths_.size(); }
 
     // Each appends the rendering of one record (Cells: Size() of them, in column order) to
@@ -51,7 +49,7 @@ public:
 
 private:
     // A key of the JSON object tree: a column (a leaf) or an object of keys in the order
-    // QJsonObject keeps them (sorted); Error: the column of errors.KEY for a part.
+    // a JSON object keeps them (sorted); Error: the column of errors.KEY for a part.
     struct Node {
         std::string Key;
         int Column = -1;
@@ -64,17 +62,20 @@ private:
     // The cell of Column, null when its part failed.
     const Cell& At(const Cell* Cells, std::size_t Column) const;
 
-    QStringList columns_;
+    ColumnList columns_;
     std::vector<std::string> paths_;  // every column, hidden ones last
     std::vector<int> partError_;      // per column: that of errors.PART for its part, or -1
     Node root_;
     std::size_t listingWidth_ = 0;
 };
 
+// Text as a JSON string, quotes, backslashes and control characters escaped.
+void AppendJsonText(std::string& Out, std::string_view Text);
+
 // ScalarText of a number (the shortest text that reads back to the same double) at Out, which
 // has room for 32 characters; returns the end.
 char* PutNumber(char* Out, double Value);
-// The same number as QJsonDocument writes it: a whole number up to 2^53 as an integer,
+// The same number as the program's JSON writes it: a whole number up to 2^53 as an integer,
 // another as PutNumber writes it, an infinity or NaN as null.
 char* PutJsonNumber(char* Out, double Value);
 

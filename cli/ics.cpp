@@ -1,6 +1,7 @@
 #include "cli/ics.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "cli/record.h"
 #include "rtl/datetime.h"
@@ -9,84 +10,94 @@ namespace almanix::cli {
 
 namespace {
 
-constexpr qsizetype MaxLineOctets = 75;
+constexpr std::size_t MaxLineOctets = 75;
 
-QString IcsDate(TDateTime Day) {
+std::string IcsDate(TDateTime Day) {
     std::uint16_t y, m, d;
     DecodeDate(std::floor(Day), y, m, d);
-    return QString::asprintf("%04u%02u%02u", y, m, d);
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%04u%02u%02u", y, m, d);
+    return std::string(text, static_cast<std::size_t>(n));
+}
+
+// Text without the characters of Of.
+std::string Without(std::string Text, std::string_view Of) {
+    std::erase_if(Text, [Of](char C) { return Of.find(C) != std::string_view::npos; });
+    return Text;
 }
 
 }  // namespace
 
-QString IcsEscape(const QString& Text) {
-    QString out;
-    for (const QChar c : Text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char(';') || c == QLatin1Char(','))
-            out += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else
+std::string IcsEscape(std::string_view Text) {
+    std::string out;
+    for (const char c : Text) {
+        if (c == '\\' || c == ';' || c == ',') {
+            out += '\\';
             out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
     }
     return out;
 }
 
-QByteArray IcsFold(const QString& Line) {
-    const QByteArray utf8 = Line.toUtf8();
-    QByteArray out;
-    qsizetype lineOctets = 0;
-    for (qsizetype i = 0; i < utf8.size();) {
+std::string IcsFold(std::string_view Line) {
+    std::string out;
+    std::size_t lineOctets = 0;
+    for (std::size_t i = 0; i < Line.size();) {
         // One character: a lead octet and its continuation octets (10xxxxxx).
-        qsizetype length = 1;
-        while (i + length < utf8.size() &&
-               (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+        std::size_t length = 1;
+        while (i + length < Line.size() &&
+               (static_cast<unsigned char>(Line[i + length]) & 0xC0) == 0x80)
             ++length;
         if (lineOctets + length > MaxLineOctets) {
             out += "\r\n ";
             lineOctets = 1;
         }
-        out += utf8.mid(i, length);
+        out += Line.substr(i, length);
         lineOctets += length;
         i += length;
     }
     return out + "\r\n";
 }
 
-QString IcsStamp(const QDateTime& Utc) {
-    return Utc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+std::string IcsStamp(std::time_t Time) {
+    std::tm utc{};
+    gmtime_r(&Time, &utc);
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return std::string(text, n);
 }
 
-QByteArray IcsHeader() {
-    return IcsFold(QStringLiteral("BEGIN:VCALENDAR")) + IcsFold(QStringLiteral("VERSION:2.0")) +
-           IcsFold(QStringLiteral("PRODID:-//Almanix//almanix-cli//EN")) +
-           IcsFold(QStringLiteral("CALSCALE:GREGORIAN"));
+std::string IcsHeader() {
+    return IcsFold("BEGIN:VCALENDAR") + IcsFold("VERSION:2.0") +
+           IcsFold("PRODID:-//Almanix//almanix-cli//EN") + IcsFold("CALSCALE:GREGORIAN");
 }
 
-QByteArray IcsEventText(const IcsEvent& Event, const QString& Stamp) {
-    QByteArray out;
-    auto line = [&out](const QString& text) { out += IcsFold(text); };
-    line(QStringLiteral("BEGIN:VEVENT"));
-    line(QStringLiteral("UID:") + Event.Uid);
-    line(QStringLiteral("DTSTAMP:") + Stamp);
+std::string IcsEventText(const IcsEvent& Event, std::string_view Stamp) {
+    std::string out;
+    auto line = [&out](const std::string& text) { out += IcsFold(text); };
+    line("BEGIN:VEVENT");
+    line("UID:" + Event.Uid);
+    line("DTSTAMP:" + std::string(Stamp));
     if (Event.Timed) {
         // A DATE-TIME in UTC, rounded to the second; without DTEND the event is an instant.
-        const QString iso = IsoDateTime(Event.Start);  // YYYY-MM-DDTHH:MM:SS
-        line(QStringLiteral("DTSTART:") + QString(iso).remove('-').remove(':') + 'Z');
+        line("DTSTART:" + Without(IsoDateTime(Event.Start), "-:") + 'Z');
     } else {
-        line(QStringLiteral("DTSTART;VALUE=DATE:") + IcsDate(Event.Start));
-        line(QStringLiteral("DURATION:P1D"));
+        line("DTSTART;VALUE=DATE:" + IcsDate(Event.Start));
+        line("DURATION:P1D");
     }
-    line(QStringLiteral("SUMMARY:") + IcsEscape(Event.Summary));
-    if (!Event.Description.isEmpty())
-        line(QStringLiteral("DESCRIPTION:") + IcsEscape(Event.Description));
-    line(QStringLiteral("TRANSP:TRANSPARENT"));
-    line(QStringLiteral("END:VEVENT"));
+    line("SUMMARY:" + IcsEscape(Event.Summary));
+    if (!Event.Description.empty()) line("DESCRIPTION:" + IcsEscape(Event.Description));
+    line("TRANSP:TRANSPARENT");
+    line("END:VEVENT");
     return out;
 }
 
-QByteArray IcsFooter() {
-    return IcsFold(QStringLiteral("END:VCALENDAR"));
+std::string IcsFooter() {
+    return IcsFold("END:VCALENDAR");
 }
 
 }  // namespace almanix::cli

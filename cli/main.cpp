@@ -1,11 +1,6 @@
-// almanix-cli: the calculations of Almanix for scripts (see cli_main.h). Runs on QtCore alone,
-// with no display, and without a QCoreApplication: none of its commands needs an event loop,
-// and making one costs a start-up (the C library's locale read from the environment, an event
-// dispatcher) that a one-line answer would feel. Messages of the C library (strerror) are
-// therefore those of the "C" locale, in English as the program's own.
-#include <QString>
-#include <QStringList>
-
+// almanix-cli: the calculations of Almanix for scripts (see cli_main.h), in standard C++ with
+// no toolkit and no display. The C library's locale is not read from the environment, so its
+// messages (strerror) are those of the "C" locale, in English as the program's own.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +9,8 @@
 #include <cstdlib>
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 #include "cli/cli_main.h"
 
@@ -76,9 +73,7 @@ int main(int argc, char* argv[]) {
     // that the temporary file of --output is removed.
     std::signal(SIGPIPE, SIG_DFL);
     std::signal(SIGXFSZ, SIG_IGN);
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const std::vector<std::string> arguments(argv, argv + argc);
     DescriptorBuffer outBuffer(STDOUT_FILENO);
     std::ostream out(&outBuffer);
     DescriptorBuffer errBuffer(STDERR_FILENO);

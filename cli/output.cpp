@@ -1,7 +1,5 @@
 #include "cli/output.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -14,12 +12,13 @@
 #include <cstring>
 #include <iterator>
 #include <ostream>
+#include <vector>
 
 namespace almanix::cli {
 
 namespace {
 
-constexpr qsizetype FileChunk = 1 << 16;
+constexpr std::size_t FileChunk = 1 << 16;
 
 std::string Reason(int Error) {
     return Error != 0 ? std::strerror(Error) : "write error";
@@ -60,14 +59,15 @@ void StreamTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
-    errno = 0;
-    stream_.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (!stream_) Fail(errno);
+    held_ += Bytes;
+    if (held_.size() >= FileChunk) Flush();
 }
 
 void StreamTarget::Flush() {
     errno = 0;
-    stream_.flush();
+    stream_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+    held_.clear();
+    if (stream_) stream_.flush();
     if (!stream_) Fail(errno);
 }
 
@@ -75,12 +75,26 @@ namespace {
 
 // ---- Signals while a temporary file exists ------------------------------------------------
 
-// SIGINT, SIGTERM and SIGHUP remove the temporary file, then end the program with 128 + the
-// signal. The handler reads a name stored before it is installed and calls only unlink and
-// _exit, which are async-signal-safe; the signals are blocked while the name changes.
-constexpr int CleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program removes the temporary file, then ends
+// the program with 128 + the signal (SIGXFSZ is ignored, see main.cpp; SIGKILL and SIGSTOP
+// cannot be caught). The handler reads a name stored before it is installed and calls only
+// unlink and _exit, which are async-signal-safe; the signals are blocked while the name
+// changes.
+const std::vector<int>& CleanupSignals() {
+    static const std::vector<int> signals = [] {
+        std::vector<int> all{SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                             SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                             SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+#ifdef SIGSTKFLT
+        all.push_back(SIGSTKFLT);
+#endif
+        for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) all.push_back(s);
+        return all;
+    }();
+    return signals;
+}
 char PendingTemp[PATH_MAX + 1];
-struct sigaction Previous[std::size(CleanupSignals)];
+struct sigaction Previous[NSIG];
 
 extern "C" void RemoveTempAndExit(int Signal) {
     ::unlink(PendingTemp);
@@ -93,7 +107,7 @@ public:
     SignalsBlocked() {
         sigset_t set;
         sigemptyset(&set);
-        for (const int s : CleanupSignals) sigaddset(&set, s);
+        for (const int s : CleanupSignals()) sigaddset(&set, s);
         ::pthread_sigmask(SIG_BLOCK, &set, &old_);
     }
     ~SignalsBlocked() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
@@ -111,46 +125,42 @@ void Arm(const std::string& Temp) {
     struct sigaction action {};
     action.sa_handler = RemoveTempAndExit;
     sigemptyset(&action.sa_mask);
-    for (const int s : CleanupSignals) sigaddset(&action.sa_mask, s);
+    for (const int s : CleanupSignals()) sigaddset(&action.sa_mask, s);
     // A signal ignored from the start (nohup, a background job of a script) stays ignored.
-    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
-        if (::sigaction(CleanupSignals[i], nullptr, &Previous[i]) == 0 &&
-            Previous[i].sa_handler != SIG_IGN)
-            ::sigaction(CleanupSignals[i], &action, nullptr);
+    for (const int s : CleanupSignals())
+        if (::sigaction(s, nullptr, &Previous[s]) == 0 && Previous[s].sa_handler != SIG_IGN)
+            ::sigaction(s, &action, nullptr);
 }
 
 // With the signals blocked: no file to remove any more.
 void Disarm() {
-    for (std::size_t i = 0; i < std::size(CleanupSignals); ++i)
-        ::sigaction(CleanupSignals[i], &Previous[i], nullptr);
+    for (const int s : CleanupSignals()) ::sigaction(s, &Previous[s], nullptr);
     PendingTemp[0] = '\0';
 }
 
-[[noreturn]] void FailOn(const QString& Name, int Error, bool BrokenPipe = false) {
-    throw WriteError("cannot write '" + Name.toStdString() + "': " + Reason(Error), BrokenPipe);
+[[noreturn]] void FailOn(const std::string& Name, int Error, bool BrokenPipe = false) {
+    throw WriteError("cannot write '" + Name + "': " + Reason(Error), BrokenPipe);
 }
 
 // ---- A FIFO, device or socket: written directly -------------------------------------------
 
 class DescriptorTarget : public Target {
 public:
-    DescriptorTarget(int Fd, const QString& Name, std::uint64_t MaxBytes)
+    DescriptorTarget(int Fd, const std::string& Name, std::uint64_t MaxBytes)
         : fd_(Fd), name_(Name), maxBytes_(MaxBytes) {}
     ~DescriptorTarget() override { ::close(fd_); }
     DescriptorTarget(const DescriptorTarget&) = delete;
     DescriptorTarget& operator=(const DescriptorTarget&) = delete;
 
-    using Target::Write;
     void Write(std::string_view Bytes) override {
         const auto size = static_cast<std::uint64_t>(Bytes.size());
         if (size > maxBytes_ - written_) FailOn(name_, ENOSPC);
         written_ += size;
-        buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+        buffer_.append(Bytes);
         if (buffer_.size() >= FileChunk) Flush();
     }
     void Flush() override {
-        if (const int error =
-                WriteAll(fd_, buffer_.constData(), static_cast<std::size_t>(buffer_.size())))
+        if (const int error = WriteAll(fd_, buffer_.data(), buffer_.size()))
             FailOn(name_, error, error == EPIPE);
         buffer_.clear();
     }
@@ -158,8 +168,8 @@ public:
 
 private:
     int fd_;
-    QString name_;
-    QByteArray buffer_;
+    std::string name_;
+    std::string buffer_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
@@ -170,12 +180,11 @@ private:
 class FileTarget : public Target {
 public:
     // Existing: the file's status when it exists (its mode, owner and group are kept).
-    FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
+    FileTarget(const std::string& Path, const std::string& Name, const struct stat* Existing,
                std::uint64_t MaxBytes);
     ~FileTarget() override;
     FileTarget(const FileTarget&) = delete;
     FileTarget& operator=(const FileTarget&) = delete;
-    using Target::Write;
     void Write(std::string_view Bytes) override;
     void Flush() override {}
     void Commit() override;
@@ -184,16 +193,16 @@ private:
     [[noreturn]] void Fail(int Error) const { FailOn(name_, Error); }
     void Drain();
     void Remove();
-    QString name_;
+    std::string name_;
     std::string path_, temp_;
     int fd_ = -1;
     bool pending_ = false;  // the temporary file exists
-    QByteArray buffer_;
+    std::string buffer_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
-FileTarget::FileTarget(const std::string& Path, const QString& Name, const struct stat* Existing,
-                       std::uint64_t MaxBytes)
+FileTarget::FileTarget(const std::string& Path, const std::string& Name,
+                       const struct stat* Existing, std::uint64_t MaxBytes)
     : name_(Name), path_(Path), maxBytes_(MaxBytes) {
     const std::size_t slash = path_.rfind('/');
     const std::string folder =
@@ -237,9 +246,7 @@ void FileTarget::Remove() {
 }
 
 void FileTarget::Drain() {
-    if (const int error =
-            WriteAll(fd_, buffer_.constData(), static_cast<std::size_t>(buffer_.size())))
-        Fail(error);
+    if (const int error = WriteAll(fd_, buffer_.data(), buffer_.size())) Fail(error);
     buffer_.clear();
 }
 
@@ -247,7 +254,7 @@ void FileTarget::Write(std::string_view Bytes) {
     const auto size = static_cast<std::uint64_t>(Bytes.size());
     if (size > maxBytes_ - written_) Fail(ENOSPC);
     written_ += size;
-    buffer_.append(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+    buffer_.append(Bytes);
     if (buffer_.size() >= FileChunk) Drain();
 }
 
@@ -267,7 +274,7 @@ void FileTarget::Commit() {
 
 // The final target of Path: symbolic links followed (as open() follows them), each relative
 // one from its own folder. Path itself when it is not a link or does not exist.
-std::string FinalTarget(std::string Path, const QString& Name) {
+std::string FinalTarget(std::string Path, const std::string& Name) {
     for (int links = 0;; ++links) {
         struct stat status {};
         if (::lstat(Path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Path;
@@ -286,10 +293,10 @@ std::string FinalTarget(std::string Path, const QString& Name) {
 
 }  // namespace
 
-std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+std::unique_ptr<Target> OpenOutput(const std::string& File, std::ostream& Stdout,
                                    std::uint64_t MaxBytes) {
-    if (File == QLatin1String("-")) return std::make_unique<StreamTarget>(Stdout, MaxBytes);
-    const std::string given = QFile::encodeName(File).toStdString();
+    if (File == "-") return std::make_unique<StreamTarget>(Stdout, MaxBytes);
+    const std::string& given = File;
     if (given.ends_with('/')) FailOn(File, EISDIR);
     const std::string path = FinalTarget(given, File);
     struct stat status {};
@@ -314,7 +321,7 @@ std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
 Sink::Sink(Target& Out, Format F, const Zone& In, std::ostream& Err)
     : out_(Out), format_(F), zone_(In), err_(Err), flushed_(std::chrono::steady_clock::now()) {}
 
-void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Table) {
+void Sink::Layout(const ColumnList& Columns, const std::vector<TextColumn>& Table) {
     columns_ = Columns;
     table_ = Table;
 }
@@ -322,8 +329,8 @@ void Sink::Layout(const QStringList& Columns, const std::vector<TextColumn>& Tab
 void Sink::Start() {
     if (started_) return;
     started_ = true;
-    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_).toUtf8());
-    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_).toUtf8());
+    if (format_ == Format::Csv) out_.Write(CsvHeader(columns_));
+    if (format_ == Format::Text && !table_.empty()) out_.Write(TableTitle(table_));
 }
 
 void Sink::Written() {
@@ -337,7 +344,7 @@ void Sink::Written() {
 
 void Sink::Add(const Record& R) {
     Start();
-    QString text;
+    std::string text;
     switch (format_) {
         case Format::Json:
             text = JsonLine(R);
@@ -349,10 +356,10 @@ void Sink::Add(const Record& R) {
             if (!table_.empty())
                 text = TableRow(table_, R);
             else
-                text = (records_ > 0 ? QStringLiteral("\n") : QString()) + ListingText(columns_, R);
+                text = (records_ > 0 ? "\n" : "") + ListingText(columns_, R);
             break;
     }
-    out_.Write(text.toUtf8());
+    out_.Write(text);
     Written();
 }
 
@@ -364,19 +371,15 @@ void Sink::AddRendered(std::string_view Bytes) {
     Written();
 }
 
-void Sink::Text(const QString& Text) {
-    Bytes(Text.toUtf8());
-}
-
-void Sink::Bytes(const QByteArray& Bytes) {
+void Sink::Bytes(std::string_view Bytes) {
     started_ = true;  // no header
     out_.Write(Bytes);
     Written();
 }
 
-void Sink::Warn(const QString& Text) {
-    const QByteArray line = (QStringLiteral("almanix-cli: ") + Text + '\n').toUtf8();
-    err_.write(line.constData(), line.size());
+void Sink::Warn(std::string_view Text) {
+    const std::string line = "almanix-cli: " + std::string(Text) + '\n';
+    err_.write(line.data(), static_cast<std::streamsize>(line.size()));
     err_.flush();
 }
 

@@ -5,10 +5,6 @@
 // directly, a symbolic link is followed. Sink renders the records of a command into a Target.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
 #include <chrono>
 #include <cstdint>
 #include <iosfwd>
@@ -39,21 +35,20 @@ class Target {
 public:
     virtual ~Target() = default;
     virtual void Write(std::string_view Bytes) = 0;
-    void Write(const QByteArray& Bytes) {
-        Write(std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
-    }
     // Hands what is buffered to the system (standard output) or does nothing (a file).
     virtual void Flush() = 0;
     // The output is complete: flushes it, or renames the temporary file over the file.
     virtual void Commit() = 0;
 };
 
-// Standard output as a std::ostream. A failure's reason is the errno that the failing write
-// left (the stream main() builds on file descriptor 1 keeps it); without one, "write error".
+// Standard output as a std::ostream. Each Write is one whole record (or header, or event):
+// it is held here and handed to the stream at Flush, or when 64 KiB are held, so that the
+// stream never holds part of a record when a run fails and the output ends at a record
+// boundary. A failure's reason is the errno that the failing write left (the stream main()
+// builds on file descriptor 1 keeps it); without one, "write error".
 class StreamTarget : public Target {
 public:
     StreamTarget(std::ostream& Stream, std::uint64_t MaxBytes);
-    using Target::Write;
     void Write(std::string_view Bytes) override;
     void Flush() override;
     void Commit() override { Flush(); }
@@ -61,6 +56,7 @@ public:
 private:
     [[noreturn]] void Fail(int Error) const;
     std::ostream& stream_;
+    std::string held_;
     std::uint64_t maxBytes_, written_ = 0;
 };
 
@@ -72,8 +68,9 @@ private:
 // directly. Anything else is written to a temporary file ".NAME.XXXXXX" beside the final
 // target and renamed over it when complete: a replaced file keeps its mode and, when the
 // program runs as root, its owner and group. The temporary file is removed on every failure
-// and on SIGINT, SIGTERM and SIGHUP, which then end the program with 128 + the signal.
-std::unique_ptr<Target> OpenOutput(const QString& File, std::ostream& Stdout,
+// and on every signal whose default action ends the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1, SIGALRM, ...), which then ends it with 128 + the signal.
+std::unique_ptr<Target> OpenOutput(const std::string& File, std::ostream& Stdout,
                                    std::uint64_t MaxBytes);
 
 enum class Format { Text, Json, Csv };
@@ -91,16 +88,15 @@ public:
 
     // The layout of the records that follow: their CSV columns (also the listing of a single
     // record) and, for the text format, a table (empty: a listing per record).
-    void Layout(const QStringList& Columns, const std::vector<TextColumn>& Table = {});
+    void Layout(const ColumnList& Columns, const std::vector<TextColumn>& Table = {});
     void Add(const Record& R);
     // A record already rendered in the format of the sink (a row of CSV, a JSON line, a row
     // of the table or a listing), written as Add writes a record.
     void AddRendered(std::string_view Bytes);
     // Text or bytes written as they are, whatever the format.
-    void Text(const QString& Text);
-    void Bytes(const QByteArray& Bytes);
+    void Bytes(std::string_view Bytes);
     // A warning line on standard error: "almanix-cli: TEXT".
-    void Warn(const QString& Text);
+    void Warn(std::string_view Text);
     // The output is complete (Target::Commit).
     void Finish();
 
@@ -111,7 +107,7 @@ private:
     Format format_;
     const Zone& zone_;
     std::ostream& err_;
-    QStringList columns_;
+    ColumnList columns_;
     std::vector<TextColumn> table_;
     bool started_ = false;
     int records_ = 0;

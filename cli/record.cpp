@@ -1,11 +1,12 @@
 #include "cli/record.h"
 
-#include <QJsonDocument>
-
 #include <algorithm>
 #include <charconv>
-#include <unordered_map>
+#include <map>
+#include <memory>
 
+#include "cli/fixed_record.h"
+#include "cli/text.h"
 #include "cli/zone.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
@@ -15,75 +16,115 @@ namespace almanix::cli {
 
 namespace {
 
-// Puts Value at Keys[Index..] inside Object, creating the objects on the way.
-void Insert(QJsonObject& Object, const QStringList& Keys, qsizetype Index,
-            const QJsonValue& Value) {
-    const QString& key = Keys[Index];
-    if (Index + 1 == Keys.size()) {
-        Object.insert(key, Value);
+const Value Null;
+
+void AppendCsvField(std::string& Row, std::string_view Text) {
+    if (Text.find_first_of(",\"\n\r") == std::string_view::npos) {
+        Row += Text;
         return;
     }
-    QJsonObject child = Object.value(key).toObject();
-    Insert(child, Keys, Index + 1, Value);
-    Object.insert(key, child);
-}
-
-QString CsvField(const QString& Text) {
-    if (!Text.contains(QLatin1Char(',')) && !Text.contains(QLatin1Char('"')) &&
-        !Text.contains(QLatin1Char('\n')) && !Text.contains(QLatin1Char('\r')))
-        return Text;
-    QString quoted = Text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    Row += '"';
+    for (const char c : Text) {
+        if (c == '"') Row += '"';
+        Row += c;
+    }
+    Row += '"';
 }
 
 // Left-aligned text cells, numbers right-aligned.
-bool LooksNumeric(const QString& Text) {
-    bool ok = false;
-    Text.toDouble(&ok);
-    return ok;
+bool LooksNumeric(std::string_view Text) {
+    return ReadNumber(Text).has_value();
+}
+
+// The JSON object tree of a record: keys sorted, a later field replacing an earlier one of the
+// same key (a part's null replaced by its fields, or the other way round).
+struct JsonNode {
+    const Value* Leaf = nullptr;
+    std::map<std::string, JsonNode, std::less<>> Children;
+};
+
+void Insert(JsonNode& Object, std::string_view Path, const Value& V) {
+    const std::size_t dot = Path.find('.');
+    const std::string_view key = Path.substr(0, dot);
+    auto at = Object.Children.find(key);
+    if (at == Object.Children.end())
+        at = Object.Children.emplace(std::string(key), JsonNode{}).first;
+    JsonNode& child = at->second;
+    if (dot == std::string_view::npos) {
+        child.Leaf = &V;
+        child.Children.clear();
+        return;
+    }
+    child.Leaf = nullptr;  // a value in the way becomes an object
+    Insert(child, Path.substr(dot + 1), V);
+}
+
+void AppendJsonValue(std::string& Out, const Value& V) {
+    switch (V.Type()) {
+        case Value::Kind::Number: {
+            char text[32];
+            Out.append(text, PutJsonNumber(text, V.ToDouble()));
+            return;
+        }
+        case Value::Kind::Bool:
+            Out += V.ToBool() ? "true" : "false";
+            return;
+        case Value::Kind::Text:
+            AppendJsonText(Out, V.ToString());
+            return;
+        case Value::Kind::Null:
+            Out += "null";
+            return;
+    }
+}
+
+void AppendJsonObject(std::string& Out, const JsonNode& Object) {
+    Out += '{';
+    bool first = true;
+    for (const auto& [key, child] : Object.Children) {
+        if (!first) Out += ',';
+        first = false;
+        AppendJsonText(Out, key);
+        Out += ':';
+        if (child.Leaf != nullptr)
+            AppendJsonValue(Out, *child.Leaf);
+        else
+            AppendJsonObject(Out, child);
+    }
+    Out += '}';
 }
 
 }  // namespace
 
-void Record::Set(const QString& Path, const QJsonValue& Value) {
+void Record::Set(std::string_view Path, Value V) {
     for (auto& field : fields_)
         if (field.first == Path) {
-            field.second = Value;
+            field.second = std::move(V);
             return;
         }
     if (fields_.empty()) fields_.reserve(24);  // a day record has 21 fields
-    fields_.emplace_back(Path, Value);
+    fields_.emplace_back(std::string(Path), std::move(V));
 }
 
-void Record::Set(const char* Path, const QJsonValue& Value) {
-    // By the text's address, checked against the text itself: an address reused for other
-    // text makes the path anew.
-    thread_local std::unordered_map<const char*, QString> paths;
-    QString& path = paths[Path];
-    if (path.isNull() || path != QLatin1String(Path)) path = QString::fromUtf8(Path);
-    Set(path, Value);
+void Record::SetInstant(std::string_view Path, TDateTime Instant, const Zone& In) {
+    const std::string prefix = Path.empty() ? std::string() : std::string(Path) + '.';
+    std::string iso = In.Iso(Instant);
+    Set(prefix + "iso", std::move(iso));
+    Set(prefix + "tdatetime", static_cast<double>(Instant));
 }
 
-void Record::SetInstant(const QString& Path, TDateTime Instant, const Zone& In) {
-    const QString prefix = Path.isEmpty() ? QString() : Path + QLatin1Char('.');
-    const QString iso = In.Iso(Instant);
-    Set(prefix + QStringLiteral("iso"), iso);
-    Set(prefix + QStringLiteral("tdatetime"), Instant);
-}
-
-void Record::Part(const QString& Name, const std::function<void()>& Fill) {
+void Record::Part(std::string_view Name, const std::function<void()>& Fill) {
     const std::size_t before = fields_.size();
     try {
         Fill();
     } catch (const Exception& e) {
         fields_.resize(before);
-        Set(Name, QJsonValue::Null);
-        Set(QStringLiteral("errors.") + Name, QString::fromStdString(UserMessage(e)));
+        Set(Name, nullptr);
+        Set("errors." + std::string(Name), UserMessage(e));
     }
 }
 
-QJsonValue Record::Value(const QString& Path) const {
+const Value& Record::Get(std::string_view Path) const {
     // Writers ask for the fields mostly in the order they were set: start after the last
     // field found, so that a whole row costs one pass.
     const std::size_t n = fields_.size();
@@ -94,20 +135,20 @@ QJsonValue Record::Value(const QString& Path) const {
             return fields_[k].second;
         }
     }
-    return QJsonValue::Null;
+    return Null;
 }
 
 bool Record::HasErrors() const {
-    return std::any_of(fields_.begin(), fields_.end(), [](const auto& field) {
-        return field.first.startsWith(QStringLiteral("errors."));
-    });
+    return std::any_of(fields_.begin(), fields_.end(),
+                       [](const auto& field) { return field.first.starts_with("errors."); });
 }
 
-QJsonObject Record::ToJson() const {
-    QJsonObject object;
-    for (const auto& [path, value] : fields_)
-        Insert(object, path.split(QLatin1Char('.')), 0, value);
-    return object;
+std::string Record::Json() const {
+    JsonNode root;
+    for (const auto& [path, value] : fields_) Insert(root, path, value);
+    std::string out;
+    AppendJsonObject(out, root);
+    return out;
 }
 
 std::string UserMessage(const Exception& E) {
@@ -119,10 +160,10 @@ std::string UserMessage(const Exception& E) {
     return message;
 }
 
-void OutsideTheYears(TDateTime Instant, bool After, const QString& Zone) {
-    throw EConvertError("TDateTime " + ScalarText(static_cast<double>(Instant)).toStdString() +
+void OutsideTheYears(TDateTime Instant, bool After, std::string_view Zone) {
+    throw EConvertError("TDateTime " + ScalarText(static_cast<double>(Instant)) +
                         (After ? " falls after 9999-12-31" : " falls before 0001-01-01") +
-                        (Zone.isEmpty() ? std::string() : " in " + Zone.toStdString()) +
+                        (Zone.empty() ? std::string() : " in " + std::string(Zone)) +
                         ", outside the years 1 to 9999");
 }
 
@@ -164,126 +205,110 @@ char* PutClock(char* Out, int Second) {
 
 char* PutCheckedIsoDate(char* Out, TDateTime Instant) {
     if (!(Instant >= FirstDay && Instant < LastDay + 1.0))
-        OutsideTheYears(Instant, !(Instant < FirstDay), QString());
+        OutsideTheYears(Instant, !(Instant < FirstDay), {});
     return PutIsoDate(Out, static_cast<TDateTime>(Floor(Instant)));
 }
 
-QString IsoDate(TDateTime Instant) {
+std::string IsoDate(TDateTime Instant) {
     char text[16];
     const char* end = PutCheckedIsoDate(text, Instant);
-    return QString::fromLatin1(text, end - text);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
-QString IsoDateTime(TDateTime Instant) {
+std::string IsoDateTime(TDateTime Instant) {
     const std::int64_t seconds = Round(static_cast<Extended>(Instant) * 86400.0L);
     const std::int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const std::int64_t second = seconds - day * 86400;  // [0, 86399]
-    if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, QString());
+    if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, {});
     char text[24];
     char* end = PutIsoDate(text, static_cast<TDateTime>(day));
     end = PutClock(end, static_cast<int>(second));
-    return QString::fromLatin1(text, end - text);
+    return std::string(text, end);
 }
 
-QString ScalarText(const QJsonValue& Value) {
-    switch (Value.type()) {
-        case QJsonValue::Bool:
-            return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        case QJsonValue::Double: {
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value.toDouble());
-            return QString::fromLatin1(buffer, result.ptr - buffer);
+std::string ScalarText(const Value& V) {
+    switch (V.Type()) {
+        case Value::Kind::Bool:
+            return V.ToBool() ? "true" : "false";
+        case Value::Kind::Number: {
+            char text[32];
+            return std::string(text, PutNumber(text, V.ToDouble()));
         }
-        case QJsonValue::String:
-            return Value.toString();
+        case Value::Kind::Text:
+            return V.ToString();
         default:
-            return QString();
+            return {};
     }
 }
 
-QString CsvHeader(const QStringList& Columns) {
-    return Columns.join(QLatin1Char(',')) + QLatin1Char('\n');
+std::string CsvHeader(const ColumnList& Names) {
+    std::string line;
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (i > 0) line += ',';
+        line += Names[i];
+    }
+    return line + '\n';
 }
 
-namespace {
-
-// Appends Value as CSV writes it (ScalarText, quoted when needed) without building the text
-// of a number or a flag first.
-void AppendCsvCell(QString& Row, const QJsonValue& Value) {
-    switch (Value.type()) {
-        case QJsonValue::Bool:
-            Row += Value.toBool() ? QLatin1String("true") : QLatin1String("false");
-            return;
-        case QJsonValue::Double: {
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value.toDouble());
-            Row += QLatin1String(buffer, result.ptr - buffer);
-            return;
-        }
-        case QJsonValue::String:
-            Row += CsvField(Value.toString());
-            return;
-        default:
-            return;
+std::string CsvRow(const ColumnList& Names, const Record& R) {
+    std::string row;
+    row.reserve(64 * Names.size());
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        if (i > 0) row += ',';
+        const Value& v = R.Get(Names[i]);
+        if (v.Type() == Value::Kind::Text)
+            AppendCsvField(row, v.ToString());
+        else
+            row += ScalarText(v);
     }
-}
-
-}  // namespace
-
-QString CsvRow(const QStringList& Columns, const Record& Record) {
-    QString row;
-    row.reserve(64 * Columns.size());
-    for (qsizetype i = 0; i < Columns.size(); ++i) {
-        if (i > 0) row += QLatin1Char(',');
-        AppendCsvCell(row, Record.Value(Columns[i]));
-    }
-    row += QLatin1Char('\n');
+    row += '\n';
     return row;
 }
 
-QString JsonLine(const Record& Record) {
-    return QString::fromUtf8(QJsonDocument(Record.ToJson()).toJson(QJsonDocument::Compact)) +
-           QLatin1Char('\n');
+std::string JsonLine(const Record& R) {
+    return R.Json() + '\n';
 }
 
 namespace {
 
-QString AlignedLine(const std::vector<TextColumn>& Columns, const QStringList& Cells, bool Title) {
-    QString line;
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
-        const QString& cell = Cells[static_cast<qsizetype>(i)];
+std::string AlignedLine(const std::vector<TextColumn>& Table, const std::vector<std::string>& Cells,
+                        bool Title) {
+    std::string line;
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        const std::string& cell = Cells[i];
         const bool right = !Title && LooksNumeric(cell);
-        if (i > 0) line += QStringLiteral("  ");
-        line +=
-            right ? cell.rightJustified(Columns[i].Width) : cell.leftJustified(Columns[i].Width);
+        if (i > 0) line += "  ";
+        line += Padded(cell, static_cast<std::size_t>(std::max(Table[i].Width, 0)), right);
     }
-    while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-    return line + QLatin1Char('\n');
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line + '\n';
 }
 
 }  // namespace
 
-QString TableTitle(const std::vector<TextColumn>& Columns) {
-    QStringList cells;
-    for (const TextColumn& column : Columns) cells << column.Title;
-    return AlignedLine(Columns, cells, true);
+std::string TableTitle(const std::vector<TextColumn>& Table) {
+    std::vector<std::string> cells;
+    for (const TextColumn& column : Table) cells.push_back(column.Title);
+    return AlignedLine(Table, cells, true);
 }
 
-QString TableRow(const std::vector<TextColumn>& Columns, const Record& Record) {
-    QStringList cells;
-    for (const TextColumn& column : Columns) cells << column.Show(Record);
-    return AlignedLine(Columns, cells, false);
+std::string TableRow(const std::vector<TextColumn>& Table, const Record& R) {
+    std::vector<std::string> cells;
+    for (const TextColumn& column : Table) cells.push_back(column.Show(R));
+    return AlignedLine(Table, cells, false);
 }
 
-QString ListingText(const QStringList& Columns, const Record& Record) {
-    qsizetype width = 0;
-    for (const QString& column : Columns) width = std::max(width, column.size());
-    QString out;
-    for (const QString& column : Columns) {
-        const QJsonValue value = Record.Value(column);
-        if (value.isNull() && column.startsWith(QStringLiteral("errors."))) continue;
-        const QString text = value.isNull() ? QStringLiteral("-") : ScalarText(value);
-        out += column.leftJustified(width) + QStringLiteral("  ") + text + QLatin1Char('\n');
+std::string ListingText(const ColumnList& Names, const Record& R) {
+    std::size_t width = 0;
+    for (const std::string& name : Names) width = std::max(width, TextWidth(name));
+    std::string out;
+    for (const std::string& name : Names) {
+        const Value& value = R.Get(name);
+        if (value.IsNull() && name.starts_with("errors.")) continue;
+        out += Padded(name, width);
+        out += "  ";
+        out += value.IsNull() ? std::string("-") : ScalarText(value);
+        out += '\n';
     }
     return out;
 }

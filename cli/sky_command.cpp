@@ -1,41 +1,23 @@
+// almanix-cli sky.
 #include "cli/sky_command.h"
-
-#include <QRegularExpression>
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
 
-#include "almanac/places.h"
 #include "almanac/sky.h"
 #include "astro/delta_t.h"
 #include "astro/rise_set.h"
-#include "cli/record.h"
+#include "cli/output.h"
+#include "cli/text.h"
+#include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
 
 namespace almanix::cli {
 
-const QCommandLineOption AtOption(
-    "at",
-    "The place: latitude and longitude in decimal degrees (north and east positive) and "
-    "the height above sea level in metres, e.g. 52.52,13.40,34.",
-    "LAT,LON[,ELEVATION_M]");
-const QCommandLineOption PlaceOption(
-    "place",
-    "The place: a city of the time-zone table (zone1970.tab), e.g. Berlin, 'new york', "
-    "Europe/Berlin.",
-    "NAME");
-
 namespace {
-
-constexpr Extended SecondsPerDay = 86400;
-
-QString S(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
 
 struct EventField {
     const char* Name;   // record field
@@ -69,139 +51,54 @@ const char* SunStateName(TSunState State) {
     }
 }
 
-QStringList SkyColumns() {
-    QStringList columns = QStringList{"date"} + PlaceColumns;
-    for (const EventField& e : Events)
-        columns << QStringLiteral("%1.iso").arg(e.Name)
-                << QStringLiteral("%1.tdatetime").arg(e.Name);
-    columns << "day_length"
-            << "sun"
-            << "moon_illumination";
-    for (const EventField& e : Events) columns << QStringLiteral("errors.%1").arg(e.Name);
-    columns << "errors.sky";
+ColumnList SkyColumns() {
+    ColumnList columns{"date"};
+    columns.insert(columns.end(), PlaceColumns.begin(), PlaceColumns.end());
+    for (const EventField& e : Events) {
+        columns.push_back(std::string(e.Name) + ".iso");
+        columns.push_back(std::string(e.Name) + ".tdatetime");
+    }
+    columns.insert(columns.end(), {"day_length", "sun", "moon_illumination"});
+    for (const EventField& e : Events) columns.push_back(std::string("errors.") + e.Name);
+    columns.push_back("errors.sky");
     return columns;
 }
 
 std::vector<TextColumn> SkyTable(const Zone& In) {
     std::vector<TextColumn> table{
-        {"Date", 10, [](const Record& R) { return R.Value("date").toString(); }}};
+        {"Date", 10, [](const Record& R) { return R.Get("date").ToString(); }}};
     for (const EventField& e : Events) {
         table.push_back(TimeColumn(e.Title, e.Name, In));
-        if (QLatin1String(e.Name) == QLatin1String("solar_noon"))
+        if (std::string_view(e.Name) == "solar_noon")
             table.push_back({"Length", 6, [](const Record& R) {
-                                 const QJsonValue v = R.Value("day_length");
-                                 if (v.isNull()) return QStringLiteral("-");
+                                 const Value& v = R.Get("day_length");
+                                 if (v.IsNull()) return std::string("-");
                                  const int minutes =
-                                     static_cast<int>(std::lround(v.toDouble() / 60));
-                                 return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
+                                     static_cast<int>(std::lround(v.ToDouble() / 60));
+                                 char text[32];
+                                 const int n = std::snprintf(text, sizeof text, "%02d:%02d",
+                                                             minutes / 60, minutes % 60);
+                                 return std::string(text, static_cast<std::size_t>(n));
                              }});
     }
     table.push_back({"Illum.", 6, [](const Record& R) {
-                         const QJsonValue v = R.Value("moon_illumination");
-                         return v.isNull() ? QStringLiteral("-")
-                                           : QString::number(v.toDouble(), 'f', 3);
+                         const Value& v = R.Get("moon_illumination");
+                         return v.IsNull() ? std::string("-") : FixedNumber(v.ToDouble(), 3);
                      }});
     return table;
 }
 
-// The UT instant of Time on Date in the zone; a time that a daylight-saving change skips
-// moves to the first instant after the gap (tried every quarter of an hour, up to 3 hours).
-TDateTime UniversalAt(const Zone& In, const QDate& Date, const QTime& Time) {
-    for (int minutes = 0; minutes <= 180; minutes += 15) {
-        try {
-            return UniversalFromDynamical(In.Instant(Date, Time.addSecs(minutes * 60)));
-        } catch (const EConvertError&) {
-            if (minutes == 180) throw;
-        }
-    }
-    throw EConvertError("unreachable");
-}
-
-}  // namespace
-
-TCivilDay CivilDay(const Zone& In, const QDate& Date) {
-    TCivilDay day;
-    day.Start = UniversalAt(In, Date, QTime(0, 0));
-    try {
-        day.End = UniversalAt(In, Date.addDays(1), QTime(0, 0));
-    } catch (const EConvertError&) {
-        day.End = day.Start + 1.0;  // the last day of 9999
-    }
-    day.Noon = UniversalAt(In, Date, QTime(12, 0));
-    return day;
-}
-
-const QStringList PlaceColumns = {"place.name", "place.latitude", "place.longitude",
-                                  "place.elevation_m", "place.zone"};
-
-void SetPlace(Record& R, const SkyPlace& Place, const Zone& In) {
-    R.Set("place.name", Place.Name.isEmpty() ? QJsonValue() : QJsonValue(Place.Name));
-    R.Set("place.latitude", static_cast<double>(Place.Observer.Latitude));
-    R.Set("place.longitude", static_cast<double>(Place.Observer.Longitude));
-    R.Set("place.elevation_m", static_cast<double>(Place.Observer.Elevation));
-    R.Set("place.zone", In.Label());
-}
-
-namespace {
-
-Extended ParseCoordinate(const QString& Text, const char* What, Extended Limit) {
-    bool ok = false;
-    const double value = Text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > Limit)
-        throw PlaceUsageError(std::string("--at: ") + What + " '" + Text.toStdString() +
-                              "' is not a number from " + std::to_string(-static_cast<int>(Limit)) +
-                              " to " + std::to_string(static_cast<int>(Limit)));
-    return value;
-}
-
-}  // namespace
-
-SkyPlace PlaceOf(const QCommandLineParser& Parser, const QString& Given) {
-    const bool at = Parser.isSet(AtOption), place = Parser.isSet(PlaceOption);
-    if (at == place)
-        throw PlaceUsageError("give the place with --at LAT,LON[,ELEVATION_M] or --place NAME");
-    SkyPlace result;
-    if (at) {
-        // A leading minus sign may come as U+2212 (see ProtectNegativeNumbers).
-        QString text = Parser.value(AtOption);
-        text.replace(QChar(0x2212), QLatin1Char('-'));
-        const QStringList parts = text.split(',');
-        if (parts.size() < 2 || parts.size() > 3)
-            throw PlaceUsageError("--at takes LAT,LON[,ELEVATION_M], not '" + text.toStdString() +
-                                  "'");
-        result.Observer.Latitude = ParseCoordinate(parts[0], "latitude", 90);
-        result.Observer.Longitude = ParseCoordinate(parts[1], "longitude", 180);
-        if (parts.size() == 3)
-            result.Observer.Elevation = ParseCoordinate(parts[2], "elevation", 10000);
-        result.ZoneName = Given.isEmpty() ? QStringLiteral("local") : Given;
-        return result;
-    }
-    QString name = Parser.value(PlaceOption);
-    name.replace(QChar(0x2212), QLatin1Char('-'));
-    const std::vector<TPlace> places = SystemPlaces();
-    try {
-        const TPlace& p = FindPlace(places, name.toStdString());
-        result.Observer.Latitude = p.Latitude;
-        result.Observer.Longitude = p.Longitude;
-        result.Name = S(p.City);
-        result.ZoneName = Given.isEmpty() ? S(p.Zone) : Given;
-    } catch (const EPlaceError& e) {
-        throw PlaceUsageError(e.Message());
-    }
-    return result;
-}
-
-void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const Zone& In,
-                Sink& Out) {
+// The records of the civil dates From to To (included) in Zone.
+void SkyCommand(TDateTime From, TDateTime To, const SkyPlace& Place, const Zone& In, Sink& Out) {
     Out.Layout(SkyColumns(), From < To ? SkyTable(In) : std::vector<TextColumn>{});
-    for (QDate date = From; date <= To; date = date.addDays(1)) {
+    for (TDateTime date = From; date <= To; date += 1.0) {
         Record r;
-        r.Set("date", date.toString(Qt::ISODate));
+        r.Set("date", IsoDate(date));
         SetPlace(r, Place, In);
         TSkyDay sky;
         bool computed = false;
         r.Part("sky", [&] {
-            sky = SkyOfDay(Place.Observer, CivilDay(In, date));
+            sky = SkyOfDay(Place.Observer, In.CivilDay(date));
             computed = true;
         });
         if (!computed) {
@@ -214,8 +111,8 @@ void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const
                 r.Part(e.Name,
                        [&] { r.SetInstant(e.Name, DynamicalFromUniversal(event.Instant), In); });
             } else {
-                r.Set(e.Name, QJsonValue());
-                r.Set(QStringLiteral("errors.") + e.Name, S(event.Reason));
+                r.Set(e.Name, nullptr);
+                r.Set(std::string("errors.") + e.Name, event.Reason);
             }
         }
         r.Set("day_length", static_cast<double>(Round(sky.DayLength)));
@@ -225,51 +122,55 @@ void SkyCommand(const QDate& From, const QDate& To, const SkyPlace& Place, const
     }
 }
 
-QString PlaceLabel(const SkyPlace& Place) {
-    return Place.Name.isEmpty() ? QStringLiteral("%1, %2")
-                                      .arg(static_cast<double>(Place.Observer.Latitude))
-                                      .arg(static_cast<double>(Place.Observer.Longitude))
-                                : Place.Name;
-}
+const Registration Sky{{
+    "sky",
+    "[DATE]",
+    0,
+    1,
+    {},
+    "Sunrise, sunset, twilights and the Moon at a place, for each civil date up to --to.",
+    "Per civil date in the zone (that of --place, local for --at, or --zone): sunrise and\n"
+    "sunset (the Sun's centre at -50', lowered by the dip for the elevation), solar noon,\n"
+    "civil, nautical and astronomical dawn and dusk (-6, -12, -18 degrees), moonrise and\n"
+    "moonset (the Moon's upper limb at -34', topocentric, with the same dip), the Moon's\n"
+    "transit, the day length in seconds, sun (rises_and_sets, up_all_day or down_all_day)\n"
+    "and the Moon's illuminated fraction at its transit (at noon without one). An event\n"
+    "the day does not have is null, with the reason under \"errors\".",
+    {&ToDateOption, &AtOption, &PlaceOption},
+    [](const std::vector<std::string>& Args, const CommandLine& Line, Sink& Out) {
+        const PlaceInZone at = PlaceAndZoneOf(Line);
+        const auto [from, to] = CivilDates(Args, Line, at.In);
+        SkyCommand(from, to, at.Place, at.In, Out);
+    },
+    120,
+}};
 
-// The UID's part for the place: "berlin", "newyork", "52.5_13.4" (no comma: a UID is text,
-// where a comma would need escaping).
-QString PlaceSlug(const SkyPlace& Place) {
-    return PlaceLabel(Place)
-        .toLower()
-        .replace(QStringLiteral(", "), QStringLiteral("_"))
-        .remove(QRegularExpression("[^a-z0-9._-]"));
-}
+}  // namespace
 
 std::vector<IcsEvent> SunEvents(int Year, const SkyPlace& Place) {
     const Zone zone(Place.ZoneName);
     std::vector<IcsEvent> events;
-    const QString where = PlaceLabel(Place);
-    const QString slug = PlaceSlug(Place);
-    for (QDate date(Year, 1, 1); date.year() == Year; date = date.addDays(1)) {
-        const TCivilDay day = CivilDay(zone, date);
+    const std::string where = PlaceLabel(Place);
+    const std::string slug = PlaceSlug(Place);
+    const TDateTime first = EncodeDate(static_cast<std::uint16_t>(Year), 1, 1);
+    const TDateTime last = EncodeDate(static_cast<std::uint16_t>(Year), 12, 31);
+    for (TDateTime date = first; date <= last; date += 1.0) {
+        const TCivilDay day = zone.CivilDay(date);
         const TCrossings sun =
             TSkyTrack(TSkyBody::Sun, Place.Observer, day.Start, day.End).RiseSet();
-        const QString iso = date.toString(QStringLiteral("yyyyMMdd"));
+        std::string compact = IsoDate(date);
+        std::erase(compact, '-');
         // The first of each, as sky gives them.
         for (const auto& [instants, title, key] :
              {std::tuple{&sun.Rises, "Sunrise", "sunrise"}, {&sun.Sets, "Sunset", "sunset"}}) {
             if (instants->empty()) continue;
             const TDateTime ut = instants->front();
-            events.push_back({true, ut, QStringLiteral("%1 (%2)").arg(S(title), where),
+            events.push_back({true, ut, std::string(title) + " (" + where + ")",
                               zone.Iso(DynamicalFromUniversal(ut)),
-                              QStringLiteral("%1-%2-%3@almanix").arg(S(key), iso, slug)});
+                              std::string(key) + '-' + compact + '-' + slug + "@almanix"});
         }
     }
     return events;
-}
-
-TextColumn TimeColumn(const QString& Title, const QString& Field, const Zone& In) {
-    return {Title, std::max(5, static_cast<int>(Title.size())), [Field, &In](const Record& R) {
-                const QJsonValue t = R.Value(Field + QStringLiteral(".tdatetime"));
-                if (t.isNull()) return QStringLiteral("-");
-                return In.Iso(t.toDouble() + 30.0 / 86400).mid(11, 5);
-            }};
 }
 
 }  // namespace almanix::cli

@@ -1,22 +1,13 @@
 #include "cli/zone.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
-#include <string>
+#include <cstdint>
 
 #include "astro/delta_t.h"
+#include "civil/civil_day.h"
 #include "cli/record.h"
+#include "cli/text.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
 #include "rtl/rounding.h"
@@ -25,201 +16,98 @@ namespace almanix::cli {
 
 namespace {
 
-constexpr std::int64_t SecondsPerDay = 86400;
-constexpr std::int64_t UnixEpoch = 25569 * SecondsPerDay;  // 1970-01-01 in TDateTime seconds
+constexpr std::int64_t SecondsPerDay = civil::SecondsPerDay;
+// 1970-01-01, where the civil layer counts its seconds from, in TDateTime days.
+constexpr std::int64_t UnixEpochDay = civil::UnixEpochDay;
 
-// "+HH:MM", or "+HH:MM:SS" for an offset of whole seconds, at Out; returns the end.
-char* PutOffset(char* Out, int Offset) {
-    const int a = std::abs(Offset);
-    char* end = PutClock(Out, a);  // "THH:MM:SS", the T then replaced by the sign
-    *Out = Offset < 0 ? '-' : '+';
-    return a % 60 != 0 ? end : end - 3;
+// The civil layer's local second of Second of the whole TDateTime day Day.
+std::int64_t LocalSecond(TDateTime Day, int Second) {
+    return (static_cast<std::int64_t>(Day) - UnixEpochDay) * SecondsPerDay + Second;
 }
 
-// The folder of the zoneinfo files.
-std::string ZoneFolder() {
-    const char* folder = std::getenv("TZDIR");
-    return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
+// The TT instant of the civil layer's UT second Second.
+TDateTime FromUtSecond(std::int64_t Second) {
+    return DynamicalFromUniversal(static_cast<TDateTime>(
+        static_cast<Extended>(Second) / SecondsPerDay + static_cast<Extended>(UnixEpochDay)));
 }
 
-// Whether File is a zoneinfo (TZif) file. Absent or not a zoneinfo file: false; a folder too
-// when FolderIsFault is false (a zone name such as "America"). Present but unreadable (no
-// permission, no file descriptor left, a folder where a file must be): an Exception naming
-// the cause, with What for the message ("time zone 'Europe/Berlin'").
-bool IsZoneFile(const std::string& File, const QString& What, bool FolderIsFault) {
-    int fd;
-    do fd = ::open(File.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) return false;
-        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
-                        std::strerror(errno));
-    }
-    struct stat status {};
-    if (!FolderIsFault && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    char magic[4] = {};
-    const ssize_t n = ::read(fd, magic, sizeof magic);
-    const int error = errno;
-    ::close(fd);
-    if (n < 0)
-        throw Exception("cannot read " + What.toStdString() + " from " + File + ": " +
-                        std::strerror(error));
-    return n == 4 && std::memcmp(magic, "TZif", 4) == 0;
-}
-
-// Whether Name is an IANA time zone id of this system: one Qt lists, or one with a zoneinfo
-// file (the links of the "backward" file such as US/Pacific, Etc/GMT+5). Abbreviations and
-// other text QTimeZone would read as a POSIX rule (PST, CEST, Berlin) are not.
-bool IsIanaId(const QString& Name) {
-    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
-    if (!form.match(Name).hasMatch()) return false;
-    if (QTimeZone::isTimeZoneIdAvailable(Name.toUtf8())) return true;
-    return IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                      QStringLiteral("time zone '%1'").arg(Name), false);
-}
-
-// The system's zone. A TZ or /etc/localtime that names a file the program may not read, or
-// a zone Qt cannot make sense of, is a fault of the environment: an Exception with its cause.
-QTimeZone SystemZone() {
-    const char* tz = std::getenv("TZ");
-    if (tz != nullptr && *tz != '\0') {
-        const std::string value = tz[0] == ':' ? tz + 1 : tz;
-        const std::string file = value.starts_with('/') ? value : ZoneFolder() + '/' + value;
-        IsZoneFile(file,
-                   QStringLiteral("the system time zone (TZ=%1)").arg(QString::fromLocal8Bit(tz)),
-                   true);
-    } else {
-        IsZoneFile("/etc/localtime", QStringLiteral("the system time zone"), true);
-    }
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    if (!zone.isValid())
-        throw Exception(tz != nullptr && *tz != '\0'
-                            ? "the system time zone is unknown: TZ=" + std::string(tz) +
-                                  " is neither a zone nor a rule"
-                            : std::string("the system time zone is unknown"));
-    return zone;
+// A whole TDateTime day of a civil date.
+TDateTime DayOf(const civil::Date& D) {
+    return static_cast<TDateTime>(civil::DayNumber(D) + UnixEpochDay);
 }
 
 }  // namespace
 
-Zone::Zone(const QString& Name) {
-    const QString keyword = Name.toLower();
-    if (keyword == QLatin1String("tt")) {
+void CheckZoneFolder(const std::string& What) {
+    const std::string folder = civil::ZoneFolder();
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) return;
+    throw Exception(What + ": the zoneinfo folder " + folder +
+                    " is missing (Debian's package tzdata provides it)");
+}
+
+Zone::Zone(std::string_view Name) {
+    if (Lower(Name) == "tt")
         tt_ = true;
-    } else if (keyword == QLatin1String("utc")) {
-        zone_ = QTimeZone::utc();
-    } else if (keyword == QLatin1String("local")) {
-        zone_ = SystemZone();
-    } else if (IsIanaId(Name)) {
-        zone_ = QTimeZone(Name.toUtf8());
-        if (!zone_.isValid()) {
-            // Listed but not loaded: the file says why, when it can.
-            IsZoneFile(ZoneFolder() + '/' + Name.toStdString(),
-                       QStringLiteral("time zone '%1'").arg(Name), true);
-            throw Exception("cannot read time zone '" + Name.toStdString() + "'");
-        }
-    }
+    else
+        civil_ = civil::TimeZone::Find(Name);
 }
 
-QString Zone::Label() const {
-    if (tt_) return QStringLiteral("TT");
-    if (zone_ == QTimeZone::utc()) return QStringLiteral("UTC");
-    return QString::fromUtf8(zone_.id());
+std::string Zone::Label() const {
+    return tt_ ? std::string("TT") : civil_->Label();
 }
 
-int Zone::OffsetAt(std::int64_t Second) const {
-    if (zone_ == QTimeZone::utc()) return 0;
-    return zone_.offsetFromUtc(QDateTime::fromSecsSinceEpoch(Second - UnixEpoch, QTimeZone::utc()));
-}
-
-QString Zone::Iso(TDateTime Instant) const {
+std::string Zone::Iso(TDateTime Instant) const {
     if (tt_) return IsoDateTime(Instant);
     const std::int64_t ut =
-        Round(static_cast<Extended>(UniversalFromDynamical(Instant)) * SecondsPerDay);
-    const int offset = OffsetAt(ut);
-    const std::int64_t local = ut + offset;
-    const std::int64_t day =
-        local >= 0 ? local / SecondsPerDay : -((-local + SecondsPerDay - 1) / SecondsPerDay);
-    const std::int64_t second = local - day * SecondsPerDay;
+        Round(static_cast<Extended>(UniversalFromDynamical(Instant)) * SecondsPerDay) -
+        UnixEpochDay * SecondsPerDay;
+    const int offset = civil_->Offset(ut);
+    const std::int64_t local = ut + offset + UnixEpochDay * SecondsPerDay;
+    const std::int64_t day = civil::FloorDiv(local, SecondsPerDay);
     if (day < FirstDay || day > LastDay) OutsideTheYears(Instant, day > LastDay, Label());
-    char text[40];
+    char text[24];
     char* end = PutIsoDate(text, static_cast<TDateTime>(day));
-    end = PutClock(end, static_cast<int>(second));
-    end = PutOffset(end, offset);
-    return QString::fromLatin1(text, end - text);
+    end = PutClock(end, static_cast<int>(local - day * SecondsPerDay));
+    return std::string(text, static_cast<std::size_t>(end - text)) + civil::OffsetText(offset);
 }
 
-namespace {
-
-std::int64_t LocalSecond(const QDate& Date, const QTime& Time) {
-    const TDateTime civil = EncodeDate(static_cast<std::uint16_t>(Date.year()),
-                                       static_cast<std::uint16_t>(Date.month()),
-                                       static_cast<std::uint16_t>(Date.day())) +
-                            EncodeTime(static_cast<std::uint16_t>(Time.hour()),
-                                       static_cast<std::uint16_t>(Time.minute()),
-                                       static_cast<std::uint16_t>(Time.second()), 0);
-    return Round(static_cast<Extended>(civil) * SecondsPerDay);
-}
-
-TDateTime FromUtSecond(std::int64_t Second) {
-    return DynamicalFromUniversal(
-        static_cast<TDateTime>(static_cast<Extended>(Second) / SecondsPerDay));
-}
-
-}  // namespace
-
-std::optional<std::int64_t> Zone::UtOf(std::int64_t Local) const {
-    // The local second L is UT L - offset for an offset the zone has at that UT instant; the
-    // offsets a day before and after cover a change between them.
-    std::optional<std::int64_t> ut;
-    for (const int offset : {OffsetAt(Local - SecondsPerDay), OffsetAt(Local + SecondsPerDay)}) {
-        const std::int64_t candidate = Local - offset;
-        if (OffsetAt(candidate) == offset) ut = ut ? std::min(*ut, candidate) : candidate;
-    }
-    return ut;
-}
-
-TDateTime Zone::Instant(const QDate& Date, const QTime& Time) const {
-    const std::int64_t local = LocalSecond(Date, Time);
-    if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
-    const std::optional<std::int64_t> ut = UtOf(local);
-    if (!ut)
+TDateTime Zone::Instant(TDateTime Day, int Second) const {
+    if (tt_)
+        return static_cast<TDateTime>((static_cast<Extended>(Day) * SecondsPerDay + Second) /
+                                      SecondsPerDay);
+    const std::optional<std::int64_t> ut = civil_->UtOf(LocalSecond(Day, Second));
+    if (!ut) {
+        char clock[16];
+        const char* end = PutClock(clock, Second);
         throw EConvertError(
-            QStringLiteral("%1 %2 does not exist in %3: a daylight-saving change skips it")
-                .arg(Date.toString(Qt::ISODate), Time.toString(QStringLiteral("HH:mm:ss")), Label())
-                .toStdString());
+            IsoDate(Day) + " " + std::string(clock + 1, static_cast<std::size_t>(end - clock - 1)) +
+            " does not exist in " + Label() + ": a daylight-saving change skips it");
+    }
     return FromUtSecond(*ut);
 }
 
-TDateTime Zone::DayStart(const QDate& Date) const {
-    const std::int64_t local = LocalSecond(Date, QTime(0, 0));
-    if (tt_) return static_cast<TDateTime>(static_cast<Extended>(local) / SecondsPerDay);
-    if (const std::optional<std::int64_t> ut = UtOf(local)) return FromUtSecond(*ut);
-    // Midnight is skipped: the day starts when the clocks jump over it, the first UT second U
-    // with U + offset(U) at or after midnight. Before the change (offset Before) the local
-    // time is short of midnight, after it (offset After) past it.
-    const int before = OffsetAt(local - SecondsPerDay), after = OffsetAt(local + SecondsPerDay);
-    std::int64_t low = local - std::max(before, after), high = local - std::min(before, after);
-    while (high - low > 1) {  // at most 17 halvings of a day
-        const std::int64_t middle = low + (high - low) / 2;
-        (middle + OffsetAt(middle) >= local ? high : low) = middle;
-    }
-    return FromUtSecond(high);
+TDateTime Zone::DayStart(TDateTime Day) const {
+    if (tt_) return Day;
+    return FromUtSecond(civil_->FirstAtOrAfter(LocalSecond(Day, 0)));
+}
+
+TCivilDay Zone::CivilDay(TDateTime Day) const {
+    if (tt_)
+        return {UniversalFromDynamical(Day), UniversalFromDynamical(Day + 1.0),
+                UniversalFromDynamical(Day + 0.5)};
+    return civil::CivilDayOf(*civil_,
+                             civil::DateOfDay(static_cast<std::int64_t>(Day) - UnixEpochDay));
 }
 
 TDateTime Zone::Now() const {
     if (tt_) return almanix::Now();
-    const std::int64_t ms = QDateTime::currentMSecsSinceEpoch();
-    return DynamicalFromUniversal(
-        static_cast<TDateTime>(static_cast<Extended>(ms) / 86400000.0L + 25569));
+    return DynamicalFromUniversal(civil::NowUt());
 }
 
-QDate Zone::Today() const {
-    if (tt_) return QDate::currentDate();
-    return QDateTime::currentDateTimeUtc().toTimeZone(zone_).date();
+TDateTime Zone::Today() const {
+    if (tt_) return almanix::Date();
+    return DayOf(civil_->Today());
 }
 
 }  // namespace almanix::cli

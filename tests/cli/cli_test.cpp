@@ -911,10 +911,10 @@ TEST(CliOutput, TargetsAsAShellRedirect) {
     }
 }
 
-// SIGINT, SIGTERM and SIGHUP during a long write remove the temporary file and end the
-// program with 128 + the signal.
+// A signal whose default ends the program, during a long write, removes the temporary file
+// and ends the program with 128 + the signal.
 TEST(CliOutput, SignalsRemoveTheTemporaryFile) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM}) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         QProcess process;

@@ -1,6 +1,12 @@
 // The fixed records of almanix-cli, called directly: a row of cells renders byte for byte as the
-// Record of the same fields (Set, and Part for a part that fails) renders through Qt.
+// Record of the same fields (Set, and Part for a part that fails) renders, and a Record's JSON
+// as QJsonDocument writes the same object (the program's JSON has always been Qt's).
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
 
 #include <cmath>
 #include <functional>
@@ -13,9 +19,9 @@
 namespace almanix::cli {
 namespace {
 
-const QStringList Columns = {"name",  "n",     "part.x",      "part.y",
-                             "obj.b", "obj.t", "errors.part", "errors.gone"};
-const QStringList Hidden = {"errors.other"};
+const ColumnList Columns = {"name",  "n",     "part.x",      "part.y",
+                            "obj.b", "obj.t", "errors.part", "errors.gone"};
+const ColumnList Hidden = {"errors.other"};
 
 struct Case {
     const char* What;
@@ -27,22 +33,22 @@ struct Case {
 
 // The Record that Set and Part make of a case.
 Record Expected(const Case& C) {
-    const auto value = [](const Cell& Of) -> QJsonValue {
+    const auto value = [](const Cell& Of) -> Value {
         switch (Of.Is) {
             case Cell::Kind::Number:
                 return Of.Number;
             case Cell::Kind::Bool:
                 return Of.Flag;
             case Cell::Kind::Text:
-                return QString::fromUtf8(Of.Text.data(), static_cast<qsizetype>(Of.Text.size()));
+                return Of.Text;
             case Cell::Kind::Null:
                 break;
         }
-        return QJsonValue::Null;
+        return {};
     };
     const auto part = [](Record& R, const char* Name, const char* Error,
                          const std::function<void()>& Fill) {
-        R.Part(QString::fromUtf8(Name), [&] {
+        R.Part(Name, [&] {
             Fill();
             if (Error != nullptr) throw EConvertError(Error);
         });
@@ -59,6 +65,39 @@ Record Expected(const Case& C) {
     part(r, "gone", C.GoneError, [] {});
     part(r, "other", C.OtherError, [] {});
     return r;
+}
+
+// The JSON line QJsonDocument writes for the fields of Expected (their values as QJsonValue).
+std::string QtJsonLine(const Case& C) {
+    const auto value = [](const Cell& Of) -> QJsonValue {
+        switch (Of.Is) {
+            case Cell::Kind::Number:
+                return Of.Number;
+            case Cell::Kind::Bool:
+                return Of.Flag;
+            case Cell::Kind::Text:
+                return QString::fromUtf8(Of.Text.data(), static_cast<qsizetype>(Of.Text.size()));
+            case Cell::Kind::Null:
+                break;
+        }
+        return QJsonValue::Null;
+    };
+    QJsonObject object{{"name", value(C.Name)}, {"n", value(C.N)}};
+    QJsonObject errors;
+    if (C.PartError != nullptr) {
+        object.insert("part", QJsonValue::Null);
+        errors.insert("part", QString::fromUtf8(C.PartError));
+    } else {
+        object.insert("part", QJsonObject{{"x", value(C.X)}, {"y", value(C.Y)}});
+    }
+    object.insert("obj", QJsonObject{{"b", value(C.B)}, {"t", value(C.T)}});
+    for (const auto& [key, error] : {std::pair{"gone", C.GoneError}, {"other", C.OtherError}})
+        if (error != nullptr) {
+            object.insert(key, QJsonValue::Null);
+            errors.insert(key, QString::fromUtf8(error));
+        }
+    if (!errors.isEmpty()) object.insert("errors", errors);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
 }
 
 TEST(FixedRecord, RendersAsTheRecordOfTheSameFields) {
@@ -101,9 +140,10 @@ TEST(FixedRecord, RendersAsTheRecordOfTheSameFields) {
         layout.AppendCsv(csv, cells);
         layout.AppendJson(json, cells);
         layout.AppendListing(listing, cells);
-        EXPECT_EQ(csv, CsvRow(Columns, expected).toStdString()) << c.What;
-        EXPECT_EQ(json, JsonLine(expected).toStdString()) << c.What;
-        EXPECT_EQ(listing, ListingText(Columns, expected).toStdString()) << c.What;
+        EXPECT_EQ(csv, CsvRow(Columns, expected)) << c.What;
+        EXPECT_EQ(json, JsonLine(expected)) << c.What;
+        EXPECT_EQ(json, QtJsonLine(c)) << c.What;
+        EXPECT_EQ(listing, ListingText(Columns, expected)) << c.What;
         EXPECT_EQ(JsonLine(layout.ToRecord(cells)), JsonLine(expected)) << c.What;
     }
 }

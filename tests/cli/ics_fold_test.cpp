@@ -32,7 +32,8 @@ TEST(IcsFold, SplitsByOctetsBetweenCharacters) {
          QString(25, QChar(0x4E2D)).toUtf8() + "\r\n " + QString(15, QChar(0x4E2D)).toUtf8()},
     };
     for (const Case& c : cases) {
-        const QByteArray folded = almanix::cli::IcsFold(c.Line);
+        const QByteArray folded =
+            QByteArray::fromStdString(almanix::cli::IcsFold(c.Line.toStdString()));
         EXPECT_EQ(folded, c.Folded + "\r\n") << c.Line.toStdString();
     }
 
@@ -40,7 +41,7 @@ TEST(IcsFold, SplitsByOctetsBetweenCharacters) {
     // unfold to the original.
     QString mixed;
     for (int i = 0; i < 30; ++i) mixed += QStringLiteral("Yom Kippur (יום כיפור) 中秋节 😀 ");
-    const QByteArray folded = almanix::cli::IcsFold(mixed);
+    const QByteArray folded = QByteArray::fromStdString(almanix::cli::IcsFold(mixed.toStdString()));
     ASSERT_TRUE(folded.endsWith("\r\n"));
     QByteArray unfolded;
     const QList<QByteArray> lines = folded.chopped(2).split('\n');

@@ -144,8 +144,12 @@ TEST(CliSky, PlaceNamesAndTheirErrors) {
         {"--at 91,0", 2, "--at: latitude '91' is not a number from -90 to 90"},
         {"--at 10", 2, "--at takes LAT,LON[,ELEVATION_M], not '10'"},
         {"--at -33.9,abc", 2, "--at: longitude 'abc'"},
-        {"--at 1,2 --place Berlin", 2, "give the place with --at"},
-        {"", 2, "give the place with --at"},
+        {"--at 1,2 --place Berlin", 2, "or --place NAME, not both (try"},
+        {"--place Berlin --place Paris", 2, "--place is given more than once"},
+        {"--at 1,2 --at 3,4", 2, "--at is given more than once"},
+        {"", 2, "give the place with --at LAT,LON[,ELEVATION_M] or --place NAME (try"},
+        // A negative number is an argument wherever it stands.
+        {"--at -33.9,151.2 --zone Australia/Sydney", 0, "Australia/Sydney"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args);

@@ -82,8 +82,9 @@ TEST(CliZmanim, TimesOfChosenDays) {
             const QString want = QString::fromUtf8(expected);
             if (want.startsWith("null")) {
                 EXPECT_TRUE(At(r, field).isNull());
-                if (want.size() > 4)
+                if (want.size() > 4) {
                     EXPECT_EQ(At(r, QStringLiteral("errors.") + field).toString(), want.mid(6));
+                }
                 continue;
             }
             const QDateTime got = QDateTime::fromString(
@@ -132,6 +133,40 @@ TEST(CliZmanim, WrongArguments) {
         const Result r = Cli(Split(QString::fromUtf8(args)));
         EXPECT_EQ(r.Code, 2) << args << ": " << r.Err.toStdString();
     }
+}
+
+// A year the Jewish calendar cannot do loses its Jewish times with a warning, as holidays loses
+// the calendar itself, and the run goes on to a whole output; --calendar without the Jewish
+// calendar leaves the times out.
+TEST(CliZmanim, YearsWithoutJewishTimes) {
+    struct Case {
+        const char* Args;
+        const char* Warning;  // a part of the error output; nullptr: none
+        const char* Ends;     // how the output ends
+    };
+    const Case cases[] = {
+        {"ics 1 --parsha", "almanix-cli: 1: weekly portions left out (", "END:VCALENDAR\r\n"},
+        {"ics 9998 9999 --candles --place Auckland",
+         "almanix-cli: 9999: candle-lighting, havdalah and fasts left out (", "END:VCALENDAR\r\n"},
+        {"holidays 359 --place Berlin --calendar christian", nullptr, "Christmas Day\n"},
+        {"holidays 9999 --place Berlin --format csv",
+         "almanix-cli: 9999: Jewish times at the place left out (", "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args);
+        const Result r = Cli(Split(QString::fromUtf8(c.Args)));
+        EXPECT_EQ(r.Code, 0) << r.Err.toStdString();
+        if (c.Warning != nullptr)
+            EXPECT_TRUE(r.Err.contains(QString::fromUtf8(c.Warning))) << r.Err.toStdString();
+        else
+            EXPECT_EQ(r.Err, QString());
+        EXPECT_TRUE(r.Out.endsWith(QString::fromUtf8(c.Ends)));
+    }
+    const Result chinese =
+        Cli(Split("holidays 2024 --calendar chinese --place Berlin --format csv"));
+    ASSERT_EQ(chinese.Code, 0) << chinese.Err.toStdString();
+    EXPECT_FALSE(chinese.Out.contains(",jewish,"));
+    EXPECT_TRUE(chinese.Out.contains(",chinese,"));
 }
 
 TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {

@@ -316,7 +316,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream err;
     almanix::cli::RunLimits limits;
     limits.MaxOutputBytes = 1 << 16;  // the cap on the records of a long range
-    const int status = almanix::cli::RunCli(line, out, err, limits);
+    std::vector<std::string> words;
+    for (const QString& word : line) words.push_back(word.toStdString());
+    const int status = almanix::cli::RunCli(words, out, err, limits);
     std::string o = buffer.Text;
     // Warnings for years a calendar cannot do ("almanix-cli: 2400: ...", "almanix-cli:
     // Easter Sunday 2400: ...") may come before the last line: set them apart.

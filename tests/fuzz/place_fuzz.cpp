@@ -6,14 +6,9 @@
 // text reads back as written; a table read holds only such places; a place found is one of the
 // table whose zone or city is the name, or whose city starts with it; EPlaceError lists at
 // most ten zones of the table; --at gives a finite observer within its ranges, or a
-// PlaceUsageError; a zone is valid or not, or raises an Exception for an unreadable file, and a
+// UsageError; a zone is valid or not, or raises an Exception for an unreadable file, and a
 // valid zone's first instant of a day and its instant of a time of day read back as that day
 // and time. Failures are the documented exceptions with their messages.
-#include <QCommandLineParser>
-#include <QDate>
-#include <QString>
-#include <QTime>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,8 +17,11 @@
 #include <vector>
 
 #include "almanac/places.h"
-#include "cli/sky_command.h"
+#include "cli/command.h"
+#include "cli/place.h"
+#include "cli/record.h"
 #include "cli/zone.h"
+#include "rtl/datetime.h"
 #include "tests/fuzz/fuzz_input.h"
 
 using namespace almanix;
@@ -164,27 +162,25 @@ void At(FuzzInput& In) {
                                             "0x10",
                                             ("\xe2\x88\x92"
                                              "5")};
-    QString text;
+    std::string text;
     const int parts = In.Byte() % 5;
     for (int i = 0; i < parts; ++i) {
         if (i > 0) text += ',';
-        text += In.Bool() ? QString::fromUtf8(Words[In.Byte() % std::size(Words)])
-                          : QString::fromUtf8(In.Text(12).c_str());
+        text += In.Bool() ? std::string(Words[In.Byte() % std::size(Words)]) : In.Text(12);
     }
-    QCommandLineParser parser;
-    parser.addOption(cli::AtOption);
-    parser.addOption(cli::PlaceOption);
-    QStringList line{"almanix-cli", "--at", text};
-    if (In.Byte() % 8 == 0)
-        line << "--place"
-             << "Berlin";  // both: a usage error
-    if (!parser.parse(line)) return;
-    const QString given = In.Bool() ? QString() : QStringLiteral("UTC");
-    const std::string call = "--at '" + text.toStdString() + "'";
+    std::vector<std::string> words{"--at", text};
+    if (In.Byte() % 8 == 0) {
+        words.push_back("--place");
+        words.push_back("Berlin");  // both: a usage error
+    }
+    const cli::CommandLine line(words, {&cli::AtOption, &cli::PlaceOption});
+    if (!line.Ok()) return;
+    const std::string given = In.Bool() ? std::string() : std::string("UTC");
+    const std::string call = "--at '" + text + "'";
     cli::SkyPlace place;
     try {
-        place = cli::PlaceOf(parser, given);
-    } catch (const cli::PlaceUsageError& e) {
+        place = cli::PlaceOf(line, given);
+    } catch (const cli::UsageError& e) {
         const std::string message = e.what();
         Check(message.rfind("--at", 0) == 0 || message.rfind("give the place", 0) == 0,
               call + ": " + message);
@@ -195,8 +191,8 @@ void At(FuzzInput& In) {
               std::fabs(o.Longitude) <= 180 && std::isfinite(o.Elevation) &&
               std::fabs(o.Elevation) <= 10000,
           call + " gave " + Show(o.Latitude) + ", " + Show(o.Longitude) + ", " + Show(o.Elevation));
-    Check(place.ZoneName == (given.isEmpty() ? QStringLiteral("local") : given),
-          call + " gave the zone " + place.ZoneName.toStdString());
+    Check(place.ZoneName == (given.empty() ? std::string("local") : given),
+          call + " gave the zone " + place.ZoneName);
 }
 
 void ZoneName(FuzzInput& In) {
@@ -232,26 +228,32 @@ void ZoneName(FuzzInput& In) {
                                             "EST5EDT",
                                             "right/UTC",
                                             "America/Argentina/Buenos_Aires"};
-    const QString name = In.Byte() % 4 ? QString::fromUtf8(Names[In.Byte() % std::size(Names)])
-                                       : QString::fromUtf8(In.Text(40).c_str());
-    const std::string call = "Zone(\"" + name.toStdString() + "\")";
+    const std::string name =
+        In.Byte() % 4 ? std::string(Names[In.Byte() % std::size(Names)]) : In.Text(40);
+    const std::string call = "Zone(\"" + name + "\")";
     try {
         const cli::Zone zone(name);
         if (!zone.Valid()) return;
-        Check(!zone.Label().isEmpty(), call + " has no label");
+        Check(!zone.Label().empty(), call + " has no label");
         const int year = In.Bool() ? (In.Bool() ? 1 : 9999) : 1 + In.U16() % 9999;
-        const QDate date(year, 1 + In.Byte() % 12, 1 + In.Byte() % 31);
-        if (!date.isValid()) return;
-        const QTime time(In.Byte() % 24, In.Byte() % 60, In.Byte() % 60);
-        const std::string at = call + " on " + date.toString(Qt::ISODate).toStdString();
+        const int month = 1 + In.Byte() % 12, dayOfMonth = 1 + In.Byte() % 31;
+        if (dayOfMonth >
+            DaysInAMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month)))
+            return;
+        const TDateTime date =
+            EncodeDate(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                       static_cast<std::uint16_t>(dayOfMonth));
+        const int time = In.Byte() % 24 * 3600 + In.Byte() % 60 * 60 + In.Byte() % 60;
+        const std::string iso = cli::IsoDate(date);
+        const std::string at = call + " on " + iso;
         try {
-            const QString start = zone.Iso(zone.DayStart(date));
-            Check(start.left(10) == date.toString(Qt::ISODate),
-                  at + ": the day starts at " + start.toStdString());
-            const QString instant = zone.Iso(zone.Instant(date, time));
-            const QString want = date.toString(Qt::ISODate) + 'T' + time.toString(Qt::ISODate);
-            Check(instant.left(19) == want,
-                  at + " " + want.toStdString() + " reads back as " + instant.toStdString());
+            const std::string start = zone.Iso(zone.DayStart(date));
+            Check(start.substr(0, 10) == iso, at + ": the day starts at " + start);
+            const std::string instant = zone.Iso(zone.Instant(date, time));
+            char clock[16];
+            cli::PutClock(clock, time);
+            const std::string want = iso + std::string(clock, 9);
+            Check(instant.substr(0, 19) == want, at + " " + want + " reads back as " + instant);
         } catch (const EConvertError& e) {
             // Outside the years, or a time a daylight-saving change skips.
             const std::string message = e.what();
