@@ -56,9 +56,8 @@ Extended TimeAbove(const TCrossings& C, TDateTime Start, TDateTime End) {
     return total * SecondsPerDay;
 }
 
-}  // namespace
-
-TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day) {
+TSkyDay Scan(const TObserver& Observer, const TCivilDay& Day, int Samples,
+             TSkyAltitudes* Altitudes) {
     const Extended length = static_cast<Extended>(Day.End) - Day.Start;
     if (!(length >= 1.0L / 24 && length <= 2.0L))
         throw E_OutOfAlgorithmRange("A civil day lasts 1 to 48 hours");
@@ -84,7 +83,31 @@ TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day) {
     sky.MoonTransit = First(moon.Transits(), "No moon transit on this day");
     sky.IlluminationInstant = sky.MoonTransit.Happens ? sky.MoonTransit.Instant : Day.Noon;
     sky.MoonIllumination = MoonIllumination(DynamicalFromUniversal(sky.IlluminationInstant));
+
+    if (Altitudes != nullptr) {
+        *Altitudes = {};
+        for (int i = 0; i <= Samples; ++i) {
+            const TDateTime t =
+                i == Samples ? Day.End : static_cast<TDateTime>(Day.Start + length * i / Samples);
+            Altitudes->Instants.push_back(t);
+            Altitudes->Sun.push_back(sun.Altitude(t));
+            Altitudes->Moon.push_back(moon.Altitude(t));
+        }
+    }
     return sky;
+}
+
+}  // namespace
+
+TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day) {
+    return Scan(Observer, Day, 0, nullptr);
+}
+
+TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day, int Samples,
+                 TSkyAltitudes& Altitudes) {
+    if (Samples < 1 || Samples > 10000)
+        throw E_OutOfAlgorithmRange("A day's altitudes are sampled 1 to 10000 times");
+    return Scan(Observer, Day, Samples, &Altitudes);
 }
 
 }  // namespace almanix

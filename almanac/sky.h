@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "astro/horizon.h"
 #include "rtl/types.h"
@@ -55,5 +56,20 @@ struct TSkyDay {
 // Notes:    Raises E_OutOfAlgorithmRange for a day outside those bounds, and the errors of
 //           the positions (EConvertError outside the years 1..9999).
 TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day);
+
+// The altitudes the day's scan tracks, for a chart: Instants evenly spread over the day, its
+// Start and End included, and at each the Sun's centre and the Moon's upper limb (topocentric,
+// geometric, degrees; rising and setting are their passes through the altitudes SkyOfDay
+// names).
+struct TSkyAltitudes {
+    std::vector<TDateTime> Instants;  // UT
+    std::vector<Extended> Sun, Moon;
+};
+
+// Given:    Observer, Day as SkyOfDay; Samples the intervals of the day to sample (1..10000)
+// Returned: SkyOfDay(Observer, Day), and the Samples + 1 altitudes of its tracks in Altitudes
+// Notes:    Raises E_OutOfAlgorithmRange for a count outside 1..10000, else as SkyOfDay.
+TSkyDay SkyOfDay(const TObserver& Observer, const TCivilDay& Day, int Samples,
+                 TSkyAltitudes& Altitudes);
 
 }  // namespace almanix

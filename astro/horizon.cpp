@@ -1,6 +1,7 @@
 // The observer's sky: Meeus, Astronomical Algorithms, 2nd ed., ch. 11, 12, 13, 15, 16 and 40.
 #include "astro/horizon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -24,12 +25,6 @@ Extended ArcTan2Degrees(Extended y, Extended x) {
 
 Extended ArcSinDegrees(Extended x) {
     return std::asin(x > 1 ? 1.0L : x < -1 ? -1.0L : x) * 180.0L / Pi;
-}
-
-// An angle moved into (-180, 180].
-Extended Signed(Extended Angle) {
-    const Extended a = NormalizeAngle(Angle);
-    return a > 180 ? a - 360 : a;
 }
 
 }  // namespace
@@ -62,23 +57,65 @@ Extended HorizontalParallax(Extended Distance) {
     return ArcSinDegrees(EarthRadius / Distance);
 }
 
-void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
-                      Extended& Declination) {
+TGeocentricPlace GeocentricPlace(const TObserver& Observer) {
     Extended sinP, cosP;
     SinCosDeg(Observer.Latitude, sinP, cosP);
     const Extended u = std::atan2(PolarRatio * sinP, cosP);  // atan(0.99664719 tan phi)
     const Extended h = Observer.Elevation / (EarthRadius * 1000);
-    const Extended rhoSin = PolarRatio * std::sin(u) + h * sinP;
-    const Extended rhoCos = std::cos(u) + h * cosP;
-    const Extended sinPi = EarthRadius / Distance;
+    return {PolarRatio * std::sin(u) + h * sinP, std::cos(u) + h * cosP, sinP, cosP};
+}
+
+namespace {
+
+// The body's topocentric direction in the frame of the observer's meridian (X), the west (Y)
+// and the celestial pole (Z), in units of its geocentric distance: the geocentric unit
+// direction less the observer's place (Meeus ch. 40 without its arctangents).
+struct TDirection {
+    double X, Y, Z;
+};
+
+TDirection Topocentric(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                       Extended Declination) {
+    if (!(Distance > EarthRadius)) throw EInvalidOp();
     Extended sinH, cosH, sinD, cosD;
     SinCosDeg(HourAngle, sinH, cosH);
     SinCosDeg(Declination, sinD, cosD);
-    // 40.2 and 40.3; the topocentric hour angle is H - delta alpha.
-    const Extended denominator = cosD - rhoCos * sinPi * cosH;
-    const Extended deltaAlpha = std::atan2(-rhoCos * sinPi * sinH, denominator);
-    Declination = ArcTan2Degrees((sinD - rhoSin * sinPi) * std::cos(deltaAlpha), denominator);
-    HourAngle = HourAngle - deltaAlpha * 180.0L / Pi;
+    const double sinPi = static_cast<double>(EarthRadius / Distance);
+    return {static_cast<double>(cosD * cosH) - static_cast<double>(Place.RhoCosPhi) * sinPi,
+            static_cast<double>(cosD * sinH),
+            static_cast<double>(sinD) - static_cast<double>(Place.RhoSinPhi) * sinPi};
+}
+
+constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
+
+}  // namespace
+
+void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
+                      Extended& Declination) {
+    const TDirection d = Topocentric(Place, Distance, HourAngle, Declination);
+    HourAngle = std::atan2(d.Y, d.X) * DegreesPerRadian;
+    Declination = std::atan2(d.Z, std::hypot(d.X, d.Y)) * DegreesPerRadian;
+}
+
+void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
+                      Extended& Declination) {
+    TopocentricPlace(GeocentricPlace(Observer), Distance, HourAngle, Declination);
+}
+
+Extended TopocentricAltitude(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                             Extended Declination, Extended* TopocentricHourAngle) {
+    const TDirection d = Topocentric(Place, Distance, HourAngle, Declination);
+    const double r = std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
+    const double sinAltitude = (static_cast<double>(Place.SinLatitude) * d.Z +
+                                static_cast<double>(Place.CosLatitude) * d.X) /
+                               r;
+    if (TopocentricHourAngle != nullptr)
+        *TopocentricHourAngle = std::atan2(d.Y, d.X) * DegreesPerRadian;
+    return std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegreesPerRadian;
+}
+
+Extended MoonSemidiameter(Extended Distance) {
+    return MoonSemidiameterRatio * HorizontalParallax(Distance);
 }
 
 Extended Refraction(Extended Altitude) {
@@ -92,51 +129,13 @@ Extended HorizonDip(Extended Elevation) {
     return Elevation > 0 ? 0.0353L * std::sqrt(Elevation) : 0.0L;
 }
 
-Extended SunHourAngle(const TObserver& Observer, TDateTime Universal) {
-    TSkyPosition sun;
-    SunPosition(DynamicalFromUniversal(Universal), sun);
-    return Signed(ApparentSiderealTime(Universal) + Observer.Longitude - sun.RightAscension);
-}
-
-THorizontal SunHorizontal(const TObserver& Observer, TDateTime Universal) {
-    TSkyPosition sun;
-    SunPosition(DynamicalFromUniversal(Universal), sun);
-    const Extended hourAngle =
-        ApparentSiderealTime(Universal) + Observer.Longitude - sun.RightAscension;
-    return HorizontalFromEquatorial(hourAngle, sun.Declination, Observer.Latitude);
-}
-
-namespace {
-
-void MoonTopocentric(const TObserver& Observer, TDateTime Universal, Extended& HourAngle,
-                     Extended& Declination, Extended* Distance = nullptr) {
+THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal) {
     TSkyPosition moon;
     MoonPosition(DynamicalFromUniversal(Universal), moon);
-    HourAngle = ApparentSiderealTime(Universal) + Observer.Longitude - moon.RightAscension;
-    Declination = moon.Declination;
-    TopocentricPlace(Observer, moon.Distance, HourAngle, Declination);
-    if (Distance != nullptr) *Distance = moon.Distance;
-}
-
-}  // namespace
-
-THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination;
-    MoonTopocentric(Observer, Universal, hourAngle, declination);
+    Extended hourAngle = ApparentSiderealTime(Universal) + Observer.Longitude - moon.RightAscension;
+    Extended declination = moon.Declination;
+    TopocentricPlace(Observer, moon.Distance, hourAngle, declination);
     return HorizontalFromEquatorial(hourAngle, declination, Observer.Latitude);
-}
-
-Extended MoonUpperLimbAltitude(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination, distance;
-    MoonTopocentric(Observer, Universal, hourAngle, declination, &distance);
-    return HorizontalFromEquatorial(hourAngle, declination, Observer.Latitude).Altitude +
-           MoonSemidiameterRatio * HorizontalParallax(distance);
-}
-
-Extended MoonHourAngle(const TObserver& Observer, TDateTime Universal) {
-    Extended hourAngle, declination;
-    MoonTopocentric(Observer, Universal, hourAngle, declination);
-    return Signed(hourAngle);
 }
 
 }  // namespace almanix

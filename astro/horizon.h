@@ -56,16 +56,44 @@ THorizontal HorizontalFromEquatorial(Extended HourAngle, Extended Declination, E
 // Reference: Meeus, Astronomical Algorithms, 2nd ed., 40 (p. 279).
 Extended HorizontalParallax(Extended Distance);
 
-// Given:    Observer      the place (its latitude and elevation are used)
+// The observer's place relative to the Earth's centre: rho sin phi' and rho cos phi' in
+// equatorial radii (the Earth's flattening 1/298.257, radius 6378.14 km, the elevation above
+// sea level), with the sine and cosine of the geodetic latitude.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 11.2 and 11.3.
+struct TGeocentricPlace {
+    Extended RhoSinPhi;
+    Extended RhoCosPhi;
+    Extended SinLatitude;
+    Extended CosLatitude;
+};
+TGeocentricPlace GeocentricPlace(const TObserver& Observer);
+
+// Given:    Place         the observer's geocentric place (GeocentricPlace)
+//           Distance      the body's geocentric distance, kilometres (> 6378.14)
 //           HourAngle     geocentric hour angle, degrees
 //           Declination   geocentric declination, degrees
-//           Distance      geocentric distance, kilometres
-// Returned: HourAngle and Declination moved to the observer's place (the Earth's flattening
-//           1/298.257, radius 6378.14 km, the elevation above sea level)
-// Reference: Meeus, Astronomical Algorithms, 2nd ed., 11 (rho sin phi', rho cos phi') and
-//           40.2, 40.3.
+// Returned: HourAngle (in (-180, 180]) and Declination moved to the observer's place
+// Notes:    The direction from the Earth's centre less the observer's place, both in units of
+//           the body's distance: Meeus 40.2 and 40.3 as a difference of vectors. Raises
+//           EInvalidOp for a distance not beyond the Earth's radius.
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., ch. 40.
+void TopocentricPlace(const TGeocentricPlace& Place, Extended Distance, Extended& HourAngle,
+                      Extended& Declination);
+// The same for an observer (its latitude and elevation are used).
 void TopocentricPlace(const TObserver& Observer, Extended Distance, Extended& HourAngle,
                       Extended& Declination);
+
+// Given:    as TopocentricPlace
+// Returned: the topocentric altitude (geometric, degrees) and, when asked, the topocentric
+//           hour angle in (-180, 180]: TopocentricPlace and HorizontalFromEquatorial's
+//           altitude in one step, for the scans
+Extended TopocentricAltitude(const TGeocentricPlace& Place, Extended Distance, Extended HourAngle,
+                             Extended Declination, Extended* TopocentricHourAngle = nullptr);
+
+// Given:    Distance   the Moon's geocentric distance, kilometres (> 6378.14)
+// Returned: its geocentric semidiameter, degrees: MoonSemidiameterRatio x HorizontalParallax
+// Reference: Meeus, Astronomical Algorithms, 2nd ed., 15 (p. 102), 55.
+Extended MoonSemidiameter(Extended Distance);
 
 // Given:    Altitude   the true (airless) altitude, degrees
 // Returned: the refraction to add for the apparent altitude, degrees, for 10 degrees C and
@@ -81,33 +109,9 @@ Extended Refraction(Extended Altitude);
 Extended HorizonDip(Extended Elevation);
 
 // Given:    Observer, Universal (UT)
-// Returned: the Sun's centre, geocentric apparent place, in the observer's sky; no
-//           refraction
-// Notes:    SunPosition at the instant in dynamical time; the Sun's parallax (8.8") is left
-//           out, as the almanacs' rise and set tables do.
-THorizontal SunHorizontal(const TObserver& Observer, TDateTime Universal);
-
-// Given:    Observer, Universal (UT)
 // Returned: the Moon's centre, topocentric apparent place, in the observer's sky; no
 //           refraction
 THorizontal MoonHorizontal(const TObserver& Observer, TDateTime Universal);
-
-// Given:    Observer, Universal (UT)
-// Returned: the Moon's topocentric hour angle, degrees in (-180, 180]
-Extended MoonHourAngle(const TObserver& Observer, TDateTime Universal);
-
-// Given:    Observer, Universal (UT)
-// Returned: the Sun's hour angle, degrees in (-180, 180]
-Extended SunHourAngle(const TObserver& Observer, TDateTime Universal);
-
-// Given:    Observer, Universal (UT)
-// Returned: the altitude of the Moon's upper limb, topocentric and without refraction: the
-//           centre's plus the semidiameter, 0.2725 x the horizontal parallax
-// Notes:    Moonrise and moonset are its passes through -34' (HorizonRefraction): the
-//           topocentric form of Meeus's h0 = 0.7275 pi - 34' for the geocentric centre (the
-//           parallax in altitude is pi on the horizon).
-// Reference: Meeus, Astronomical Algorithms, 2nd ed., 15 (p. 102).
-Extended MoonUpperLimbAltitude(const TObserver& Observer, TDateTime Universal);
 
 // The standard altitudes of rising and setting of the Sun's centre (34' of refraction and a
 // semidiameter of 16') and of the twilights (geometric), degrees.

@@ -23,9 +23,18 @@ constexpr int MaxRefinements = 100;
 constexpr Extended ExtremumTolerance = 1e-5L;  // days: the altitude there is then exact to
                                                // far below 1e-6 degree
 constexpr int GoldenSteps = 40;                // (0.618)^40 x 2 h: far below a millisecond
-constexpr double DegreesPerRadian = 180 / 3.14159265358979323846;
-constexpr double EarthRadiusKm = 6378.14;
-constexpr double PolarRatio = 0.99664719;  // Meeus ch. 11
+constexpr Extended PairSpan = 1.0L / 86400;    // days: passes closer together are one touch
+constexpr int MaxHillDepth = 24;               // halvings of a segment: 1 h / 2^12 < 1 s
+// The fastest the altitude can change, degrees per day, is |dH/dt| cos(latitude) + |dDec/dt|
+// (the diurnal motion moves the altitude at most by the hour angle's rate times cos(latitude),
+// the motion in declination by at most its own rate). The hour angle runs at the sidereal
+// rate less the body's own motion in right ascension, whose smallest and largest rates as
+// seen from the ground (topocentric, any observer) astronomy-engine bounds by experiment:
+// the Sun at least 0.8 deg/day in right ascension and at most 0.5 in declination, the Moon
+// at least 4.5 and at most 8.2; the Moon's semidiameter changes by far less than 0.1 deg/day.
+constexpr Extended SiderealRate = 360.9856L;  // degrees per day
+constexpr Extended SunRightAscensionRate = 0.8L, SunDeclinationRate = 0.5L;
+constexpr Extended MoonRightAscensionRate = 4.5L, MoonDeclinationRate = 8.2L + 0.1L;
 
 // The place of a body at a node, before its right ascension is unwrapped: a pure function
 // of the instant, kept for the nodes last computed, since the tracks of consecutive days
@@ -67,16 +76,11 @@ TNodePlace NodePlace(TSkyBody Body, TDateTime Universal) {
 }  // namespace
 
 TSkyTrack::TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, TDateTime To)
-    : body_(Body), observer_(Observer), from_(From), to_(To) {
-    // The observer's geodetic latitude and place relative to the Earth's centre, in
-    // equatorial radii (Meeus 11.2, 11.3).
-    const double phi = static_cast<double>(Observer.Latitude) / DegreesPerRadian;
-    sinPhi_ = std::sin(phi);
-    cosPhi_ = std::cos(phi);
-    const double u = std::atan2(PolarRatio * sinPhi_, cosPhi_);
-    const double h = static_cast<double>(Observer.Elevation) / (EarthRadiusKm * 1000);
-    rhoSin_ = PolarRatio * std::sin(u) + h * sinPhi_;
-    rhoCos_ = std::cos(u) + h * cosPhi_;
+    : body_(Body), observer_(Observer), place_(GeocentricPlace(Observer)), from_(From), to_(To) {
+    const bool sun = Body == TSkyBody::Sun;
+    maxRate_ = (SiderealRate - (sun ? SunRightAscensionRate : MoonRightAscensionRate)) *
+                   CosDeg(Observer.Latitude) +
+               (sun ? SunDeclinationRate : MoonDeclinationRate);
     if (!std::isfinite(From) || !std::isfinite(To) || !(From < To) || To - From > MaxInterval)
         throw E_OutOfAlgorithmRange("The interval of a rise and set search is out of range");
 
@@ -162,30 +166,13 @@ void TSkyTrack::Evaluate(TDateTime Universal, Extended& Altitude, Extended* Hour
                         w2 * n[2].RightAscension + w3 * n[3].RightAscension;
     const Extended declination = w0 * n[0].Declination + w1 * n[1].Declination +
                                  w2 * n[2].Declination + w3 * n[3].Declination;
-    Extended sinH, cosH, sinD, cosD;
-    SinCosDeg(MeanSiderealTime(Universal) + observer_.Longitude - ra, sinH, cosH);
-    SinCosDeg(declination, sinD, cosD);
-    // The body in the frame of the observer's meridian (x), the west (y) and the pole (z),
-    // in units of its distance; for the Moon less the observer's place (Meeus 11.2, 11.3):
-    // the topocentric direction of Meeus ch. 40 without its arctangents.
-    double px = static_cast<double>(cosD * cosH), py = static_cast<double>(cosD * sinH),
-           pz = static_cast<double>(sinD);
-    double limb = 0;
-    if (body_ == TSkyBody::Moon) {
-        const double distance = static_cast<double>(w0 * n[0].Distance + w1 * n[1].Distance +
-                                                    w2 * n[2].Distance + w3 * n[3].Distance);
-        const double sinPi = EarthRadiusKm / distance;
-        px -= rhoCos_ * sinPi;
-        pz -= rhoSin_ * sinPi;
-        // The semidiameter 0.2725 x arcsin(sin pi), the series to sin^5.
-        const double p2 = sinPi * sinPi;
-        limb = static_cast<double>(MoonSemidiameterRatio) * sinPi *
-               (1 + p2 / 6 + 3 * p2 * p2 / 40) * DegreesPerRadian;
-    }
-    const double r = std::sqrt(px * px + py * py + pz * pz);
-    const double sinAltitude = (sinPhi_ * pz + cosPhi_ * px) / r;
-    Altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * DegreesPerRadian + limb;
-    if (HourAngle != nullptr) *HourAngle = std::atan2(py, px) * DegreesPerRadian;
+    const Extended distance =
+        w0 * n[0].Distance + w1 * n[1].Distance + w2 * n[2].Distance + w3 * n[3].Distance;
+    // Both bodies topocentric: the Moon's parallax is up to a degree, the Sun's 8.8".
+    Altitude = TopocentricAltitude(place_, distance,
+                                   MeanSiderealTime(Universal) + observer_.Longitude - ra,
+                                   declination, HourAngle);
+    if (body_ == TSkyBody::Moon) Altitude += MoonSemidiameter(distance);
 }
 
 Extended TSkyTrack::Altitude(TDateTime Universal) const {
@@ -228,17 +215,43 @@ TDateTime TSkyTrack::Refine(TDateTime A, Extended Fa, TDateTime B, Extended Fb, 
     NoConvergence();
 }
 
+void TSkyTrack::HiddenPasses(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,
+                             int Depth, TCrossings& Found) const {
+    // Fa and Fb lie on one side of Target. To pass it and come back within [A, B] the
+    // altitude must cover the nearer end's distance to Target twice, at no more than maxRate_.
+    const Extended gap = std::min(std::fabs(Fa - Target), std::fabs(Fb - Target));
+    if (gap > maxRate_ * (static_cast<Extended>(B) - A) / 2) return;
+    if (B - A < PairSpan || Depth >= MaxHillDepth) return;
+    const TDateTime m = static_cast<TDateTime>((static_cast<Extended>(A) + B) / 2);
+    const Extended fm = Altitude(m);
+    const bool above = Fa >= Target;
+    if ((fm >= Target) == above) {
+        HiddenPasses(A, Fa, m, fm, Target, Depth + 1, Found);
+        HiddenPasses(m, fm, B, Fb, Target, Depth + 1, Found);
+        return;
+    }
+    // A hill (or a valley) through Target: one pass on each side of m.
+    (above ? Found.Sets : Found.Rises).push_back(Refine(A, Fa, m, fm, Target, false));
+    (above ? Found.Rises : Found.Sets).push_back(Refine(m, fm, B, Fb, Target, false));
+}
+
 TCrossings TSkyTrack::Crossings(Extended Altitude) const {
-    TCrossings result;
+    TCrossings found;
     for (std::size_t j = 0; j + 1 < points_.size(); ++j) {
         const TPoint& p = points_[j];
         const TPoint& q = points_[j + 1];
         const bool aboveP = p.Value >= Altitude, aboveQ = q.Value >= Altitude;
-        if (aboveP == aboveQ) continue;
-        const TDateTime t = Refine(p.Instant, p.Value, q.Instant, q.Value, Altitude, false);
-        if (t < from_ || t >= to_) continue;
-        (aboveQ ? result.Rises : result.Sets).push_back(t);
+        if (aboveP == aboveQ)
+            HiddenPasses(p.Instant, p.Value, q.Instant, q.Value, Altitude, 0, found);
+        else
+            (aboveQ ? found.Rises : found.Sets)
+                .push_back(Refine(p.Instant, p.Value, q.Instant, q.Value, Altitude, false));
     }
+    TCrossings result;
+    for (const TDateTime t : found.Rises)
+        if (t >= from_ && t < to_) result.Rises.push_back(t);
+    for (const TDateTime t : found.Sets)
+        if (t >= from_ && t < to_) result.Sets.push_back(t);
     if (result.Rises.empty() && result.Sets.empty()) {
         result.AlwaysAbove = points_.front().Value >= Altitude;
         result.AlwaysBelow = !result.AlwaysAbove;

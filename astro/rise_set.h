@@ -3,12 +3,16 @@
 //
 // Method: the body's apparent place (SunPosition, MoonPosition) is computed at nodes 12 hours
 // (Sun) or 6 hours (Moon) apart and interpolated by cubic Lagrange polynomials (errors below
-// 1e-5 degree); the altitude is sampled every hour (and one step beyond each end), every local
-// extremum between samples is found by golden-section search and becomes a boundary, so that
-// between consecutive boundaries the altitude is monotonic and holds at most one crossing of
-// any altitude; each crossing is then refined by the Illinois method to 1e-8 day. Culminations
-// are the passes of the hour angle through 0 (upper) found the same way. Every loop has a fixed
-// bound; a refinement that does not converge raises E_OutOfAlgorithmRange.
+// 1e-5 degree) and moved to the observer's place (topocentric: the Moon's parallax of about a
+// degree, the Sun's 8.8"); the altitude is sampled every hour (and one step beyond each end),
+// every local extremum between samples is found by golden-section search and becomes a
+// boundary. A boundary segment whose ends lie on opposite sides of an altitude holds its pass;
+// one whose ends lie on the same side is proved free of a pair of passes by a bound on the
+// altitude's rate of change (it cannot reach the altitude and come back in the time), or
+// halved until it is (or shorter than a second), as astronomy-engine's search does. Each pass
+// is refined by the Illinois method to 1e-8 day. Culminations are the passes of the hour angle
+// through 0 (upper) between hourly samples. Every loop and recursion has a fixed bound; a
+// refinement that does not converge raises E_OutOfAlgorithmRange.
 // Time scale: UT in and out (TDateTime days since 1899-12-30); positions in dynamical time
 // through DynamicalFromUniversal.
 // References: Meeus, Astronomical Algorithms, 2nd ed., ch. 3 (interpolation), 15 (rising,
@@ -40,11 +44,10 @@ struct TCrossings {
 //           From, To   UT, From < To, To - From at most 400 days
 // Notes:    Raises E_OutOfAlgorithmRange for an empty, reversed or longer interval or a
 //           non-finite bound, EConvertError or EInvalidOp from the positions outside the years
-//           1..9999. The tracked altitude is geometric (no refraction): the Sun's centre, and
-//           the Moon's upper limb (topocentric, MoonUpperLimbAltitude).
-//           Extrema closer together than the one-hour step (only within a fraction of a degree
-//           of a pole, where the altitude then varies by less than a few thousandths of a
-//           degree) may hide a pair of passes through an altitude between them.
+//           1..9999. The tracked altitude is topocentric and geometric (no refraction): the
+//           Sun's centre, and the Moon's upper limb (the centre's altitude plus
+//           MoonSemidiameter). A pair of passes less than a second apart (an altitude only
+//           touched) is not reported.
 class TSkyTrack {
 public:
     TSkyTrack(TSkyBody Body, const TObserver& Observer, TDateTime From, TDateTime To);
@@ -56,8 +59,9 @@ public:
     // pays for that day (each pass is the one Crossings(Altitude) gives, to the bit).
     TCrossings Crossings(Extended Altitude, TDateTime From, TDateTime To) const;
     // Rising and setting as the almanacs give them: the Sun's centre at -50' (SunriseAltitude),
-    // the Moon's upper limb at -34' (HorizonRefraction), both lowered by the dip of the
-    // horizon for the observer's elevation (HorizonDip).
+    // the Moon's upper limb at -34' (HorizonRefraction: the topocentric form of Meeus's
+    // h0 = 0.7275 pi - 34' for the geocentric centre, Meeus ch. 15), both lowered by the dip
+    // of the horizon for the observer's elevation (HorizonDip).
     TCrossings RiseSet() const;
     // Upper culminations (transits: hour angle 0) in [From, To), UT, in time order.
     std::vector<TDateTime> Transits() const;
@@ -80,11 +84,15 @@ private:
     Extended HourAngle(TDateTime Universal) const;
     TDateTime Refine(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,
                      bool OfHourAngle) const;
+    // The pairs of passes through Target within [A, B], whose ends lie on one side of it.
+    void HiddenPasses(TDateTime A, Extended Fa, TDateTime B, Extended Fb, Extended Target,
+                      int Depth, TCrossings& Found) const;
 
     TSkyBody body_;
     TObserver observer_;
+    TGeocentricPlace place_;
     TDateTime from_, to_;
-    double sinPhi_, cosPhi_, rhoSin_, rhoCos_;
+    Extended maxRate_;  // degrees per day: no faster can the tracked altitude change
     TDateTime nodeStart_;
     Extended nodeStep_;
     std::vector<TNode> nodes_;
@@ -93,8 +101,8 @@ private:
 };
 
 // Given:    Observer, From, To (UT, as TSkyTrack), Altitude in degrees
-// Returned: the passes of the Sun's centre (geometric, no refraction) through Altitude in
-//           [From, To): Altitude -6 gives civil dawn (Rises) and dusk (Sets), -16.1 the
+// Returned: the passes of the Sun's centre (topocentric, geometric, no refraction) through
+//           Altitude in [From, To): Altitude -6 gives civil dawn (Rises) and dusk (Sets), -16.1 the
 //           morning and evening of that depression
 TCrossings SunCrossings(const TObserver& Observer, TDateTime From, TDateTime To, Extended Altitude);
 

@@ -1,24 +1,26 @@
 # Fails when a source file includes a header of a layer above its own.
 #   cmake -DROOT=<source dir> -P tools/check_layers.cmake
-# Calls run one way: rtl -> time -> astro -> calendar -> almanac -> civil -> mooncomp -> ui, cli.
+# Calls run one way: rtl -> time -> astro -> calendar -> almanac -> civil -> chart -> mooncomp
+# -> ui, cli.
 # A file may include its own layer and those below it; ui and cli sit side by side and
 # include neither each other. tests/, bench/ and tools/ stand outside the layers.
-# The layers up to civil are standard C++: a Qt header there (<QString>, <QtCore/...>) fails too.
+# The layers up to chart are standard C++: a Qt header there (<QString>, <QtCore/...>) fails too.
 if(NOT ROOT)
   get_filename_component(ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 endif()
 
-set(LAYERS rtl time astro calendar almanac civil mooncomp ui cli)
+set(LAYERS rtl time astro calendar almanac civil chart mooncomp ui cli)
 set(RANK_rtl 0)
 set(RANK_time 1)
 set(RANK_astro 2)
 set(RANK_calendar 3)
 set(RANK_almanac 4)
 set(RANK_civil 5)
-set(RANK_mooncomp 6)
-set(RANK_ui 7)
-set(RANK_cli 7)
-set(LAST_PLAIN_RANK 5)  # civil
+set(RANK_chart 6)
+set(RANK_mooncomp 7)
+set(RANK_ui 8)
+set(RANK_cli 8)
+set(LAST_PLAIN_RANK 6)  # chart
 
 set(faults 0)
 set(checked 0)

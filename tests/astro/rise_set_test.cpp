@@ -9,9 +9,12 @@
 #include "astro/horizon.h"
 #include "rtl/datetime.h"
 #include "rtl/exceptions.h"
+#include "tests/support/sky_reference.h"
 
 namespace almanix {
 namespace {
+
+using testing_support::ReferenceSky;
 
 TDateTime Ut(int Year, int Month, int Day, int Hour = 0, int Minute = 0, double Second = 0) {
     return EncodeDate(static_cast<std::uint16_t>(Year), static_cast<std::uint16_t>(Month),
@@ -72,7 +75,8 @@ TEST(RiseSet, MatchesTheNavalObservatoryTables) {
 }
 
 // At every instant found, the body is where the search says, by the full (not interpolated)
-// positions: the altitude within 0.001 degree of the target, the hour angle within 0.001.
+// positions and the vector form of the topocentric place: the altitude within 0.001 degree of the
+// target, the hour angle within 0.001.
 TEST(RiseSet, EveryEventFoundIsAtItsTargetAltitude) {
     const TObserver places[] = {{-0.22, -78.51, 2850}, {40.71, -74.01, 0}, {-33.87, 151.21, 0},
                                 {52.52, 13.40, 34},    {69.65, 18.96, 0},  {-77.85, 166.67, 0},
@@ -89,21 +93,23 @@ TEST(RiseSet, EveryEventFoundIsAtItsTargetAltitude) {
                 const TCrossings c = sun.Crossings(target);
                 for (const auto* list : {&c.Rises, &c.Sets})
                     for (const TDateTime t : *list) {
-                        ASSERT_NEAR(SunHorizontal(place, t).Altitude, target, 1e-3);
+                        ASSERT_NEAR(ReferenceSky(TSkyBody::Sun, place, t).Altitude, target, 1e-3);
                         EXPECT_TRUE(t >= from && t < from + 1);
                         ++events;
                     }
             }
-            for (const TDateTime t : sun.Transits()) ASSERT_NEAR(SunHourAngle(place, t), 0, 1e-3);
+            for (const TDateTime t : sun.Transits())
+                ASSERT_NEAR(ReferenceSky(TSkyBody::Sun, place, t).HourAngle, 0, 1e-3);
             const TSkyTrack moon(TSkyBody::Moon, place, from, from + 1);
             const TCrossings c = moon.RiseSet();
             const Extended target = -HorizonRefraction - HorizonDip(place.Elevation);
             for (const auto* list : {&c.Rises, &c.Sets})
                 for (const TDateTime t : *list) {
-                    ASSERT_NEAR(MoonUpperLimbAltitude(place, t), target, 1e-3);
+                    ASSERT_NEAR(ReferenceSky(TSkyBody::Moon, place, t).Altitude, target, 1e-3);
                     ++events;
                 }
-            for (const TDateTime t : moon.Transits()) ASSERT_NEAR(MoonHourAngle(place, t), 0, 1e-3);
+            for (const TDateTime t : moon.Transits())
+                ASSERT_NEAR(ReferenceSky(TSkyBody::Moon, place, t).HourAngle, 0, 1e-3);
         }
     EXPECT_GT(events, 1000);
 }

@@ -201,6 +201,8 @@ TEST(CliZmanim, DatesOutsideTheJewishCalendar) {
 
 TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {
     // Asara B'Tevet 5785 on Friday 10 January 2025: the fast and the Sabbath's candles.
+    // astronomy-engine's topocentric Sun at 52.5 N, 13.37 E: -16.1 degrees at 05:21:41.6 UT,
+    // -0.8333 at 15:14:59.7 (candles 18 minutes before), -7.083 at 16:03:20.0.
     const Result h = Cli(Split("holidays 2025 --calendar jewish --place Berlin --format csv"));
     ASSERT_EQ(h.Code, 0) << h.Err.toStdString();
     const QStringList lines = h.Out.split('\n');
@@ -208,13 +210,14 @@ TEST(CliZmanim, TimedEventsInHolidaysAndIcs) {
     QStringList day;
     for (const QString& l : lines)
         if (l.startsWith("2025-01-10")) day << l.section(',', 2, 2) + ' ' + l.section(',', -2, -2);
-    EXPECT_EQ(day, (QStringList{"asara_btevet ", "fast_begins 2025-01-10T06:21:41+01:00",
-                                "candle_lighting 2025-01-10T15:57:01+01:00",
-                                "fast_ends 2025-01-10T17:03:21+01:00"}));
+    EXPECT_EQ(day, (QStringList{"asara_btevet ", "fast_begins 2025-01-10T06:21:42+01:00",
+                                "candle_lighting 2025-01-10T15:57:00+01:00",
+                                "fast_ends 2025-01-10T17:03:20+01:00"}));
 
     const Result ics = Cli(Split("ics 2025 --candles --parsha --place Berlin"));
     ASSERT_EQ(ics.Code, 0) << ics.Err.toStdString();
-    EXPECT_TRUE(ics.Out.contains("DTSTART:20250103T144741Z\r\nSUMMARY:Candle lighting (Berlin)"));
+    // Sunset on 3 January by astronomy-engine 15:05:39.8 UT.
+    EXPECT_TRUE(ics.Out.contains("DTSTART:20250103T144740Z\r\nSUMMARY:Candle lighting (Berlin)"));
     EXPECT_TRUE(ics.Out.contains("UID:candle-lighting-20250103-berlin@almanix"));
     EXPECT_TRUE(
         ics.Out.contains("DTSTART;VALUE=DATE:20250322\r\nDTEND;VALUE=DATE:20250323\r\n"

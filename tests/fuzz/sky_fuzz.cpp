@@ -9,9 +9,9 @@
 // (not the track's interpolation) is the target's within 0.001 degree; a transit has an
 // hour angle within 0.001 degree of 0; an interval called above (below) the altitude throughout
 // has no crossing and its exact altitude is above (below) at every sampled instant, within
-// 0.01 degree (passes hidden near a pole are documented to lie within a few thousandths of a
-// degree). SkyOfDay's day length is finite and within the day, its events within the day, and
-// up or down all day agrees with sunrise and sunset.
+// 0.01 degree (a pair of passes less than a second apart, an altitude only touched, is
+// documented to go unreported). SkyOfDay's day length is finite and within the day, its events
+// within the day, and up or down all day agrees with sunrise and sunset.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -24,6 +24,7 @@
 #include "astro/rise_set.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/sky_input.h"
+#include "tests/support/sky_reference.h"
 
 using namespace almanix;
 using namespace almanix::fuzz;
@@ -40,7 +41,7 @@ std::string Where(const TObserver& O, TDateTime From, TDateTime To) {
 
 // The exact altitude the track follows, and its target for rising and setting.
 Extended ExactAltitude(TSkyBody Body, const TObserver& O, TDateTime T) {
-    return Body == TSkyBody::Sun ? SunHorizontal(O, T).Altitude : MoonUpperLimbAltitude(O, T);
+    return testing_support::ReferenceSky(Body, O, T).Altitude;
 }
 
 void CheckCrossings(TSkyBody Body, const TObserver& O, TDateTime From, TDateTime To,
@@ -101,7 +102,7 @@ void Track(FuzzInput& In, const TObserver& O, TDateTime From, TDateTime To) {
     for (const TDateTime t : transits) {
         Check(std::isfinite(t) && t >= From && t < To,
               call + ": a transit at " + Show(t) + " outside the interval");
-        const Extended h = body == TSkyBody::Sun ? SunHourAngle(O, t) : MoonHourAngle(O, t);
+        const Extended h = testing_support::ReferenceSky(body, O, t).HourAngle;
         Check(std::fabs(h) <= EventTolerance,
               call + ": at the transit " + Show(t) + " the hour angle is " + Show(h));
     }

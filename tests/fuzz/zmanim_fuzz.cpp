@@ -21,6 +21,7 @@
 #include "astro/horizon.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/sky_input.h"
+#include "tests/support/sky_reference.h"
 
 using namespace almanix;
 using namespace almanix::fuzz;
@@ -37,7 +38,7 @@ void CheckAltitude(const TObserver& O, const TSkyEvent& E, Extended Target, cons
         return;
     }
     Check(std::isfinite(E.Instant), Call + ": " + Name + " is not finite");
-    const Extended h = SunHorizontal(O, E.Instant).Altitude;
+    const Extended h = testing_support::ReferenceSky(TSkyBody::Sun, O, E.Instant).Altitude;
     Check(std::fabs(h - Target) <= Tolerance, Call + ": at " + Name + " " + Show(E.Instant) +
                                                   " the Sun is at " + Show(h) + ", not " +
                                                   Show(Target));
