@@ -10,6 +10,8 @@ namespace {
 
 const std::string_view ErrorsKey = "errors";
 
+}  // namespace
+
 void AppendCsvText(std::string& Out, std::string_view Text) {
     if (std::none_of(Text.begin(), Text.end(),
                      [](char C) { return C == ',' || C == '"' || C == '\n' || C == '\r'; })) {
@@ -23,8 +25,6 @@ void AppendCsvText(std::string& Out, std::string_view Text) {
     }
     Out += '"';
 }
-
-}  // namespace
 
 void AppendJsonText(std::string& Out, std::string_view Text) {
     Out += '"';

@@ -71,6 +71,9 @@ private:
 
 // Text as a JSON string, quotes, backslashes and control characters escaped.
 void AppendJsonText(std::string& Out, std::string_view Text);
+// Text as a CSV field: quoted, with its quotes doubled, when it holds a comma, a quote or a
+// line end (RFC 4180).
+void AppendCsvText(std::string& Out, std::string_view Text);
 
 // ScalarText of a number (the shortest text that reads back to the same double) at Out, which
 // has room for 32 characters; returns the end.

@@ -1,5 +1,6 @@
 // almanix-cli huangli.
 #include "cli/huangli_command.h"
+#include "cli/huangli_record.h"
 
 #include <cmath>
 #include <cstdint>
