@@ -298,11 +298,19 @@ THuangliDay THuangliCalendar::DayOf(TDateTime Day, TDateTime Time) {
     h.MonthPillar = Sexagenary(monthStem, monthBranch);
 
     // Day and hour: the double hour of Time; from 23:00 it is the 子 hour of the next day.
+    // In the early-rat school the whole 干支 day turns with it: from 23:00 the pillar is that
+    // of the next civil day (pillarDay), and so is everything read from the pillar's day --
+    // nayin, Peng Zu, clash and sha (the pillar itself), the officer (the day's branch against
+    // the month branch of that day) and the mansion (the 28-day cycle runs with the 干支
+    // days). What belongs to the civil date stays with h.Day in both schools: the lunar
+    // date, the solar term of the day, the nine-nines and dog-days counts (days counted from
+    // a term's civil day), the public holiday, and the twelve double hours of the civil day.
+    const bool lateRat = Time * 24 >= 23;
+    const TDateTime pillarDay = lateRat && school_ == hsEarlyRat ? h.Day + 1 : h.Day;
     const int dayOfDay = DayPillarOf(h.Day);
     const int hourBranch = static_cast<int>(std::floor(Time * 24 + 1)) / 2 % 12;
-    const bool lateRat = Time * 24 >= 23;
     const int hourDay = lateRat ? Mod(dayOfDay + 1, 60) : dayOfDay;
-    h.DayPillar = lateRat && school_ == hsEarlyRat ? hourDay : dayOfDay;
+    h.DayPillar = DayPillarOf(pillarDay);
     // 五鼠遁: 甲己 days start at 甲子, 乙庚 at 丙子, 丙辛 at 戊子, 丁壬 at 庚子, 戊癸 at 壬子.
     const auto hourPillar = [](int DayIndex, int Branch) {
         return Sexagenary(Mod(DayIndex % 10 % 5 * 2 + Branch, 10), Branch);
@@ -313,12 +321,13 @@ THuangliDay THuangliCalendar::DayOf(TDateTime Day, TDateTime Time) {
                                                       HourFrom[static_cast<std::size_t>(b)],
                                                       HourTo[static_cast<std::size_t>(b)]};
 
-    const int dayBranch = dayOfDay % 12;
-    h.Mansion = Mod(static_cast<long long>(h.Day - MansionAnchor) + MansionOfAnchor, 28);
+    const int dayBranch = h.DayPillar % 12;
+    h.Mansion = Mod(static_cast<long long>(pillarDay - MansionAnchor) + MansionOfAnchor, 28);
     // The officer counts from 建 on the day whose branch is the month's; the month here is
-    // that of the day (a sectional term's day belongs to its month, whatever the hour), so
-    // that day repeats the officer of the day before.
-    h.Officer = Mod(dayBranch - MonthBranchAt(h.Day, year, true), 12);
+    // that of the pillar's day (a sectional term's day belongs to its month, whatever the
+    // hour), so that day repeats the officer of the day before. pillarDay may open the next
+    // civil year (12-31 from 23:00), whose terms then give the month.
+    h.Officer = Mod(dayBranch - MonthBranchAt(pillarDay, CivilYear(pillarDay), true), 12);
     h.ClashBranch = Mod(dayBranch + 6, 12);
 
     for (int k = 0; k < 24; ++k)

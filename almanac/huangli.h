@@ -42,8 +42,10 @@ THuangliClock ChinaCivilClock();
 
 // Whether the day pillar changes at midnight (the default) or at 23:00, the start of the
 // double hour 子 (早子时 school). The hour pillar of 23:00-23:59 is the 子 hour of the next
-// day in both schools (its stem by 五鼠遁 from the next day's stem); they differ in the day
-// pillar of that hour.
+// day in both schools (its stem by 五鼠遁 from the next day's stem); they differ in the 干支
+// day of that hour: its pillar and all that is read from it (nayin, Peng Zu, clash, sha,
+// officer, mansion). The lunar date, the solar term, the nine-nines and dog-days counts, the
+// public holiday and the twelve double hours stay with the civil day in both schools.
 enum THuangliSchool : std::uint8_t { hsMidnight, hsEarlyRat };
 
 // One double hour of a day: 子 is 23:00 of the day before to 00:59, 丑 01:00-02:59, ...
@@ -80,7 +82,8 @@ struct THuangliDay {
     int HourPillar = 0;       // the double hour of Time, 五鼠遁
     std::array<THourPillar, 12> HourPillars{};  // the twelve double hours of the day
     int Zodiac = 0;                             // the year pillar's branch: 0 = 鼠 .. 11 = 猪
-    int Mansion = 0;                            // 0 = 角 .. 27 = 轸 (a 28-day cycle)
+    // Mansion, Officer and ClashBranch are those of the day whose pillar DayPillar is.
+    int Mansion = 0;        // 0 = 角 .. 27 = 轸 (a 28-day cycle)
     int Officer = 0;        // 0 = 建 .. 11 = 闭: the day's branch against the month's
     int ClashBranch = 0;    // the day's branch + 6
     std::string NineNines;  // "一九第1天" .. "九九第9天", or empty

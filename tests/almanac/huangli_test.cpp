@@ -90,6 +90,45 @@ TEST(Huangli, DayFields) {
     EXPECT_FALSE(before.SolarTerm.has_value());
 }
 
+// At 23:30 every field read from the day pillar is that of the day whose pillar is shown (the
+// next day's in the early-rat school), while the lunar date, the solar term and the holiday
+// stay with the civil day. The rows: 春节 (lunar 初一 against 初二), 惊蛰's day (the officer
+// repeats there, and advances the day after), and 12-31 (the pillar's day opens 2027, which
+// no holiday announcement covers).
+TEST(Huangli, FieldsFollowTheShownDay) {
+    struct Case {
+        TDateTime day;
+        THuangliSchool school;
+        TDateTime pillarDay;
+    };
+    const Case cases[] = {
+        {Day(2024, 2, 10), hsMidnight, Day(2024, 2, 10)},
+        {Day(2024, 2, 10), hsEarlyRat, Day(2024, 2, 11)},
+        {Day(2024, 3, 5), hsEarlyRat, Day(2024, 3, 6)},
+        {Day(2026, 12, 31), hsMidnight, Day(2026, 12, 31)},
+        {Day(2026, 12, 31), hsEarlyRat, Day(2027, 1, 1)},
+    };
+    THuangliCalendar midnight;
+    for (const Case& c : cases) {
+        THuangliCalendar calendar(ChinaCivilClock(), c.school);
+        const THuangliDay h = calendar.DayOf(c.day, At(23, 30));
+        const THuangliDay shown = midnight.DayOf(c.pillarDay);
+        const THuangliDay civil = midnight.DayOf(c.day);
+        const std::string why = std::to_string(c.day) + (c.school == hsEarlyRat ? " early" : "");
+        EXPECT_EQ(PillarText(h.DayPillar), PillarText(shown.DayPillar)) << why;
+        EXPECT_EQ(NayinText(h.DayPillar), NayinText(shown.DayPillar)) << why;
+        EXPECT_EQ(PengZuText(h.DayPillar), PengZuText(shown.DayPillar)) << why;
+        EXPECT_EQ(ShaDirection(h.DayPillar % 12), ShaDirection(shown.DayPillar % 12)) << why;
+        EXPECT_EQ(BranchChar(h.ClashBranch), BranchChar(shown.ClashBranch)) << why;
+        EXPECT_EQ(OfficerText(h.Officer), OfficerText(shown.Officer)) << why;
+        EXPECT_EQ(MansionText(h.Mansion), MansionText(shown.Mansion)) << why;
+        EXPECT_EQ(h.LunarNative, civil.LunarNative) << why;
+        EXPECT_EQ(h.SolarTerm, civil.SolarTerm) << why;
+        EXPECT_EQ(h.Holiday.Known, civil.Holiday.Known) << why;
+        EXPECT_EQ(h.Holiday.Day.has_value(), civil.Holiday.Day.has_value()) << why;
+    }
+}
+
 TEST(Huangli, NineNinesAndDogDays) {
     struct Case {
         TDateTime day;
