@@ -1245,6 +1245,31 @@ Copy it into a web browser or mail program.</source>
         <comment>azimuth and compass point</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Omer</source>
+        <translation>ספירת העומר</translation>
+    </message>
+    <message>
+        <source>The count of the Omer said at nightfall, for the Jewish day that begins</source>
+        <translation>ספירת העומר הנאמרת בצאת הכוכבים, ליום העברי שמתחיל</translation>
+    </message>
+    <message>
+        <source>Molad</source>
+        <translation>מולד</translation>
+    </message>
+    <message>
+        <source>The molad of the coming month, announced on the Sabbath before it (Jerusalem mean time)</source>
+        <translation>מולד החודש הבא, המוכרז בשבת שלפניו (זמן ממוצע של ירושלים)</translation>
+    </message>
+    <message>
+        <source>Tonight: day %1 of the Omer</source>
+        <translation>הלילה: יום %1 לעומר</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 chalakim</source>
+        <comment>molad: weekday, time, parts of 1/1080 hour</comment>
+        <translation>%1, %2 ו־%3 חלקים</translation>
+    </message>
 </context>
 <context>
     <name>almanix::TCalendarForm</name>

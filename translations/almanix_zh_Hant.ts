@@ -1245,6 +1245,31 @@ Copy it into a web browser or mail program.</source>
         <comment>azimuth and compass point</comment>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Omer</source>
+        <translation>數俄梅珥</translation>
+    </message>
+    <message>
+        <source>The count of the Omer said at nightfall, for the Jewish day that begins</source>
+        <translation>入夜時所數的俄梅珥日數，屬於隨之開始的猶太日</translation>
+    </message>
+    <message>
+        <source>Molad</source>
+        <translation>平朔時刻</translation>
+    </message>
+    <message>
+        <source>The molad of the coming month, announced on the Sabbath before it (Jerusalem mean time)</source>
+        <translation>下個月的平朔時刻，於月前的安息日宣告（耶路撒冷平太陽時）</translation>
+    </message>
+    <message>
+        <source>Tonight: day %1 of the Omer</source>
+        <translation>今晚：俄梅珥第 %1 日</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 chalakim</source>
+        <comment>molad: weekday, time, parts of 1/1080 hour</comment>
+        <translation>%1 %2 又 %3 部分</translation>
+    </message>
 </context>
 <context>
     <name>almanix::TCalendarForm</name>
