@@ -289,6 +289,444 @@
     </message>
 </context>
 <context>
+    <name>almanix::HolidayNames</name>
+    <message>
+        <source>Rosh Hashana</source>
+        <comment>Jewish</comment>
+        <translation>ראש השנה</translation>
+    </message>
+    <message>
+        <source>Tzom Gedaliah</source>
+        <comment>Jewish</comment>
+        <translation>צום גדליה</translation>
+    </message>
+    <message>
+        <source>Yom Kippur</source>
+        <comment>Jewish</comment>
+        <translation>יום כיפור</translation>
+    </message>
+    <message>
+        <source>Sukkot</source>
+        <comment>Jewish</comment>
+        <translation>סוכות</translation>
+    </message>
+    <message>
+        <source>Hoshana Raba</source>
+        <comment>Jewish</comment>
+        <translation>הושענא רבה</translation>
+    </message>
+    <message>
+        <source>Shemini Atzeret</source>
+        <comment>Jewish</comment>
+        <translation>שמיני עצרת</translation>
+    </message>
+    <message>
+        <source>Simchat Torah</source>
+        <comment>Jewish</comment>
+        <translation>שמחת תורה</translation>
+    </message>
+    <message>
+        <source>Chanukah</source>
+        <comment>Jewish</comment>
+        <translation>חנוכה</translation>
+    </message>
+    <message>
+        <source>Asara B&apos;Tevet</source>
+        <comment>Jewish</comment>
+        <translation>עשרה בטבת</translation>
+    </message>
+    <message>
+        <source>Tu BiShvat</source>
+        <comment>Jewish</comment>
+        <translation>ט״ו בשבט</translation>
+    </message>
+    <message>
+        <source>Ta&apos;anit Esther</source>
+        <comment>Jewish</comment>
+        <translation>תענית אסתר</translation>
+    </message>
+    <message>
+        <source>Purim</source>
+        <comment>Jewish</comment>
+        <translation>פורים</translation>
+    </message>
+    <message>
+        <source>Shushan Purim</source>
+        <comment>Jewish</comment>
+        <translation>שושן פורים</translation>
+    </message>
+    <message>
+        <source>Pesach</source>
+        <comment>Jewish</comment>
+        <translation>פסח</translation>
+    </message>
+    <message>
+        <source>Lag BaOmer</source>
+        <comment>Jewish</comment>
+        <translation>ל״ג בעומר</translation>
+    </message>
+    <message>
+        <source>Shavuot</source>
+        <comment>Jewish</comment>
+        <translation>שבועות</translation>
+    </message>
+    <message>
+        <source>Tzom Tammuz</source>
+        <comment>Jewish</comment>
+        <translation>צום תמוז</translation>
+    </message>
+    <message>
+        <source>Tisha B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>תשעה באב</translation>
+    </message>
+    <message>
+        <source>Rosh Chodesh</source>
+        <comment>Jewish</comment>
+        <translation>ראש חודש</translation>
+    </message>
+    <message>
+        <source>Shabbat Shekalim</source>
+        <comment>Jewish</comment>
+        <translation>שבת שקלים</translation>
+    </message>
+    <message>
+        <source>Shabbat Zachor</source>
+        <comment>Jewish</comment>
+        <translation>שבת זכור</translation>
+    </message>
+    <message>
+        <source>Shabbat Parah</source>
+        <comment>Jewish</comment>
+        <translation>שבת פרה</translation>
+    </message>
+    <message>
+        <source>Shabbat HaChodesh</source>
+        <comment>Jewish</comment>
+        <translation>שבת החודש</translation>
+    </message>
+    <message>
+        <source>Shabbat HaGadol</source>
+        <comment>Jewish</comment>
+        <translation>שבת הגדול</translation>
+    </message>
+    <message>
+        <source>Shabbat Shuva</source>
+        <comment>Jewish</comment>
+        <translation>שבת שובה</translation>
+    </message>
+    <message>
+        <source>Shabbat Shira</source>
+        <comment>Jewish</comment>
+        <translation>שבת שירה</translation>
+    </message>
+    <message>
+        <source>Shabbat Chazon</source>
+        <comment>Jewish</comment>
+        <translation>שבת חזון</translation>
+    </message>
+    <message>
+        <source>Shabbat Nachamu</source>
+        <comment>Jewish</comment>
+        <translation>שבת נחמו</translation>
+    </message>
+    <message>
+        <source>Pesach Sheni</source>
+        <comment>Jewish</comment>
+        <translation>פסח שני</translation>
+    </message>
+    <message>
+        <source>Tu B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>ט״ו באב</translation>
+    </message>
+    <message>
+        <source>Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>פורים קטן</translation>
+    </message>
+    <message>
+        <source>Shushan Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>שושן פורים קטן</translation>
+    </message>
+    <message>
+        <source>Leil Selichot</source>
+        <comment>Jewish</comment>
+        <translation>ליל סליחות</translation>
+    </message>
+    <message>
+        <source>Yom HaShoah</source>
+        <comment>Jewish</comment>
+        <translation>יום השואה</translation>
+    </message>
+    <message>
+        <source>Yom HaZikaron</source>
+        <comment>Jewish</comment>
+        <translation>יום הזיכרון</translation>
+    </message>
+    <message>
+        <source>Yom HaAtzma&apos;ut</source>
+        <comment>Jewish</comment>
+        <translation>יום העצמאות</translation>
+    </message>
+    <message>
+        <source>Yom Yerushalayim</source>
+        <comment>Jewish</comment>
+        <translation>יום ירושלים</translation>
+    </message>
+    <message>
+        <source>New Year&apos;s Eve</source>
+        <comment>Chinese</comment>
+        <translation>ערב ראש השנה הסיני</translation>
+    </message>
+    <message>
+        <source>Spring Festival</source>
+        <comment>Chinese</comment>
+        <translation>ראש השנה הסיני</translation>
+    </message>
+    <message>
+        <source>Lantern Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג הפנסים</translation>
+    </message>
+    <message>
+        <source>Longtaitou</source>
+        <comment>Chinese</comment>
+        <translation>הדרקון מרים את ראשו</translation>
+    </message>
+    <message>
+        <source>Dragon Boat Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג סירות הדרקון</translation>
+    </message>
+    <message>
+        <source>Qixi Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג צ׳יסי</translation>
+    </message>
+    <message>
+        <source>Ghost Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג הרוחות</translation>
+    </message>
+    <message>
+        <source>Mid-Autumn Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג אמצע הסתיו</translation>
+    </message>
+    <message>
+        <source>Double Ninth Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג התשיעי הכפול</translation>
+    </message>
+    <message>
+        <source>Laba Festival</source>
+        <comment>Chinese</comment>
+        <translation>חג לאבא</translation>
+    </message>
+    <message>
+        <source>Chunfen</source>
+        <comment>Chinese solar term</comment>
+        <translation>נקודת השוויון האביבית</translation>
+    </message>
+    <message>
+        <source>Qingming</source>
+        <comment>Chinese solar term</comment>
+        <translation>בהירות זכה</translation>
+    </message>
+    <message>
+        <source>Guyu</source>
+        <comment>Chinese solar term</comment>
+        <translation>גשם הדגן</translation>
+    </message>
+    <message>
+        <source>Lixia</source>
+        <comment>Chinese solar term</comment>
+        <translation>תחילת הקיץ</translation>
+    </message>
+    <message>
+        <source>Xiaoman</source>
+        <comment>Chinese solar term</comment>
+        <translation>מילוי הגרעין</translation>
+    </message>
+    <message>
+        <source>Mangzhong</source>
+        <comment>Chinese solar term</comment>
+        <translation>הדגן בשיבולת</translation>
+    </message>
+    <message>
+        <source>Xiazhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>היפוך הקיץ</translation>
+    </message>
+    <message>
+        <source>Xiaoshu</source>
+        <comment>Chinese solar term</comment>
+        <translation>חום קל</translation>
+    </message>
+    <message>
+        <source>Dashu</source>
+        <comment>Chinese solar term</comment>
+        <translation>חום כבד</translation>
+    </message>
+    <message>
+        <source>Liqiu</source>
+        <comment>Chinese solar term</comment>
+        <translation>תחילת הסתיו</translation>
+    </message>
+    <message>
+        <source>Chushu</source>
+        <comment>Chinese solar term</comment>
+        <translation>סוף החום</translation>
+    </message>
+    <message>
+        <source>Bailu</source>
+        <comment>Chinese solar term</comment>
+        <translation>טל לבן</translation>
+    </message>
+    <message>
+        <source>Qiufen</source>
+        <comment>Chinese solar term</comment>
+        <translation>נקודת השוויון הסתווית</translation>
+    </message>
+    <message>
+        <source>Hanlu</source>
+        <comment>Chinese solar term</comment>
+        <translation>טל קר</translation>
+    </message>
+    <message>
+        <source>Shuangjiang</source>
+        <comment>Chinese solar term</comment>
+        <translation>ירידת הכפור</translation>
+    </message>
+    <message>
+        <source>Lidong</source>
+        <comment>Chinese solar term</comment>
+        <translation>תחילת החורף</translation>
+    </message>
+    <message>
+        <source>Xiaoxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>שלג קל</translation>
+    </message>
+    <message>
+        <source>Daxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>שלג כבד</translation>
+    </message>
+    <message>
+        <source>Dongzhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>היפוך החורף</translation>
+    </message>
+    <message>
+        <source>Xiaohan</source>
+        <comment>Chinese solar term</comment>
+        <translation>קור קל</translation>
+    </message>
+    <message>
+        <source>Dahan</source>
+        <comment>Chinese solar term</comment>
+        <translation>קור כבד</translation>
+    </message>
+    <message>
+        <source>Lichun</source>
+        <comment>Chinese solar term</comment>
+        <translation>תחילת האביב</translation>
+    </message>
+    <message>
+        <source>Yushui</source>
+        <comment>Chinese solar term</comment>
+        <translation>מי גשמים</translation>
+    </message>
+    <message>
+        <source>Jingzhe</source>
+        <comment>Chinese solar term</comment>
+        <translation>יקיצת החרקים</translation>
+    </message>
+    <message>
+        <source>Epiphany</source>
+        <comment>Christian</comment>
+        <translation>חג ההתגלות</translation>
+    </message>
+    <message>
+        <source>All Saints&apos; Day</source>
+        <comment>Christian</comment>
+        <translation>יום כל הקדושים</translation>
+    </message>
+    <message>
+        <source>First Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון הראשון של האדוונט</translation>
+    </message>
+    <message>
+        <source>Second Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון השני של האדוונט</translation>
+    </message>
+    <message>
+        <source>Third Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון השלישי של האדוונט</translation>
+    </message>
+    <message>
+        <source>Fourth Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון הרביעי של האדוונט</translation>
+    </message>
+    <message>
+        <source>Christmas Day</source>
+        <comment>Christian</comment>
+        <translation>חג המולד</translation>
+    </message>
+    <message>
+        <source>Ash Wednesday</source>
+        <comment>Christian</comment>
+        <translation>יום רביעי של האפר</translation>
+    </message>
+    <message>
+        <source>Palm Sunday</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון של הדקלים</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <comment>Christian</comment>
+        <translation>יום שישי הטוב</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <comment>Christian</comment>
+        <translation>חג הפסחא</translation>
+    </message>
+    <message>
+        <source>Easter Monday</source>
+        <comment>Christian</comment>
+        <translation>יום שני של הפסחא</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <comment>Christian</comment>
+        <translation>חג העלייה</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <comment>Christian</comment>
+        <translation>חג השבועות הנוצרי</translation>
+    </message>
+    <message>
+        <source>Trinity Sunday</source>
+        <comment>Christian</comment>
+        <translation>יום ראשון של השילוש</translation>
+    </message>
+    <message>
+        <source>Corpus Christi</source>
+        <comment>Christian</comment>
+        <translation>חג גוף המשיח</translation>
+    </message>
+</context>
+<context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
@@ -806,6 +1244,31 @@ Copy it into a web browser or mail program.</source>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Omer</source>
+        <translation>ספירת העומר</translation>
+    </message>
+    <message>
+        <source>The count of the Omer said at nightfall, for the Jewish day that begins</source>
+        <translation>ספירת העומר הנאמרת בצאת הכוכבים, ליום העברי שמתחיל</translation>
+    </message>
+    <message>
+        <source>Molad</source>
+        <translation>מולד</translation>
+    </message>
+    <message>
+        <source>The molad of the coming month, announced on the Sabbath before it (Jerusalem mean time)</source>
+        <translation>מולד החודש הבא, המוכרז בשבת שלפניו (זמן ממוצע של ירושלים)</translation>
+    </message>
+    <message>
+        <source>Tonight: day %1 of the Omer</source>
+        <translation>הלילה: יום %1 לעומר</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 chalakim</source>
+        <comment>molad: weekday, time, parts of 1/1080 hour</comment>
+        <translation>%1, %2 ו־%3 חלקים</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1852,15 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>The Jewish date in Hebrew letters</source>
         <translation>התאריך העברי באותיות עבריות</translation>
+    </message>
+    <message>
+        <source>The day&apos;s holidays: Jewish, Chinese and Christian</source>
+        <translation>חגי היום: יהודיים, סיניים ונוצריים</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between two holidays of one day</comment>
+        <translation> · </translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,444 @@
     </message>
 </context>
 <context>
+    <name>almanix::HolidayNames</name>
+    <message>
+        <source>Rosh Hashana</source>
+        <comment>Jewish</comment>
+        <translation>犹太新年</translation>
+    </message>
+    <message>
+        <source>Tzom Gedaliah</source>
+        <comment>Jewish</comment>
+        <translation>基大利禁食日</translation>
+    </message>
+    <message>
+        <source>Yom Kippur</source>
+        <comment>Jewish</comment>
+        <translation>赎罪日</translation>
+    </message>
+    <message>
+        <source>Sukkot</source>
+        <comment>Jewish</comment>
+        <translation>住棚节</translation>
+    </message>
+    <message>
+        <source>Hoshana Raba</source>
+        <comment>Jewish</comment>
+        <translation>大和散那节</translation>
+    </message>
+    <message>
+        <source>Shemini Atzeret</source>
+        <comment>Jewish</comment>
+        <translation>圣会节</translation>
+    </message>
+    <message>
+        <source>Simchat Torah</source>
+        <comment>Jewish</comment>
+        <translation>欢庆律法节</translation>
+    </message>
+    <message>
+        <source>Chanukah</source>
+        <comment>Jewish</comment>
+        <translation>光明节</translation>
+    </message>
+    <message>
+        <source>Asara B&apos;Tevet</source>
+        <comment>Jewish</comment>
+        <translation>提别月十日禁食</translation>
+    </message>
+    <message>
+        <source>Tu BiShvat</source>
+        <comment>Jewish</comment>
+        <translation>树木新年</translation>
+    </message>
+    <message>
+        <source>Ta&apos;anit Esther</source>
+        <comment>Jewish</comment>
+        <translation>以斯帖禁食日</translation>
+    </message>
+    <message>
+        <source>Purim</source>
+        <comment>Jewish</comment>
+        <translation>普珥节</translation>
+    </message>
+    <message>
+        <source>Shushan Purim</source>
+        <comment>Jewish</comment>
+        <translation>书珊普珥节</translation>
+    </message>
+    <message>
+        <source>Pesach</source>
+        <comment>Jewish</comment>
+        <translation>逾越节</translation>
+    </message>
+    <message>
+        <source>Lag BaOmer</source>
+        <comment>Jewish</comment>
+        <translation>篝火节</translation>
+    </message>
+    <message>
+        <source>Shavuot</source>
+        <comment>Jewish</comment>
+        <translation>七七节</translation>
+    </message>
+    <message>
+        <source>Tzom Tammuz</source>
+        <comment>Jewish</comment>
+        <translation>搭模斯月十七日禁食</translation>
+    </message>
+    <message>
+        <source>Tisha B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>埃波月九日</translation>
+    </message>
+    <message>
+        <source>Rosh Chodesh</source>
+        <comment>Jewish</comment>
+        <translation>月朔</translation>
+    </message>
+    <message>
+        <source>Shabbat Shekalim</source>
+        <comment>Jewish</comment>
+        <translation>舍客勒安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Zachor</source>
+        <comment>Jewish</comment>
+        <translation>纪念安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Parah</source>
+        <comment>Jewish</comment>
+        <translation>红母牛安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat HaChodesh</source>
+        <comment>Jewish</comment>
+        <translation>月份安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat HaGadol</source>
+        <comment>Jewish</comment>
+        <translation>大安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Shuva</source>
+        <comment>Jewish</comment>
+        <translation>悔改安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Shira</source>
+        <comment>Jewish</comment>
+        <translation>诗歌安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Chazon</source>
+        <comment>Jewish</comment>
+        <translation>异象安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Nachamu</source>
+        <comment>Jewish</comment>
+        <translation>安慰安息日</translation>
+    </message>
+    <message>
+        <source>Pesach Sheni</source>
+        <comment>Jewish</comment>
+        <translation>第二逾越节</translation>
+    </message>
+    <message>
+        <source>Tu B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>埃波月十五日</translation>
+    </message>
+    <message>
+        <source>Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>小普珥节</translation>
+    </message>
+    <message>
+        <source>Shushan Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>书珊小普珥节</translation>
+    </message>
+    <message>
+        <source>Leil Selichot</source>
+        <comment>Jewish</comment>
+        <translation>赎罪祷告之夜</translation>
+    </message>
+    <message>
+        <source>Yom HaShoah</source>
+        <comment>Jewish</comment>
+        <translation>大屠杀纪念日</translation>
+    </message>
+    <message>
+        <source>Yom HaZikaron</source>
+        <comment>Jewish</comment>
+        <translation>阵亡将士纪念日</translation>
+    </message>
+    <message>
+        <source>Yom HaAtzma&apos;ut</source>
+        <comment>Jewish</comment>
+        <translation>以色列独立日</translation>
+    </message>
+    <message>
+        <source>Yom Yerushalayim</source>
+        <comment>Jewish</comment>
+        <translation>耶路撒冷日</translation>
+    </message>
+    <message>
+        <source>New Year&apos;s Eve</source>
+        <comment>Chinese</comment>
+        <translation>除夕</translation>
+    </message>
+    <message>
+        <source>Spring Festival</source>
+        <comment>Chinese</comment>
+        <translation>春节</translation>
+    </message>
+    <message>
+        <source>Lantern Festival</source>
+        <comment>Chinese</comment>
+        <translation>元宵节</translation>
+    </message>
+    <message>
+        <source>Longtaitou</source>
+        <comment>Chinese</comment>
+        <translation>龙抬头</translation>
+    </message>
+    <message>
+        <source>Dragon Boat Festival</source>
+        <comment>Chinese</comment>
+        <translation>端午节</translation>
+    </message>
+    <message>
+        <source>Qixi Festival</source>
+        <comment>Chinese</comment>
+        <translation>七夕</translation>
+    </message>
+    <message>
+        <source>Ghost Festival</source>
+        <comment>Chinese</comment>
+        <translation>中元节</translation>
+    </message>
+    <message>
+        <source>Mid-Autumn Festival</source>
+        <comment>Chinese</comment>
+        <translation>中秋节</translation>
+    </message>
+    <message>
+        <source>Double Ninth Festival</source>
+        <comment>Chinese</comment>
+        <translation>重阳节</translation>
+    </message>
+    <message>
+        <source>Laba Festival</source>
+        <comment>Chinese</comment>
+        <translation>腊八节</translation>
+    </message>
+    <message>
+        <source>Chunfen</source>
+        <comment>Chinese solar term</comment>
+        <translation>春分</translation>
+    </message>
+    <message>
+        <source>Qingming</source>
+        <comment>Chinese solar term</comment>
+        <translation>清明</translation>
+    </message>
+    <message>
+        <source>Guyu</source>
+        <comment>Chinese solar term</comment>
+        <translation>谷雨</translation>
+    </message>
+    <message>
+        <source>Lixia</source>
+        <comment>Chinese solar term</comment>
+        <translation>立夏</translation>
+    </message>
+    <message>
+        <source>Xiaoman</source>
+        <comment>Chinese solar term</comment>
+        <translation>小满</translation>
+    </message>
+    <message>
+        <source>Mangzhong</source>
+        <comment>Chinese solar term</comment>
+        <translation>芒种</translation>
+    </message>
+    <message>
+        <source>Xiazhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>夏至</translation>
+    </message>
+    <message>
+        <source>Xiaoshu</source>
+        <comment>Chinese solar term</comment>
+        <translation>小暑</translation>
+    </message>
+    <message>
+        <source>Dashu</source>
+        <comment>Chinese solar term</comment>
+        <translation>大暑</translation>
+    </message>
+    <message>
+        <source>Liqiu</source>
+        <comment>Chinese solar term</comment>
+        <translation>立秋</translation>
+    </message>
+    <message>
+        <source>Chushu</source>
+        <comment>Chinese solar term</comment>
+        <translation>处暑</translation>
+    </message>
+    <message>
+        <source>Bailu</source>
+        <comment>Chinese solar term</comment>
+        <translation>白露</translation>
+    </message>
+    <message>
+        <source>Qiufen</source>
+        <comment>Chinese solar term</comment>
+        <translation>秋分</translation>
+    </message>
+    <message>
+        <source>Hanlu</source>
+        <comment>Chinese solar term</comment>
+        <translation>寒露</translation>
+    </message>
+    <message>
+        <source>Shuangjiang</source>
+        <comment>Chinese solar term</comment>
+        <translation>霜降</translation>
+    </message>
+    <message>
+        <source>Lidong</source>
+        <comment>Chinese solar term</comment>
+        <translation>立冬</translation>
+    </message>
+    <message>
+        <source>Xiaoxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>小雪</translation>
+    </message>
+    <message>
+        <source>Daxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>大雪</translation>
+    </message>
+    <message>
+        <source>Dongzhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>冬至</translation>
+    </message>
+    <message>
+        <source>Xiaohan</source>
+        <comment>Chinese solar term</comment>
+        <translation>小寒</translation>
+    </message>
+    <message>
+        <source>Dahan</source>
+        <comment>Chinese solar term</comment>
+        <translation>大寒</translation>
+    </message>
+    <message>
+        <source>Lichun</source>
+        <comment>Chinese solar term</comment>
+        <translation>立春</translation>
+    </message>
+    <message>
+        <source>Yushui</source>
+        <comment>Chinese solar term</comment>
+        <translation>雨水</translation>
+    </message>
+    <message>
+        <source>Jingzhe</source>
+        <comment>Chinese solar term</comment>
+        <translation>惊蛰</translation>
+    </message>
+    <message>
+        <source>Epiphany</source>
+        <comment>Christian</comment>
+        <translation>主显节</translation>
+    </message>
+    <message>
+        <source>All Saints&apos; Day</source>
+        <comment>Christian</comment>
+        <translation>诸圣节</translation>
+    </message>
+    <message>
+        <source>First Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>将临期第一主日</translation>
+    </message>
+    <message>
+        <source>Second Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>将临期第二主日</translation>
+    </message>
+    <message>
+        <source>Third Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>将临期第三主日</translation>
+    </message>
+    <message>
+        <source>Fourth Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>将临期第四主日</translation>
+    </message>
+    <message>
+        <source>Christmas Day</source>
+        <comment>Christian</comment>
+        <translation>圣诞节</translation>
+    </message>
+    <message>
+        <source>Ash Wednesday</source>
+        <comment>Christian</comment>
+        <translation>圣灰星期三</translation>
+    </message>
+    <message>
+        <source>Palm Sunday</source>
+        <comment>Christian</comment>
+        <translation>棕枝主日</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <comment>Christian</comment>
+        <translation>耶稣受难日</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <comment>Christian</comment>
+        <translation>复活节</translation>
+    </message>
+    <message>
+        <source>Easter Monday</source>
+        <comment>Christian</comment>
+        <translation>复活节星期一</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <comment>Christian</comment>
+        <translation>耶稣升天节</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <comment>Christian</comment>
+        <translation>圣灵降临节</translation>
+    </message>
+    <message>
+        <source>Trinity Sunday</source>
+        <comment>Christian</comment>
+        <translation>圣三一主日</translation>
+    </message>
+    <message>
+        <source>Corpus Christi</source>
+        <comment>Christian</comment>
+        <translation>基督圣体圣血节</translation>
+    </message>
+</context>
+<context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
@@ -806,6 +1244,31 @@ Copy it into a web browser or mail program.</source>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Omer</source>
+        <translation>数俄梅珥</translation>
+    </message>
+    <message>
+        <source>The count of the Omer said at nightfall, for the Jewish day that begins</source>
+        <translation>入夜时所数的俄梅珥日数，属于随之开始的犹太日</translation>
+    </message>
+    <message>
+        <source>Molad</source>
+        <translation>平朔时刻</translation>
+    </message>
+    <message>
+        <source>The molad of the coming month, announced on the Sabbath before it (Jerusalem mean time)</source>
+        <translation>下个月的平朔时刻，于月前的安息日宣告（耶路撒冷平太阳时）</translation>
+    </message>
+    <message>
+        <source>Tonight: day %1 of the Omer</source>
+        <translation>今晚：俄梅珥第 %1 日</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 chalakim</source>
+        <comment>molad: weekday, time, parts of 1/1080 hour</comment>
+        <translation>%1 %2 又 %3 部分</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1852,15 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>The Jewish date in Hebrew letters</source>
         <translation>以希伯来字母书写的犹太历日期</translation>
+    </message>
+    <message>
+        <source>The day&apos;s holidays: Jewish, Chinese and Christian</source>
+        <translation>当日节日：犹太、中国和基督教</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between two holidays of one day</comment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

@@ -289,6 +289,444 @@
     </message>
 </context>
 <context>
+    <name>almanix::HolidayNames</name>
+    <message>
+        <source>Rosh Hashana</source>
+        <comment>Jewish</comment>
+        <translation>猶太新年</translation>
+    </message>
+    <message>
+        <source>Tzom Gedaliah</source>
+        <comment>Jewish</comment>
+        <translation>基大利禁食日</translation>
+    </message>
+    <message>
+        <source>Yom Kippur</source>
+        <comment>Jewish</comment>
+        <translation>贖罪日</translation>
+    </message>
+    <message>
+        <source>Sukkot</source>
+        <comment>Jewish</comment>
+        <translation>住棚節</translation>
+    </message>
+    <message>
+        <source>Hoshana Raba</source>
+        <comment>Jewish</comment>
+        <translation>大和散那節</translation>
+    </message>
+    <message>
+        <source>Shemini Atzeret</source>
+        <comment>Jewish</comment>
+        <translation>聖會節</translation>
+    </message>
+    <message>
+        <source>Simchat Torah</source>
+        <comment>Jewish</comment>
+        <translation>歡慶律法節</translation>
+    </message>
+    <message>
+        <source>Chanukah</source>
+        <comment>Jewish</comment>
+        <translation>光明節</translation>
+    </message>
+    <message>
+        <source>Asara B&apos;Tevet</source>
+        <comment>Jewish</comment>
+        <translation>提別月十日禁食</translation>
+    </message>
+    <message>
+        <source>Tu BiShvat</source>
+        <comment>Jewish</comment>
+        <translation>樹木新年</translation>
+    </message>
+    <message>
+        <source>Ta&apos;anit Esther</source>
+        <comment>Jewish</comment>
+        <translation>以斯帖禁食日</translation>
+    </message>
+    <message>
+        <source>Purim</source>
+        <comment>Jewish</comment>
+        <translation>普珥節</translation>
+    </message>
+    <message>
+        <source>Shushan Purim</source>
+        <comment>Jewish</comment>
+        <translation>書珊普珥節</translation>
+    </message>
+    <message>
+        <source>Pesach</source>
+        <comment>Jewish</comment>
+        <translation>逾越節</translation>
+    </message>
+    <message>
+        <source>Lag BaOmer</source>
+        <comment>Jewish</comment>
+        <translation>篝火節</translation>
+    </message>
+    <message>
+        <source>Shavuot</source>
+        <comment>Jewish</comment>
+        <translation>七七節</translation>
+    </message>
+    <message>
+        <source>Tzom Tammuz</source>
+        <comment>Jewish</comment>
+        <translation>搭模斯月十七日禁食</translation>
+    </message>
+    <message>
+        <source>Tisha B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>埃波月九日</translation>
+    </message>
+    <message>
+        <source>Rosh Chodesh</source>
+        <comment>Jewish</comment>
+        <translation>月朔</translation>
+    </message>
+    <message>
+        <source>Shabbat Shekalim</source>
+        <comment>Jewish</comment>
+        <translation>舍客勒安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Zachor</source>
+        <comment>Jewish</comment>
+        <translation>紀念安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Parah</source>
+        <comment>Jewish</comment>
+        <translation>紅母牛安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat HaChodesh</source>
+        <comment>Jewish</comment>
+        <translation>月份安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat HaGadol</source>
+        <comment>Jewish</comment>
+        <translation>大安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Shuva</source>
+        <comment>Jewish</comment>
+        <translation>悔改安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Shira</source>
+        <comment>Jewish</comment>
+        <translation>詩歌安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Chazon</source>
+        <comment>Jewish</comment>
+        <translation>異象安息日</translation>
+    </message>
+    <message>
+        <source>Shabbat Nachamu</source>
+        <comment>Jewish</comment>
+        <translation>安慰安息日</translation>
+    </message>
+    <message>
+        <source>Pesach Sheni</source>
+        <comment>Jewish</comment>
+        <translation>第二逾越節</translation>
+    </message>
+    <message>
+        <source>Tu B&apos;Av</source>
+        <comment>Jewish</comment>
+        <translation>埃波月十五日</translation>
+    </message>
+    <message>
+        <source>Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>小普珥節</translation>
+    </message>
+    <message>
+        <source>Shushan Purim Katan</source>
+        <comment>Jewish</comment>
+        <translation>書珊小普珥節</translation>
+    </message>
+    <message>
+        <source>Leil Selichot</source>
+        <comment>Jewish</comment>
+        <translation>贖罪禱告之夜</translation>
+    </message>
+    <message>
+        <source>Yom HaShoah</source>
+        <comment>Jewish</comment>
+        <translation>大屠殺紀念日</translation>
+    </message>
+    <message>
+        <source>Yom HaZikaron</source>
+        <comment>Jewish</comment>
+        <translation>陣亡將士紀念日</translation>
+    </message>
+    <message>
+        <source>Yom HaAtzma&apos;ut</source>
+        <comment>Jewish</comment>
+        <translation>以色列獨立日</translation>
+    </message>
+    <message>
+        <source>Yom Yerushalayim</source>
+        <comment>Jewish</comment>
+        <translation>耶路撒冷日</translation>
+    </message>
+    <message>
+        <source>New Year&apos;s Eve</source>
+        <comment>Chinese</comment>
+        <translation>除夕</translation>
+    </message>
+    <message>
+        <source>Spring Festival</source>
+        <comment>Chinese</comment>
+        <translation>春節</translation>
+    </message>
+    <message>
+        <source>Lantern Festival</source>
+        <comment>Chinese</comment>
+        <translation>元宵節</translation>
+    </message>
+    <message>
+        <source>Longtaitou</source>
+        <comment>Chinese</comment>
+        <translation>龍抬頭</translation>
+    </message>
+    <message>
+        <source>Dragon Boat Festival</source>
+        <comment>Chinese</comment>
+        <translation>端午節</translation>
+    </message>
+    <message>
+        <source>Qixi Festival</source>
+        <comment>Chinese</comment>
+        <translation>七夕</translation>
+    </message>
+    <message>
+        <source>Ghost Festival</source>
+        <comment>Chinese</comment>
+        <translation>中元節</translation>
+    </message>
+    <message>
+        <source>Mid-Autumn Festival</source>
+        <comment>Chinese</comment>
+        <translation>中秋節</translation>
+    </message>
+    <message>
+        <source>Double Ninth Festival</source>
+        <comment>Chinese</comment>
+        <translation>重陽節</translation>
+    </message>
+    <message>
+        <source>Laba Festival</source>
+        <comment>Chinese</comment>
+        <translation>臘八節</translation>
+    </message>
+    <message>
+        <source>Chunfen</source>
+        <comment>Chinese solar term</comment>
+        <translation>春分</translation>
+    </message>
+    <message>
+        <source>Qingming</source>
+        <comment>Chinese solar term</comment>
+        <translation>清明</translation>
+    </message>
+    <message>
+        <source>Guyu</source>
+        <comment>Chinese solar term</comment>
+        <translation>穀雨</translation>
+    </message>
+    <message>
+        <source>Lixia</source>
+        <comment>Chinese solar term</comment>
+        <translation>立夏</translation>
+    </message>
+    <message>
+        <source>Xiaoman</source>
+        <comment>Chinese solar term</comment>
+        <translation>小滿</translation>
+    </message>
+    <message>
+        <source>Mangzhong</source>
+        <comment>Chinese solar term</comment>
+        <translation>芒種</translation>
+    </message>
+    <message>
+        <source>Xiazhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>夏至</translation>
+    </message>
+    <message>
+        <source>Xiaoshu</source>
+        <comment>Chinese solar term</comment>
+        <translation>小暑</translation>
+    </message>
+    <message>
+        <source>Dashu</source>
+        <comment>Chinese solar term</comment>
+        <translation>大暑</translation>
+    </message>
+    <message>
+        <source>Liqiu</source>
+        <comment>Chinese solar term</comment>
+        <translation>立秋</translation>
+    </message>
+    <message>
+        <source>Chushu</source>
+        <comment>Chinese solar term</comment>
+        <translation>處暑</translation>
+    </message>
+    <message>
+        <source>Bailu</source>
+        <comment>Chinese solar term</comment>
+        <translation>白露</translation>
+    </message>
+    <message>
+        <source>Qiufen</source>
+        <comment>Chinese solar term</comment>
+        <translation>秋分</translation>
+    </message>
+    <message>
+        <source>Hanlu</source>
+        <comment>Chinese solar term</comment>
+        <translation>寒露</translation>
+    </message>
+    <message>
+        <source>Shuangjiang</source>
+        <comment>Chinese solar term</comment>
+        <translation>霜降</translation>
+    </message>
+    <message>
+        <source>Lidong</source>
+        <comment>Chinese solar term</comment>
+        <translation>立冬</translation>
+    </message>
+    <message>
+        <source>Xiaoxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>小雪</translation>
+    </message>
+    <message>
+        <source>Daxue</source>
+        <comment>Chinese solar term</comment>
+        <translation>大雪</translation>
+    </message>
+    <message>
+        <source>Dongzhi</source>
+        <comment>Chinese solar term</comment>
+        <translation>冬至</translation>
+    </message>
+    <message>
+        <source>Xiaohan</source>
+        <comment>Chinese solar term</comment>
+        <translation>小寒</translation>
+    </message>
+    <message>
+        <source>Dahan</source>
+        <comment>Chinese solar term</comment>
+        <translation>大寒</translation>
+    </message>
+    <message>
+        <source>Lichun</source>
+        <comment>Chinese solar term</comment>
+        <translation>立春</translation>
+    </message>
+    <message>
+        <source>Yushui</source>
+        <comment>Chinese solar term</comment>
+        <translation>雨水</translation>
+    </message>
+    <message>
+        <source>Jingzhe</source>
+        <comment>Chinese solar term</comment>
+        <translation>驚蟄</translation>
+    </message>
+    <message>
+        <source>Epiphany</source>
+        <comment>Christian</comment>
+        <translation>主顯節</translation>
+    </message>
+    <message>
+        <source>All Saints&apos; Day</source>
+        <comment>Christian</comment>
+        <translation>諸聖節</translation>
+    </message>
+    <message>
+        <source>First Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>將臨期第一主日</translation>
+    </message>
+    <message>
+        <source>Second Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>將臨期第二主日</translation>
+    </message>
+    <message>
+        <source>Third Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>將臨期第三主日</translation>
+    </message>
+    <message>
+        <source>Fourth Sunday of Advent</source>
+        <comment>Christian</comment>
+        <translation>將臨期第四主日</translation>
+    </message>
+    <message>
+        <source>Christmas Day</source>
+        <comment>Christian</comment>
+        <translation>聖誕節</translation>
+    </message>
+    <message>
+        <source>Ash Wednesday</source>
+        <comment>Christian</comment>
+        <translation>聖灰星期三</translation>
+    </message>
+    <message>
+        <source>Palm Sunday</source>
+        <comment>Christian</comment>
+        <translation>棕枝主日</translation>
+    </message>
+    <message>
+        <source>Good Friday</source>
+        <comment>Christian</comment>
+        <translation>耶穌受難日</translation>
+    </message>
+    <message>
+        <source>Easter Sunday</source>
+        <comment>Christian</comment>
+        <translation>復活節</translation>
+    </message>
+    <message>
+        <source>Easter Monday</source>
+        <comment>Christian</comment>
+        <translation>復活節星期一</translation>
+    </message>
+    <message>
+        <source>Ascension Day</source>
+        <comment>Christian</comment>
+        <translation>耶穌升天節</translation>
+    </message>
+    <message>
+        <source>Pentecost</source>
+        <comment>Christian</comment>
+        <translation>聖靈降臨節</translation>
+    </message>
+    <message>
+        <source>Trinity Sunday</source>
+        <comment>Christian</comment>
+        <translation>聖三一主日</translation>
+    </message>
+    <message>
+        <source>Corpus Christi</source>
+        <comment>Christian</comment>
+        <translation>基督聖體聖血節</translation>
+    </message>
+</context>
+<context>
     <name>almanix::JewishPanel</name>
     <message>
         <source>Nisan</source>
@@ -806,6 +1244,31 @@ Copy it into a web browser or mail program.</source>
         <source>%1 (%2)</source>
         <comment>azimuth and compass point</comment>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Omer</source>
+        <translation>數俄梅珥</translation>
+    </message>
+    <message>
+        <source>The count of the Omer said at nightfall, for the Jewish day that begins</source>
+        <translation>入夜時所數的俄梅珥日數，屬於隨之開始的猶太日</translation>
+    </message>
+    <message>
+        <source>Molad</source>
+        <translation>平朔時刻</translation>
+    </message>
+    <message>
+        <source>The molad of the coming month, announced on the Sabbath before it (Jerusalem mean time)</source>
+        <translation>下個月的平朔時刻，於月前的安息日宣告（耶路撒冷平太陽時）</translation>
+    </message>
+    <message>
+        <source>Tonight: day %1 of the Omer</source>
+        <translation>今晚：俄梅珥第 %1 日</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 chalakim</source>
+        <comment>molad: weekday, time, parts of 1/1080 hour</comment>
+        <translation>%1 %2 又 %3 部分</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1852,15 @@ Copy it into a web browser or mail program.</source>
     <message>
         <source>The Jewish date in Hebrew letters</source>
         <translation>以希伯來字母書寫的猶太曆日期</translation>
+    </message>
+    <message>
+        <source>The day&apos;s holidays: Jewish, Chinese and Christian</source>
+        <translation>當日節日：猶太、中國和基督教</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between two holidays of one day</comment>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

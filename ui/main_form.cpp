@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 
 #include "almanac/almanac.h"
 #include "almanac/day_view.h"
+#include "almanac/holidays.h"
 #include "almanac/native_dates.h"
 #include "rtl/date_format.h"
 #include "rtl/datetime.h"
@@ -76,6 +78,136 @@ TDateTime DateOrNow(F&& readPanel, const char* invalidText) {
     }
 }
 
+// The holidays' names by their keys, for the languages that do not write a calendar's
+// holidays in its own script (HolidayName). The text is the almanac's English name without
+// the day of a feast of several days ("Pesach" of "Pesach VII") or the month of a Rosh Chodesh.
+struct HolidayNameRow {
+    const char* Key;
+    struct {
+        const char* Text;
+        const char* Comment;
+    } Name;
+};
+constexpr HolidayNameRow HolidayNames[] = {
+    {"rosh_hashana", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Rosh Hashana", "Jewish")},
+    {"tzom_gedaliah", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Tzom Gedaliah", "Jewish")},
+    {"yom_kippur", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yom Kippur", "Jewish")},
+    {"sukkot", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Sukkot", "Jewish")},
+    {"hoshana_raba", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Hoshana Raba", "Jewish")},
+    {"shemini_atzeret", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shemini Atzeret", "Jewish")},
+    {"simchat_torah", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Simchat Torah", "Jewish")},
+    {"chanukah", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Chanukah", "Jewish")},
+    {"asara_btevet", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Asara B'Tevet", "Jewish")},
+    {"tu_bishvat", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Tu BiShvat", "Jewish")},
+    {"taanit_esther", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Ta'anit Esther", "Jewish")},
+    {"purim", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Purim", "Jewish")},
+    {"shushan_purim", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shushan Purim", "Jewish")},
+    {"pesach", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Pesach", "Jewish")},
+    {"lag_baomer", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Lag BaOmer", "Jewish")},
+    {"shavuot", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shavuot", "Jewish")},
+    {"tzom_tammuz", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Tzom Tammuz", "Jewish")},
+    {"tisha_bav", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Tisha B'Av", "Jewish")},
+    {"rosh_chodesh", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Rosh Chodesh", "Jewish")},
+    {"shabbat_shekalim", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Shekalim", "Jewish")},
+    {"shabbat_zachor", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Zachor", "Jewish")},
+    {"shabbat_parah", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Parah", "Jewish")},
+    {"shabbat_hachodesh",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat HaChodesh", "Jewish")},
+    {"shabbat_hagadol", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat HaGadol", "Jewish")},
+    {"shabbat_shuva", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Shuva", "Jewish")},
+    {"shabbat_shira", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Shira", "Jewish")},
+    {"shabbat_chazon", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Chazon", "Jewish")},
+    {"shabbat_nachamu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shabbat Nachamu", "Jewish")},
+    {"pesach_sheni", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Pesach Sheni", "Jewish")},
+    {"tu_bav", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Tu B'Av", "Jewish")},
+    {"purim_katan", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Purim Katan", "Jewish")},
+    {"shushan_purim_katan",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shushan Purim Katan", "Jewish")},
+    {"leil_selichot", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Leil Selichot", "Jewish")},
+    {"yom_hashoah", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yom HaShoah", "Jewish")},
+    {"yom_hazikaron", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yom HaZikaron", "Jewish")},
+    {"yom_haatzmaut", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yom HaAtzma'ut", "Jewish")},
+    {"yom_yerushalayim", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yom Yerushalayim", "Jewish")},
+    {"new_years_eve", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "New Year's Eve", "Chinese")},
+    {"spring_festival", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Spring Festival", "Chinese")},
+    {"lantern_festival",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Lantern Festival", "Chinese")},
+    {"longtaitou", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Longtaitou", "Chinese")},
+    {"dragon_boat", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Dragon Boat Festival", "Chinese")},
+    {"qixi", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Qixi Festival", "Chinese")},
+    {"ghost_festival", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Ghost Festival", "Chinese")},
+    {"mid_autumn", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Mid-Autumn Festival", "Chinese")},
+    {"double_ninth",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Double Ninth Festival", "Chinese")},
+    {"laba", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Laba Festival", "Chinese")},
+    {"chunfen", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Chunfen", "Chinese solar term")},
+    {"qingming", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Qingming", "Chinese solar term")},
+    {"guyu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Guyu", "Chinese solar term")},
+    {"lixia", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Lixia", "Chinese solar term")},
+    {"xiaoman", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Xiaoman", "Chinese solar term")},
+    {"mangzhong", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Mangzhong", "Chinese solar term")},
+    {"xiazhi", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Xiazhi", "Chinese solar term")},
+    {"xiaoshu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Xiaoshu", "Chinese solar term")},
+    {"dashu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Dashu", "Chinese solar term")},
+    {"liqiu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Liqiu", "Chinese solar term")},
+    {"chushu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Chushu", "Chinese solar term")},
+    {"bailu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Bailu", "Chinese solar term")},
+    {"qiufen", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Qiufen", "Chinese solar term")},
+    {"hanlu", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Hanlu", "Chinese solar term")},
+    {"shuangjiang",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Shuangjiang", "Chinese solar term")},
+    {"lidong", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Lidong", "Chinese solar term")},
+    {"xiaoxue", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Xiaoxue", "Chinese solar term")},
+    {"daxue", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Daxue", "Chinese solar term")},
+    {"dongzhi", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Dongzhi", "Chinese solar term")},
+    {"xiaohan", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Xiaohan", "Chinese solar term")},
+    {"dahan", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Dahan", "Chinese solar term")},
+    {"lichun", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Lichun", "Chinese solar term")},
+    {"yushui", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Yushui", "Chinese solar term")},
+    {"jingzhe", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Jingzhe", "Chinese solar term")},
+    {"epiphany", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Epiphany", "Christian")},
+    {"all_saints", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "All Saints' Day", "Christian")},
+    {"advent_1",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "First Sunday of Advent", "Christian")},
+    {"advent_2",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Second Sunday of Advent", "Christian")},
+    {"advent_3",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Third Sunday of Advent", "Christian")},
+    {"advent_4",
+     QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Fourth Sunday of Advent", "Christian")},
+    {"christmas", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Christmas Day", "Christian")},
+    {"ash_wednesday", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Ash Wednesday", "Christian")},
+    {"palm_sunday", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Palm Sunday", "Christian")},
+    {"good_friday", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Good Friday", "Christian")},
+    {"easter", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Easter Sunday", "Christian")},
+    {"easter_monday", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Easter Monday", "Christian")},
+    {"ascension", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Ascension Day", "Christian")},
+    {"pentecost", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Pentecost", "Christian")},
+    {"trinity_sunday", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Trinity Sunday", "Christian")},
+    {"corpus_christi", QT_TRANSLATE_NOOP3("almanix::HolidayNames", "Corpus Christi", "Christian")},
+};
+
+// Holiday's name in Language: the almanac's English name in English, the calendar's own
+// script for the Jewish days in Hebrew and the Chinese days in Simplified Chinese, else the
+// catalogue's name of the key, followed by what the English name adds to it.
+QString HolidayName(const THoliday& Holiday, const QString& Language) {
+    const QString english = QString::fromStdString(Holiday.Name);
+    const bool own =
+        (Holiday.Calendar == hcJewish && Language == QLatin1String(HebrewLanguage)) ||
+        (Holiday.Calendar == hcChinese && Language == QLatin1String(SimplifiedChineseLanguage));
+    if (own && !Holiday.Native.empty()) return QString::fromStdString(Holiday.Native);
+    if (Language == QLatin1String(EnglishLanguage)) return english;
+    for (const HolidayNameRow& row : HolidayNames) {
+        if (Holiday.Key != row.Key) continue;
+        const QString base = QString::fromLatin1(row.Name.Text);
+        const QString rest = english.startsWith(base) ? english.mid(base.size()) : QString();
+        return QCoreApplication::translate("almanix::HolidayNames", row.Name.Text,
+                                           row.Name.Comment) +
+               rest;
+    }
+    return english;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -87,9 +219,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     LoadFormatSettings(QLocale::system());
 
     client_ = new QWidget(this);
-    // The panels' 354 pixels and the two lines of native dates below the Chinese and Jewish
-    // panels.
-    client_->setFixedSize(304, 354 + 2 * NativeLineStep);
+    // The panels' 354 pixels, the two lines of native dates below the Chinese and Jewish
+    // panels and the line of the day's holidays below them all.
+    client_->setFixedSize(304, 354 + 3 * NativeLineStep);
     setCentralWidget(client_);
 
     CreateActions();
@@ -421,6 +553,7 @@ void TMainForm::RetranslateUi() {
     ShowTitleDate();
     CNative->setToolTip(tr("The Chinese date in Chinese characters"));
     JeNative->setToolTip(tr("The Jewish date in Hebrew letters"));
+    HolidayLine->setToolTip(tr("The day's holidays: Jewish, Chinese and Christian"));
     if (nativeDay_) ShowNativeDates(*nativeDay_);  // Simplified or Traditional characters
 }
 
@@ -519,6 +652,7 @@ void TMainForm::CreatePanels() {
     julian_->move(julian_->x(), julian_->y() + NativeLineStep);
     JeNative = nativeLine("JeNative", jewish_);
     julian_->move(julian_->x(), julian_->y() + NativeLineStep);
+    HolidayLine = nativeLine("HolidayLine", julian_);
 
     connect(gregorian_, &ConverterPanel::convertClicked, this,
             [this] { RunReportingErrors([this] { GConvertClick(); }); });
@@ -630,6 +764,31 @@ void TMainForm::ShowNativeDates(const TDayView& day) {
     });
     CNative->setText(chinese);
     JeNative->setText(jewish);
+    ShowHolidays(day);
+}
+
+void TMainForm::ShowHolidays(const TDayView& day) {
+    QString text;
+    IgnoringErrors([&] {
+        const TCivilDate& g = day.Gregorian.Get();
+        // Israel's schedule where the Sun and Moon window's place lies in its zone.
+        const bool israel =
+            settings_ && settings_->value(QStringLiteral("SunAndMoon/Zone")).toString() ==
+                             QLatin1String("Asia/Jerusalem");
+        if (!holidayYear_ || holidayYear_->Year != g.Year || holidayYear_->Israel != israel)
+            holidayYear_ = HolidayYear{
+                g.Year, israel,
+                HolidaysOfYear(g.Year, hcAll, israel, nullptr, crDynamical, jdYearDays)};
+        const TDateTime date =
+            EncodeDate(static_cast<std::uint16_t>(g.Year), static_cast<std::uint16_t>(g.Month),
+                       static_cast<std::uint16_t>(g.Day));
+        const QString language = InterfaceLanguage();
+        QStringList names;
+        for (const THoliday& h : holidayYear_->Days)
+            if (h.Date == date) names.append(Isolated(HolidayName(h, language)));
+        text = names.join(tr(" \u00b7 ", "between two holidays of one day"));
+    });
+    HolidayLine->setText(text);
 }
 
 bool TMainForm::RefuseUnshowable(const TDayView& day) const {

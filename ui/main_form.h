@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "almanac/day_view.h"
+#include "almanac/holidays.h"
 #include "rtl/types.h"
 #include "ui/converter_day.h"
 #include "ui/tool_windows.h"
@@ -113,6 +114,9 @@ private:
     void ShowInChinesePanel(const TDayView& day);
     // The native forms of the day's Chinese and Jewish dates into CNative and JeNative.
     void ShowNativeDates(const TDayView& day);
+    // The day's holidays of the three calendars (the Jewish year's days with them) into
+    // HolidayLine, in the interface's language; empty on an ordinary day.
+    void ShowHolidays(const TDayView& day);
     // Whether every panel can show the day without clamping a year; if not, shows the box
     // "Wrong date !" and returns true. A reckoning that failed is left to its show step.
     bool RefuseUnshowable(const TDayView& day) const;
@@ -193,7 +197,7 @@ private:
     QAction* newYearEntry_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
 
-    QWidget* client_ = nullptr;  // the window's client area, 304 x 404 (354 and two lines)
+    QWidget* client_ = nullptr;  // the window's client area, 304 x 429 (354 and three lines)
     QToolBar* ToolBar1 = nullptr;
     QToolButton* CalBtn = nullptr;
     QToolButton* AstroBtn = nullptr;
@@ -204,8 +208,16 @@ private:
     JewishPanel* jewish_ = nullptr;
     JulianPanel* julian_ = nullptr;
     QTimer* ShowIntroFormTimer = nullptr;
-    QLineEdit* CNative = nullptr;   // "甲辰年闰四月廿九"
-    QLineEdit* JeNative = nullptr;  // "כ״ה כסלו תשפ״ה"
+    QLineEdit* CNative = nullptr;      // "甲辰年闰四月廿九"
+    QLineEdit* JeNative = nullptr;     // "כ״ה כסלו תשפ״ה"
+    QLineEdit* HolidayLine = nullptr;  // "Pesach I · Good Friday"
+    // The holidays of one Gregorian year in one schedule, kept while the days stay in it.
+    struct HolidayYear {
+        int Year = 0;
+        bool Israel = false;
+        std::vector<THoliday> Days;
+    };
+    std::optional<HolidayYear> holidayYear_;
     std::optional<TDayView> nativeDay_;
 
     TDateTime shownDate_ = 0;

@@ -24,6 +24,8 @@
 #include <optional>
 #include <set>
 
+#include "almanac/holidays.h"
+#include "almanac/jewish_year.h"
 #include "almanac/parsha.h"
 #include "almanac/sky.h"
 #include "almanac/zmanim.h"
@@ -420,6 +422,15 @@ const RowText RowTexts[] = {
     {"FastEndsText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Fast ends"), Depression, 7.083},
     {"ParshaText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Portion"),
      QT_TRANSLATE_NOOP("almanix::SkyWindow", "The weekly portion read on the Sabbath"), NoDegrees},
+    {"OmerText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Omer"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                       "The count of the Omer said at nightfall, for the Jewish day that begins"),
+     NoDegrees},
+    {"MoladText", QT_TRANSLATE_NOOP("almanix::SkyWindow", "Molad"),
+     QT_TRANSLATE_NOOP("almanix::SkyWindow",
+                       "The molad of the coming month, announced on the Sabbath before it "
+                       "(Jerusalem mean time)"),
+     NoDegrees},
 };
 
 // The caption a form shows beside Field.
@@ -484,6 +495,8 @@ void SkyWindow::CreateJewishGroup() {
     FastBeginsText = ValueLabel(JewishForm, "FastBeginsText");
     FastEndsText = ValueLabel(JewishForm, "FastEndsText");
     ParshaText = ValueLabel(JewishForm, "ParshaText");
+    OmerText = ValueLabel(JewishForm, "OmerText");
+    MoladText = ValueLabel(JewishForm, "MoladText");
     column_->addWidget(JewishCheck);
     column_->addStretch();
     static_cast<QBoxLayout*>(layout())->addWidget(JewishGroup, 0, Qt::AlignTop);
@@ -732,11 +745,48 @@ void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
         else if (parsha)
             ParshaText->setText(QString::fromStdString(parsha->Name) + QStringLiteral(" (") +
                                 QString::fromStdString(parsha->Native) + QLatin1Char(')'));
+        ShowOmerAndMolad(date, options.Israel);
     } catch (const std::exception& e) {
         for (QLabel* label : JewishGroup->findChildren<QLabel*>(QRegularExpression("Text$")))
             label->setText(Dash);
         ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+void SkyWindow::ShowOmerAndMolad(TDateTime Date, bool Israel) {
+    // The count said this evening is that of the Jewish day the evening begins, the almanac's
+    // "omer" of the civil day after Date; a year's last evening begins no day of the Omer.
+    const std::vector<THoliday> days =
+        HolidaysOfYear(date_.year(), hcJewish, Israel, nullptr, crDynamical, jdOmer | jdMolad);
+    std::optional<TOmer> omer;
+    std::optional<TMolad> molad;
+    for (const THoliday& h : days) {
+        if (h.Omer && h.Date == Date + 1) omer = h.Omer;
+        if (h.Molad && h.Date == Date) molad = h.Molad;
+    }
+    JewishForm->setRowVisible(OmerText, omer.has_value());
+    if (omer) {
+        OmerText->setText(
+            tr("Tonight: day %1 of the Omer").arg(Isolated(QString::number(omer->Day))));
+        // The hint, and the count as it is said.
+        OmerText->setToolTip(
+            tr("The count of the Omer said at nightfall, for the Jewish day that begins") +
+            QLatin1Char('\n') + QString::fromStdString(HebrewOmerCount(omer->Day)));
+    }
+    JewishForm->setRowVisible(MoladText, molad.has_value());
+    if (!molad) return;
+    if (InterfaceLanguage() == QLatin1String(EnglishLanguage)) {
+        MoladText->setText(QString::fromStdString(molad->Text()));
+        return;
+    }
+    // The weekday (Monday 1 .. Sunday 7 in Qt, Sunday 1 in TWeekDay) in the interface's
+    // language, a 24-hour clock and the parts of the minute.
+    const int qtDay = molad->WeekDay == wdSunday ? 7 : static_cast<int>(molad->WeekDay);
+    const QString time =
+        QStringLiteral("%1:%2").arg(molad->Hour).arg(molad->Minute, 2, 10, QLatin1Char('0'));
+    MoladText->setText(tr("%1, %2 and %3 chalakim", "molad: weekday, time, parts of 1/1080 hour")
+                           .arg(InterfaceLocale().dayName(qtDay), Isolated(time),
+                                Isolated(QString::number(molad->Chalakim))));
 }
 
 void SkyWindow::ShowSkyDay(const TSkyDay& Sky) {

@@ -104,6 +104,9 @@ private:
     void ShowSkyDay(const TSkyDay& Sky);
     // The Jewish times of the shown day, when JewishCheck is on.
     void ShowJewishDay(const TCivilDay& Day);
+    // The Omer count of Date's evening and the molad announced on Date, each row shown on
+    // its days only.
+    void ShowOmerAndMolad(TDateTime Date, bool Israel);
     // The Moon's altitude and azimuth now when the shown day is today in the place's zone,
     // else a dash; runs MinuteTimer while it is today.
     void RefreshMoonNow();
@@ -139,7 +142,8 @@ private:
     // The Jewish times of the day, shown while JewishCheck is on (kept in the settings): the
     // zmanim, and on the days they occur candle-lighting, havdalah, a fast's start and end, and
     // on Friday and the Sabbath the Sabbath's portion. Israel's schedule where the zone is
-    // Asia/Jerusalem, the diaspora's elsewhere; candles 18 minutes before sunset.
+    // Asia/Jerusalem, the diaspora's elsewhere; candles 18 minutes before sunset. On the
+    // evenings of the Omer its count, on the Sabbath before a new month (but Tishri) its molad.
     QCheckBox* JewishCheck;
     QGroupBox* JewishGroup;
     QFormLayout* JewishForm;
@@ -159,6 +163,8 @@ private:
     QLabel* FastBeginsText;
     QLabel* FastEndsText;
     QLabel* ParshaText;
+    QLabel* OmerText;   // on the evenings of the Omer, the count said at nightfall
+    QLabel* MoladText;  // on the Sabbath that blesses the coming month, its molad
     QTimer* MinuteTimer;
     QVBoxLayout* column_;  // the place, the day, the Sun and the Moon
 

@@ -124,8 +124,9 @@ private slots:
         QVERIFY(c.ui.GConvert->isEnabled());
         QVERIFY(!c.ui.CConvert->isEnabled());
         QVERIFY(!c.ui.JeConvert->isEnabled());
-        // The panels' 354 pixels and the two lines of native dates (25 pixels each).
-        QCOMPARE(c->centralWidget()->size(), QSize(304, 354 + 2 * 25));
+        // The panels' 354 pixels, the two lines of native dates and the line of the day's
+        // holidays under the panels (25 pixels each).
+        QCOMPARE(c->centralWidget()->size(), QSize(304, 354 + 3 * 25));
         QVERIFY(c.messages.isEmpty());
     }
 

@@ -11,10 +11,12 @@
 
 #include <memory>
 
+#include "almanac/jewish_year.h"
 #include "almanac/places.h"
 #include "rtl/datetime.h"
 #include "rtl/format_settings.h"
 #include "sky_controls.h"
+#include "ui/controls/language.h"
 #include "ui/controls/message_box.h"
 #include "ui/main_form.h"
 #include "ui/sky_form.h"
@@ -78,6 +80,7 @@ private slots:
     void cleanup() {
         settings_.reset();
         SetLocalClock({});
+        InstallLanguage(QString::fromLatin1(EnglishLanguage));
     }
 
     // Published times (U.S. Naval Observatory, one-day tables for 2024) to the minute, which
@@ -293,6 +296,55 @@ private slots:
             QCOMPARE(row(name)->isHidden(), expected.isEmpty());
             if (!expected.isEmpty()) QVERIFY2(row(name)->text().startsWith(expected), name);
         }
+    }
+
+    // On the evenings of the Omer the count of the Jewish day they begin, on the Sabbath
+    // before a new month its molad (Berlin, 2024: Pesach I on 23 April, Shavuot on 12 June,
+    // the Sabbath that blesses Tammuz on 29 June, its molad Saturday 13:09 and 10 chalakim).
+    void omerAndMolad_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("omer");   // empty: no such row that day
+        QTest::addColumn<QString>("molad");  // empty: no such row; without isolates
+        QTest::newRow("Pesach I, the first evening")
+            << "en" << QDate(2024, 4, 23) << "Tonight: day 1 of the Omer"
+            << "";
+        QTest::newRow("the eve of Lag BaOmer, a Sabbath")
+            << "en" << QDate(2024, 5, 25) << "Tonight: day 33 of the Omer"
+            << "";
+        QTest::newRow("the last evening")
+            << "en" << QDate(2024, 6, 10) << "Tonight: day 49 of the Omer"
+            << "";
+        QTest::newRow("the eve of Shavuot") << "en" << QDate(2024, 6, 11) << ""
+                                            << "";
+        QTest::newRow("Shabbat Mevarchim Tammuz") << "en" << QDate(2024, 6, 29) << ""
+                                                  << "Saturday, 1:09pm and 10 chalakim";
+        QTest::newRow("Shabbat Mevarchim Tammuz, Hebrew")
+            << "he" << QDate(2024, 6, 29) << "" << QStringLiteral("יום שבת, 13:09 ו־10 חלקים");
+        QTest::newRow("the Sabbath before, Hebrew") << "he" << QDate(2024, 6, 22) << ""
+                                                    << "";
+    }
+    void omerAndMolad() {
+        QFETCH(QString, language);
+        QFETCH(QDate, day);
+        QFETCH(QString, omer);
+        QFETCH(QString, molad);
+        settings_->setValue(QStringLiteral("SunAndMoon/Jewish"), true);
+        InstallLanguage(language);
+        Window w(settings_.get(), DayOf(day.year(), day.month(), day.day()));
+        QLabel* omerText = Child<QLabel>(*w.Form, "OmerText");
+        QLabel* moladText = Child<QLabel>(*w.Form, "MoladText");
+        QCOMPARE(omerText->isHidden(), omer.isEmpty());
+        if (!omer.isEmpty()) {
+            QCOMPARE(omerText->text(), omer);
+            // The count as it is said, in the hint.
+            QVERIFY(omerText->toolTip().contains(
+                QString::fromStdString(HebrewOmerCount(omer.section(' ', 2, 2).toInt()))));
+        }
+        QCOMPARE(moladText->isHidden(), molad.isEmpty());
+        QString shown = moladText->text();
+        shown.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+        if (!molad.isEmpty()) QCOMPARE(shown, molad);
     }
 
     // With the day today, the Moon's place now, refreshed by the minute timer while shown; on

@@ -313,6 +313,46 @@ private slots:
         QCOMPARE(jewish->text(), QStringLiteral("י״ב שבט תשפ״ז"));
     }
 
+    // The line under the panels names the day's holidays of the three calendars in the
+    // interface's language: a calendar's own script where the interface writes it, else the
+    // catalogue's name; nothing on an ordinary day.
+    void holidayLine_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("holidays");  // the names without their isolates
+        QTest::newRow("Pesach, English") << "en" << QDate(2026, 4, 2) << "Pesach I";
+        QTest::newRow("Pesach, Hebrew") << "he" << QDate(2026, 4, 2) << QStringLiteral("פסח א׳");
+        QTest::newRow("an ordinary day") << "en" << QDate(2026, 6, 10) << "";
+        QTest::newRow("an ordinary day, Hebrew") << "he" << QDate(2026, 6, 10) << "";
+        QTest::newRow("New Year and Rosh Chodesh, Simplified")
+            << "zh_Hans" << QDate(2026, 2, 17) << QStringLiteral("月朔 Adar、春节");
+        QTest::newRow("New Year and Rosh Chodesh, Traditional")
+            << "zh_Hant" << QDate(2026, 2, 17) << QStringLiteral("月朔 Adar、春節");
+        QTest::newRow("New Year and Rosh Chodesh, Hebrew")
+            << "he" << QDate(2026, 2, 17) << QStringLiteral("ראש חודש אדר · ראש השנה הסיני");
+        QTest::newRow("New Year and Rosh Chodesh, English")
+            << "en" << QDate(2026, 2, 17) << "Rosh Chodesh Adar · Spring Festival";
+        QTest::newRow("Christmas, Hebrew")
+            << "he" << QDate(2024, 12, 25) << QStringLiteral("חג המולד");
+    }
+    void holidayLine() {
+        QFETCH(QString, language);
+        QFETCH(QDate, day);
+        QFETCH(QString, holidays);
+        TMainForm form;
+        InstallLanguage(language);
+        ConverterControls c(form);
+        c.GDay->SetValue(day.day());
+        c.GMonth->SetValue(day.month());
+        c.GYear->SetValue(day.year());
+        QVERIFY(form.GConvertClick());
+        auto* line = form.findChild<QLineEdit*>(QStringLiteral("HolidayLine"));
+        QVERIFY(line && line->isReadOnly());
+        QString shown = line->text();
+        shown.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+        QCOMPARE(shown, holidays);
+    }
+
     // A pseudo-translation installed while every window is open: each text they show, their
     // menus, hints and message boxes come out marked, so none escaped the catalogues.
     void everyTextGoesThroughTheCatalogue() {
