@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -654,12 +655,11 @@ void TMainForm::CreatePanels() {
     julian_->move(julian_->x(), julian_->y() + NativeLineStep);
     HolidayLine = nativeLine("HolidayLine", julian_);
 
-    connect(gregorian_, &ConverterPanel::convertClicked, this,
-            [this] { RunReportingErrors([this] { GConvertClick(); }); });
-    connect(chinese_, &ConverterPanel::convertClicked, this,
-            [this] { RunReportingErrors([this] { CConvertClick(); }); });
-    connect(jewish_, &ConverterPanel::convertClicked, this,
-            [this] { RunReportingErrors([this] { JeConvertClick(); }); });
+    for (ConverterPanel* panel :
+         {static_cast<ConverterPanel*>(gregorian_), static_cast<ConverterPanel*>(chinese_),
+          static_cast<ConverterPanel*>(jewish_)})
+        connect(panel, &ConverterPanel::convertClicked, this,
+                [this, panel] { ConvertFrom(panel); });
     connect(gregorian_, &GregorianPanel::fieldsChanged, this, &TMainForm::AnnounceDay);
     connect(gregorian_, &GroupBox::mouseMoved, this, &TMainForm::GregorianPanelMouseMove);
     connect(chinese_, &GroupBox::mouseMoved, this, &TMainForm::ChinesePanelMouseMove);
@@ -843,10 +843,31 @@ bool TMainForm::CConvertClick() {
 }
 
 void TMainForm::EnableConvertButton(const QWidget* panel) {
+    choosingConvertButton_ = true;
     for (ConverterPanel* p :
          {static_cast<ConverterPanel*>(gregorian_), static_cast<ConverterPanel*>(chinese_),
           static_cast<ConverterPanel*>(jewish_)})
         p->SetConvertEnabled(p == panel);
+    choosingConvertButton_ = false;
+}
+
+ConverterPanel* TMainForm::ConvertingPanelOf(const QObject* widget) const {
+    if (!widget->isWidgetType()) return nullptr;
+    const auto* w = static_cast<const QWidget*>(widget);
+    for (ConverterPanel* p :
+         {static_cast<ConverterPanel*>(gregorian_), static_cast<ConverterPanel*>(chinese_),
+          static_cast<ConverterPanel*>(jewish_)})
+        if (p->isAncestorOf(w)) return p;  // a drop-down's list is a window of its own: not held
+    return nullptr;
+}
+
+void TMainForm::ConvertFrom(const ConverterPanel* panel) {
+    if (panel == gregorian_)
+        RunReportingErrors([this] { GConvertClick(); });
+    else if (panel == chinese_)
+        RunReportingErrors([this] { CConvertClick(); });
+    else if (panel == jewish_)
+        RunReportingErrors([this] { JeConvertClick(); });
 }
 
 void TMainForm::GregorianPanelMouseMove() {
@@ -1043,6 +1064,23 @@ void TMainForm::HelpContentExecute() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The keyboard's way to the converter. Seen here before the field's own filter: a spin
+    // field drops Enter with a beep.
+    if (event->type() == QEvent::FocusIn && !choosingConvertButton_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (const ConverterPanel* panel = ConvertingPanelOf(watched))
+                EnableConvertButton(panel);
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            if (const ConverterPanel* panel = ConvertingPanelOf(watched)) {
+                event->accept();
+                ConvertFrom(panel);
+                return true;
+            }
+    }
     // A field asks first whether it wants a key before the key runs a shortcut; under the X11
     // key scheme a line edit wants Ctrl+E (end of line), Ctrl+D, Ctrl+Y... The converter's
     // own keys win in every window of the program but the help window, which keeps its keys.

@@ -33,6 +33,7 @@ class QToolButton;
 namespace almanix {
 
 class ChinesePanel;
+class ConverterPanel;
 class GregorianPanel;
 class JewishPanel;
 class JulianPanel;
@@ -73,7 +74,10 @@ public:
     bool JeConvertClick();
     bool CConvertClick();
 
-    // Pointer over a panel's own surface: enable that panel's Convert button only.
+    // Pointer over a panel's own surface: enable that panel's Convert button only. A field of
+    // the Gregorian, Chinese or Jewish panel taking the focus from the user (Tab, a click, a
+    // shortcut; not the window or a menu handing it back) does the same, and Enter or keypad
+    // Enter in such a field runs that panel's conversion as its Convert button does.
     void GregorianPanelMouseMove();
     void ChinesePanelMouseMove();
     void JewishPanelMouseMove();
@@ -108,6 +112,10 @@ private:
     void AnnounceDay();
     void ShowIntroFormTimerTimer();
     void EnableConvertButton(const QWidget* panel);
+    // The Gregorian, Chinese or Jewish panel that holds Widget in this window, or null.
+    ConverterPanel* ConvertingPanelOf(const QObject* widget) const;
+    // The panel's conversion as a click on its Convert button runs it, errors shown.
+    void ConvertFrom(const ConverterPanel* panel);
     void ShowInGregorianPanel(const TDayView& day);
     void ShowInJewishPanel(const TDayView& day);
     void ShowInJulianPanel(const TDayView& day);
@@ -227,6 +235,9 @@ private:
     QSettings* settings_ = nullptr;
     TDateTime titleDate_ = 0;
     bool hasTitleDate_ = false;
+    // Set while EnableConvertButton runs: a disabled button hands its focus on, and that move
+    // is not the user's choice of a panel.
+    bool choosingConvertButton_ = false;
 };
 
 }  // namespace almanix

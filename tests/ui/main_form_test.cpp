@@ -99,6 +99,17 @@ struct Converter {
     }
 };
 
+// A key pressed in the field that has the focus.
+void Press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+// Tab pressed until Target has the focus; a Target that Tab never reaches fails the test.
+void TabTo(const QWidget* target) {
+    for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i) Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
 }  // namespace
 
 class TestMainForm : public QObject {
@@ -358,6 +369,86 @@ private slots:
         QCOMPARE(enabled(), QList<bool>({false, false, true}));
         QTest::mouseMove(c.ui.GregorianPanel, QPoint(150, 42));
         QCOMPARE(enabled(), QList<bool>({true, false, false}));
+    }
+
+    // The keyboard's way: a field of a panel taking the focus chooses the Convert button as the
+    // pointer does; the pointer still chooses after it.
+    void focusInPanelsChoosesConvertButton() {
+        Converter c;
+        c.Show();
+        auto enabled = [&c] {
+            return QList<bool>{c.ui.GConvert->isEnabled(), c.ui.CConvert->isEnabled(),
+                               c.ui.JeConvert->isEnabled()};
+        };
+        TabTo(c.ui.CDay->Editor());
+        QCOMPARE(enabled(), QList<bool>({false, true, false}));
+        Press(Qt::Key_Backtab);  // back into the Gregorian year
+        QCOMPARE(QApplication::focusWidget(), c.ui.GYear->Editor());
+        QCOMPARE(enabled(), QList<bool>({true, false, false}));
+        TabTo(c.ui.CLeapMonth);
+        QCOMPARE(enabled(), QList<bool>({false, true, false}));
+        TabTo(c.ui.JeMonthName);
+        QCOMPARE(enabled(), QList<bool>({false, false, true}));
+        TabTo(c.ui.JuDay);  // the Julian day converts nothing: the choice stays
+        QCOMPARE(enabled(), QList<bool>({false, false, true}));
+        QTest::mouseClick(c.ui.GMonth->Editor(), Qt::LeftButton);
+        QCOMPARE(enabled(), QList<bool>({true, false, false}));
+
+        // The pointer over another panel while a Convert button has the focus: the button,
+        // disabled, hands the focus on inside its panel, and the pointer's choice stands.
+        TabTo(c.ui.CConvert);
+        QTest::mouseMove(c.ui.JewishPanel, QPoint(200, 55));
+        QCOMPARE(enabled(), QList<bool>({false, false, true}));
+        QTest::mouseMove(c.ui.GregorianPanel, QPoint(150, 42));
+        QCOMPARE(enabled(), QList<bool>({true, false, false}));
+        QVERIFY(c.messages.isEmpty());
+    }
+
+    // A date typed into a panel's fields by keys alone, then Enter in the last one.
+    void enterConvertsThePanelTyped_data() {
+        QTest::addColumn<QString>("first");      // the field Tab is pressed to reach
+        QTest::addColumn<QStringList>("typed");  // into it and the fields Tab reaches after it
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("gregorian");  // what the Gregorian panel shows then
+        QTest::addColumn<QString>("julianDay");     // empty: refused as an invalid date
+        QTest::newRow("Chinese New Year of the Horse, Return")
+            << "CDay" << QStringList{"1", "1", "19"} << int(Qt::Key_Return)
+            << QList<int>{12, 2, 2002} << "2452317.5";
+        QTest::newRow("15 Nisan 5763, keypad Enter")
+            << "JeDay" << QStringList{"15", "1", "5763"} << int(Qt::Key_Enter)
+            << QList<int>{17, 4, 2003} << "2452746.5";
+        QTest::newRow("Gregorian, Return")
+            << "GDay" << QStringList{"17", "4", "2003"} << int(Qt::Key_Return)
+            << QList<int>{17, 4, 2003} << "2452746.5";
+        QTest::newRow("30 Heshvan in a short year, refused")
+            << "JeDay" << QStringList{"30", "8", "5762"} << int(Qt::Key_Return)
+            << QList<int>{1, 1, 2002} << "";
+    }
+    void enterConvertsThePanelTyped() {
+        QFETCH(QString, first);
+        QFETCH(QStringList, typed);
+        QFETCH(int, key);
+        QFETCH(QList<int>, gregorian);
+        QFETCH(QString, julianDay);
+        Converter c;
+        c.Show();
+        TabTo(Child<SpinEdit>(*c.form, first.toLatin1().constData())->Editor());
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (i > 0) Press(Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), typed[i]);  // over the selected text
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(c.Gregorian(), gregorian);
+        if (julianDay.isEmpty()) {
+            QCOMPARE(c.messages.size(), 1);
+            QCOMPARE(c.messages[0].caption, WrongDate);
+            QCOMPARE(c.ui.JuDay->text(), TodayJulianDay);
+        } else {
+            QVERIFY(c.messages.isEmpty());
+            QCOMPARE(c.ui.JuDay->text(), julianDay);
+        }
     }
 
     void fillInActions_data() {
