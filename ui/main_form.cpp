@@ -529,6 +529,15 @@ void TMainForm::CreateMenus() {
                 ToolMoon, HelpContent, ExitApp, cutAction_, copyAction_, pasteAction_});
 }
 
+// The window's width is fixed. Menu titles wider than the English ones (Chinese, with its
+// "(&F)" accelerators) would push the last menus behind the menu bar's extension button; the
+// titles then take less padding, so that every menu stays in sight.
+void TMainForm::FitMenuBar() {
+    menuBar()->setStyleSheet(QString());
+    if (menuBar()->sizeHint().width() > client_->width())
+        menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 1px 3px; }"));
+}
+
 void TMainForm::RetranslateUi() {
     for (const CaptionAndHint& row : ActionTexts) {
         auto* action = findChild<QAction*>(QLatin1String(row.name));
@@ -545,6 +554,7 @@ void TMainForm::RetranslateUi() {
     for (const CaptionAndHint& row : MenuTexts)
         if (auto* menu = findChild<QMenu*>(QLatin1String(row.name)))
             menu->setTitle(tr(row.caption));
+    FitMenuBar();
     newYearEntry_->setText(FillGnuYear->text() + QStringLiteral("\tCtrl+Y"));
     for (QAction* choice : languageGroup_->actions()) {
         if (choice->data().toString().isEmpty())

@@ -100,6 +100,7 @@ private:
     void CreateTimers();
     void SetTabOrder();
     // Every text of the window, menus and toolbar in the interface's language.
+    void FitMenuBar();
     void RetranslateUi();
     void ShowTitleDate();
     // View > Language: installs Code ("" for the system's language) and keeps the choice.
