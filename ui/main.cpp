@@ -12,6 +12,7 @@
 
 #include "ui/controls/fonts.h"
 #include "ui/controls/language.h"
+#include "ui/controls/message_box.h"
 #include "ui/help_window.h"
 #include "ui/image_list.h"
 #include "ui/info_form.h"
@@ -108,6 +109,16 @@ int main(int argc, char* argv[]) {
     const qsizetype screenshot = options.indexOf(QStringLiteral("--screenshot"));
     const bool takeScreenshots = screenshot > 0 && screenshot + 1 < options.size();
 
+    // A box would wait for a click nobody gives while the pictures are drawn (a clock the
+    // converter refuses): its text goes to standard error and the run ends with status 2.
+    bool boxShown = false;
+    if (takeScreenshots)
+        SetMessageBoxFunction([&boxShown](const QString& Text, const QString& Caption, MsgIcon) {
+            std::fprintf(stderr, "almanix: %s: %s\n", qPrintable(Caption),
+                         qPrintable(QString(Text).replace(QLatin1Char('\r'), QString())));
+            boxShown = true;
+        });
+
     try {
         // The Sun and Moon window's place and the interface language between runs
         // (~/.config/Almanix/Almanix.conf).
@@ -135,7 +146,8 @@ int main(int argc, char* argv[]) {
         else
             mainForm.AttachIntroForm(&introForm);
 
-        return QApplication::exec();
+        const int status = QApplication::exec();
+        return boxShown ? 2 : status;
     } catch (const std::exception& e) {
         // Start-up failed before the message loop could report it (a system clock outside
         // the years 1 to 9999).

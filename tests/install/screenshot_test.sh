@@ -30,5 +30,12 @@ for bad in "" 2026-12-20 2026-02-30T10:00:00 0000-01-01T00:00:00 2026-12-20T24:0
 done
 [ ! -e "$work/bad" ] || fail "a refused --clock still drew pictures"
 
+# A clock the converter refuses raises a box nobody could close: its text goes to standard
+# error, the pictures are drawn all the same and the run ends with status 2 (it used to wait).
+out=$(timeout 60 "$almanix" --screenshot "$work/late" --clock 9999-06-01T10:00:00 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "--clock 9999-06-01: status $status, not 2"
+grep -q '^almanix: Almanix: Invalid year' <<<"$out" || fail "--clock 9999-06-01: printed [$out]"
+
 [ $failures -eq 0 ] && echo "screenshots with a fixed clock OK"
 exit $((failures > 0))
