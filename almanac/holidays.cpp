@@ -156,11 +156,7 @@ void AddJewishYearDays(std::uint16_t Year, bool Israel, unsigned JewishDays, con
         }
         if ((JewishDays & jdYearDays) && d.Special != TSpecialSabbath::None)
             addName(d.Date, SpecialSabbathNames[static_cast<std::size_t>(d.Special)]);
-        if ((JewishDays & jdMolad) && d.WeekDay == wdSaturday && d.Day >= 23 && d.Day <= 29 &&
-            d.Month != jmElul) {
-            std::uint16_t next = d.Month + 1u;
-            if (d.Month == jmAdar && !year.Leap()) next = jmNisan;
-            if (d.Month == jmAdar2) next = jmNisan;
+        if (const std::uint16_t next = MonthBlessedOn(d); (JewishDays & jdMolad) && next) {
             THoliday* h = add(d.Date, "shabbat_mevarchim",
                               "Shabbat Mevarchim " + EnglishMonthName(next, year.Leap()),
                               "שבת מברכים " + HebrewMonthName(next, year.Leap()));

@@ -97,6 +97,18 @@ std::string EnglishMonthName(std::uint16_t Month, bool Leap) {
     return JewishMonthNames[Month - 1u];
 }
 
+std::uint16_t MonthBlessedOn(const TJewishDay& Day) {
+    if (Day.WeekDay != wdSaturday || Day.Day < 23 || Day.Day > 29 || Day.Month == jmElul) return 0;
+    if (Day.Month == jmAdar2 || (Day.Month == jmAdar && !Day.Year.Leap())) return jmNisan;
+    return Day.Month + 1u;
+}
+
+std::optional<TOmer> OmerOn(const TJewishDay& Day) {
+    const int n = Day.DayOfYear - JewishDayOfYear(Day.Year, jmNisan, 15);
+    if (n < 1 || n > 49) return std::nullopt;
+    return OmerOf(n);
+}
+
 std::string TMolad::Text() const {
     const int hour12 = Hour % 12 == 0 ? 12 : Hour % 12;
     char clock[16];

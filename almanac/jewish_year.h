@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "almanac/jewish_day.h"
@@ -60,6 +61,10 @@ inline void SplitHourParts(int PartsOfHour, int& Minute, int& Chalakim) {
     Chalakim = PartsOfHour % ChalakimPerMinute;
 }
 
+// The month Day blesses when it is Shabbat Mevarchim (the Sabbath on the 23rd to the 29th of
+// a month but Elul: the next month, Nisan after the last Adar), or 0.
+std::uint16_t MonthBlessedOn(const TJewishDay& Day);
+
 // ---- The Omer --------------------------------------------------------------------------
 
 // Day n of the Omer (1..49) is counted on the evening that begins the civil day 15 Nisan + n;
@@ -70,6 +75,8 @@ struct TOmer {
     int DayOfWeek = 0;  // days past them, 0..6
 };
 TOmer OmerOf(int Day);  // raises EConvertError "Invalid day" outside 1..49
+// The day of the Omer Day is (16 Nisan is day 1, 5 Sivan day 49), or none.
+std::optional<TOmer> OmerOn(const TJewishDay& Day);
 // The count as it is said: "היום שלשה ושלשים יום שהם ארבעה שבועות וחמשה ימים לעומר".
 std::string HebrewOmerCount(int Day);
 

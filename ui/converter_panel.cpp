@@ -55,10 +55,7 @@ SpinEdit* ConverterPanel::AddSpinEdit(const char* objectName, int minValue, int 
     auto* field = new SpinEdit(minValue, maxValue, maxLength, this);
     field->setObjectName(QLatin1String(objectName));
     field->setGeometry(place);
-    if (hint)
-        KeepTranslated(field, {hint}, true);
-    else
-        field->setToolTip(QString());
+    if (hint) KeepTranslated(field, {hint}, true);
     return field;
 }
 

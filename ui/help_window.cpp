@@ -121,7 +121,6 @@ QUrl HelpWindow::TopicUrl(const QString& Topic) {
 
 HelpWindow::HelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     EnsureResources();
-    setWindowTitle(QString());
     resize(InitialSize);
 
     toolBar_ = new QToolBar(this);

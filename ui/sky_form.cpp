@@ -754,16 +754,12 @@ void SkyWindow::ShowJewishDay(const TCivilDay& Day) {
 }
 
 void SkyWindow::ShowOmerAndMolad(TDateTime Date, bool Israel) {
-    // The count said this evening is that of the Jewish day the evening begins, the almanac's
-    // "omer" of the civil day after Date; a year's last evening begins no day of the Omer.
-    const std::vector<THoliday> days =
-        HolidaysOfYear(date_.year(), hcJewish, Israel, nullptr, crDynamical, jdOmer | jdMolad);
-    std::optional<TOmer> omer;
+    // The count said this evening is that of the Jewish day the evening begins; the molad is
+    // announced on the Sabbath that blesses the coming month.
+    const TJewishDay today = JewishDayOf(Date, Israel);
+    const std::optional<TOmer> omer = OmerOn(NextJewishDay(today, Israel));
     std::optional<TMolad> molad;
-    for (const THoliday& h : days) {
-        if (h.Omer && h.Date == Date + 1) omer = h.Omer;
-        if (h.Molad && h.Date == Date) molad = h.Molad;
-    }
+    if (const std::uint16_t month = MonthBlessedOn(today)) molad = MoladOf(today.Year.Year, month);
     JewishForm->setRowVisible(OmerText, omer.has_value());
     if (omer) {
         OmerText->setText(
