@@ -28,18 +28,6 @@ void CheckAlmanacDay(TDateTime Day) {
     throw EConvertError(IsoDate(Day) + ": the almanac covers the dates 0003-01-01 to 9998-12-31");
 }
 
-// The columns of the CSV header of the records.
-ColumnList HuangliColumns() {
-    ColumnList columns;
-    const std::string header = HuangliCsvHeader();
-    for (std::size_t from = 0; from < header.size();) {
-        const std::size_t end = header.find_first_of(",\n", from);
-        columns.push_back(header.substr(from, end - from));
-        from = end + 1;
-    }
-    return columns;
-}
-
 const Option EarlyRatOption{
     {"early-rat"},
     "The day pillar changes at 23:00, the start of the double hour zi (early-rat school); "

@@ -54,11 +54,37 @@ int YearOf(TDateTime Day) {
 
 }  // namespace
 
+const ColumnList& HuangliColumns() {
+    static const ColumnList columns = {"date",
+                                       "lunar.month",
+                                       "lunar.day",
+                                       "lunar.leap_month",
+                                       "lunar.native",
+                                       "pillars.year",
+                                       "pillars.month",
+                                       "pillars.day",
+                                       "pillars.hour",
+                                       "hour_pillars",
+                                       "zodiac",
+                                       "nayin",
+                                       "mansion",
+                                       "officer",
+                                       "peng_zu",
+                                       "clash.branch",
+                                       "clash.animal",
+                                       "sha",
+                                       "nine_nines",
+                                       "dog_days",
+                                       "solar_term",
+                                       "public_holiday.name",
+                                       "public_holiday.off",
+                                       "school",
+                                       "errors.public_holiday"};
+    return columns;
+}
+
 std::string HuangliCsvHeader() {
-    return "date,lunar.month,lunar.day,lunar.leap_month,lunar.native,pillars.year,pillars.month,"
-           "pillars.day,pillars.hour,hour_pillars,zodiac,nayin,mansion,officer,peng_zu,"
-           "clash.branch,clash.animal,sha,nine_nines,dog_days,solar_term,public_holiday.name,"
-           "public_holiday.off,school,errors.public_holiday\n";
+    return CsvHeader(HuangliColumns());
 }
 
 void AppendHuangliRecord(std::string& Out, const THuangliDay& Day, THuangliFormat Format) {

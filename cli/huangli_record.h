@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/huangli.h"
+#include "cli/record.h"
 
 namespace almanix::cli {
 
@@ -19,7 +20,8 @@ namespace almanix::cli {
 
 enum class THuangliFormat : std::uint8_t { Json, Csv, Text };
 
-// The CSV header line (with its line feed).
+// The CSV columns, and their header line (with its line feed).
+const ColumnList& HuangliColumns();
 std::string HuangliCsvHeader();
 
 // Given:    Out      the text to append to
